@@ -1,0 +1,104 @@
+// SeminarPipeline: the stages in their one fixed order, the log's heading
+// lines between them and the opening and closing of the results channel.
+#include "driver/pipeline.h"
+
+#include "legendre/coefficient_table.h"
+#include "textio/blocks.h"
+#include "textio/channel.h"
+#include "textio/fatal.h"
+#include "textio/random.h"
+
+namespace {
+
+void Step(std::uint16_t number) { CurrentStep = number; }
+
+void LogLine(const char* text) {
+  WriteText(LogFile, text);
+  WriteLineEnd(LogFile);
+}
+
+void LogEmptyLine() { WriteLineEnd(LogFile); }
+
+}  // namespace
+
+void SeminarPipeline(const PipelineOptions& options) {
+  Step(1);
+  if (options.seed) {
+    RandomSeed = *options.seed;
+  } else {
+    SeedFromClock();
+  }
+  Step(2);
+  OpenResultFile("lect0201.res");
+  Step(3);
+  LegendreTableStage();
+  Step(4);
+  CloseResultFile();
+  Step(5);
+  OpenLogFile("probmain.txt");
+  Step(6);
+  LogLine(" Seminar 3. the Main problem.");
+  LogEmptyLine();
+  LogLine(" recurrence formulae for Legandre polinoms");
+  LogLine(" accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n");
+  Step(7);
+  Step(8);
+  LogEmptyLine();
+  LogLine(" with analytic expression");
+  LogLine(" producting function");
+  Step(9);
+  Step(10);
+  LogEmptyLine();
+  LogLine(" with right calculations");
+  Step(11);
+  Step(12);
+  LogEmptyLine();
+  LogLine(" with right calculations");
+  Step(13);
+  Step(14);
+  Step(15);
+  Step(16);
+  Step(17);
+  LogEmptyLine();
+  LogLine(" analytical operations");
+  Step(18);
+  OpenResultFile("lect0301.res");
+  Step(19);
+  Step(20);
+  Step(21);
+  CloseResultFile();
+  Step(22);
+  Step(23);
+  ReopenForReading(ResultFile);
+  Step(24);
+  Step(25);
+  CloseResultFile();
+  Step(26);
+  OpenResultFile("lect0301.rez");
+  Step(27);
+  Step(28);
+  CloseResultFile();
+  Step(29);
+  Step(30);
+  OpenResultFile("lect0302.rez");
+  CloseResultFile();
+  Step(31);
+  CloseLogFile();
+  Step(32);
+  FlushChannel(Screen);
+  CurrentStep = 0;
+}
+
+int RunSeminar(const PipelineOptions& options) {
+  InstallFaultHandlers();
+  EnableFloatingPointTraps();
+  int status = 0;
+  try {
+    SeminarPipeline(options);
+  } catch (const FatalErrorSignal& signal) {
+    WriteFatalMessage(signal);
+    status = signal.number;
+  }
+  DisableFloatingPointTraps();
+  return status;
+}

@@ -1,0 +1,19 @@
+// The seminar's fixed pipeline of 32 steps, and the program's entry that
+// turns a fatal error into its message and exit status.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct PipelineOptions {
+  // The generator's seed; without it the seed comes from the time of day.
+  std::optional<std::uint32_t> seed;
+};
+
+// Runs all steps in the current directory. A FatalError unwinds out of it
+// as a FatalErrorSignal.
+void SeminarPipeline(const PipelineOptions& options = {});
+
+// The program: handlers, traps, the pipeline; returns the exit status
+// (0, or the error number after its message on the screen).
+int RunSeminar(const PipelineOptions& options = {});

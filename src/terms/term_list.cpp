@@ -1,0 +1,38 @@
+// Allocation and checked access of the term lists.
+#include "terms/term_list.h"
+
+#include "textio/blocks.h"
+#include "textio/fatal.h"
+
+TermList ListA;
+TermList ListB;
+TermList ListC;
+std::uint16_t PowerIndex[PowerIndexSize];
+
+void AllocateTermList(TermList& list) {
+  if (list.block != nullptr) ReleaseBlock(list.block);
+  list.block = static_cast<TrigTerm*>(AllocateBlock(sizeof(TrigTerm) * TermCapacity));
+}
+
+void ReleaseTermList(TermList& list) {
+  ReleaseBlock(list.block);
+  list.block = nullptr;
+  list.count = 0;
+}
+
+void ReleaseAllTermLists() {
+  ReleaseTermList(ListC);
+  ReleaseTermList(ListB);
+  ReleaseTermList(ListA);
+}
+
+TrigTerm& TermAt(TermList& list, int position) {
+  if (position < 1 || position > TermCapacity || list.block == nullptr) FatalError(RangeError, OpIndexCheck);
+  return list.block[position - 1];
+}
+
+void PushTerm(TermList& list, const TrigTerm& term) {
+  if (list.count >= TermCapacity || list.block == nullptr) FatalError(RangeError, OpIndexCheck);
+  list.block[list.count] = term;
+  ++list.count;
+}

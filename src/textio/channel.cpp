@@ -1,0 +1,322 @@
+// Text channels over the platform's files: buffered output written out when
+// full, at close and (for devices) at every line end; read-ahead in large
+// blocks; the null device "NUL" kept inside the program.
+#include "textio/channel.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "textio/fatal.h"
+#include "textio/format.h"
+
+TextChannel Screen;
+TextChannel LogFile;
+TextChannel ResultFile;
+
+namespace {
+
+int ScreenDescriptor = 1;
+bool ScreenReady = false;
+
+void PrepareScreen() {
+  if (ScreenReady) return;
+  ScreenReady = true;
+  std::strcpy(Screen.name, "");
+  Screen.state = ChannelState::Writing;
+  Screen.fd = ScreenDescriptor;
+  Screen.isDevice = true;
+  Screen.isNull = false;
+  Screen.position = 0;
+  Screen.end = 0;
+}
+
+TextChannel& Ready(TextChannel& channel) {
+  if (&channel == &Screen) PrepareScreen();
+  return channel;
+}
+
+void AttachName(TextChannel& channel, const char* name) {
+  std::size_t length = std::strlen(name);
+  if (length > static_cast<std::size_t>(ChannelNameCapacity)) length = ChannelNameCapacity;
+  std::memcpy(channel.name, name, length);
+  channel.name[length] = 0;
+}
+
+bool NamesNullDevice(const char* name) { return std::strcmp(name, NullDeviceName) == 0; }
+
+// Maps the platform's error of a failed open to the system's error numbers.
+int OpenErrorNumber(int error, bool forReading) {
+  switch (error) {
+    case ENOENT:
+      return forReading ? FileNotFound : PathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return PathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return TooManyOpenFiles;
+    default:
+      return AccessDenied;
+  }
+}
+
+// ENOENT on reading means a missing file only when the directory exists.
+int MissingFileNumber(const char* name) {
+  const char* slash = std::strrchr(name, '/');
+  if (slash == nullptr) return FileNotFound;
+  char directory[ChannelNameCapacity + 1];
+  std::size_t length = static_cast<std::size_t>(slash - name);
+  if (length == 0) return FileNotFound;
+  std::memcpy(directory, name, length);
+  directory[length] = 0;
+  struct stat info;
+  if (stat(directory, &info) != 0 || !S_ISDIR(info.st_mode)) return PathNotFound;
+  return FileNotFound;
+}
+
+void ResetBuffer(TextChannel& channel) {
+  channel.position = 0;
+  channel.end = 0;
+  channel.atEnd = false;
+}
+
+void OpenNullDevice(TextChannel& channel, ChannelState state) {
+  AttachName(channel, NullDeviceName);
+  channel.fd = -1;
+  channel.isNull = true;
+  channel.isDevice = true;
+  channel.state = state;
+  ResetBuffer(channel);
+  if (state == ChannelState::Reading) channel.atEnd = true;
+}
+
+// Opens for writing; returns the error number of a failure, 0 on success.
+int TryOpenForWriting(TextChannel& channel, const char* name) {
+  if (channel.state != ChannelState::Closed) CloseChannel(channel);
+  AttachName(channel, name);
+  if (name[0] == 0) return ChannelWithoutName;
+  if (NamesNullDevice(name)) {
+    OpenNullDevice(channel, ChannelState::Writing);
+    return 0;
+  }
+  int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return OpenErrorNumber(errno, false);
+  struct stat info;
+  bool device = fstat(fd, &info) == 0 && !S_ISREG(info.st_mode);
+  channel.fd = fd;
+  channel.isNull = false;
+  channel.isDevice = device;
+  channel.state = ChannelState::Writing;
+  ResetBuffer(channel);
+  return 0;
+}
+
+void WriteOut(TextChannel& channel) {
+  if (channel.end == 0) return;
+  if (channel.isNull) {
+    channel.end = 0;
+    return;
+  }
+  int done = 0;
+  while (done < channel.end) {
+    ssize_t n = write(channel.fd, channel.buffer + done, static_cast<std::size_t>(channel.end - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      channel.end = 0;
+      FatalError(DiskWriteFailed, OpWrite);
+    }
+    done += static_cast<int>(n);
+  }
+  channel.end = 0;
+}
+
+void RequireWriting(TextChannel& channel) {
+  if (channel.state != ChannelState::Writing) FatalError(ChannelNotOpenForWriting, OpWrite);
+}
+
+void PutBytes(TextChannel& channel, const char* bytes, int length) {
+  while (length > 0) {
+    int room = ChannelBufferSize - channel.end;
+    if (room == 0) {
+      WriteOut(channel);
+      room = ChannelBufferSize;
+    }
+    int n = length < room ? length : room;
+    std::memcpy(channel.buffer + channel.end, bytes, static_cast<std::size_t>(n));
+    channel.end += n;
+    bytes += n;
+    length -= n;
+  }
+}
+
+void PutBlanks(TextChannel& channel, int count) {
+  static const char blanks[64] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  while (count > 0) {
+    int n = count < 64 ? count : 64;
+    PutBytes(channel, blanks, n);
+    count -= n;
+  }
+}
+
+}  // namespace
+
+TextChannel::~TextChannel() {
+  if (fd >= 0 && this != &Screen) close(fd);
+}
+
+void OpenForWriting(TextChannel& channel, const char* name) {
+  int error = TryOpenForWriting(Ready(channel), name);
+  if (error != 0) FatalError(error, OpOpenForWriting);
+}
+
+namespace {
+
+void OpenNamedForReading(TextChannel& channel, std::uint16_t operation) {
+  if (channel.name[0] == 0) FatalError(ChannelWithoutName, operation);
+  if (NamesNullDevice(channel.name)) {
+    OpenNullDevice(channel, ChannelState::Reading);
+    return;
+  }
+  int fd = open(channel.name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    int error = errno == ENOENT ? MissingFileNumber(channel.name) : OpenErrorNumber(errno, true);
+    FatalError(error, operation);
+  }
+  struct stat info;
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    close(fd);
+    FatalError(AccessDenied, operation);
+  }
+  channel.fd = fd;
+  channel.isNull = false;
+  channel.isDevice = false;
+  channel.state = ChannelState::Reading;
+  ResetBuffer(channel);
+}
+
+}  // namespace
+
+void OpenForReading(TextChannel& channel, const char* name) {
+  if (channel.state != ChannelState::Closed) CloseChannel(channel);
+  AttachName(channel, name);
+  OpenNamedForReading(channel, OpOpenForReading);
+}
+
+void ReopenForReading(TextChannel& channel) {
+  if (channel.state != ChannelState::Closed) CloseChannel(channel);
+  OpenNamedForReading(channel, OpReopenForReading);
+}
+
+void CloseChannel(TextChannel& channel) {
+  Ready(channel);
+  if (channel.state == ChannelState::Closed) FatalError(ChannelNotOpen, OpCloseChannel);
+  if (channel.state == ChannelState::Writing) WriteOut(channel);
+  if (channel.fd >= 0 && &channel != &Screen) {
+    int fd = channel.fd;
+    channel.fd = -1;
+    channel.state = ChannelState::Closed;
+    if (close(fd) != 0 && errno != EINTR) FatalError(DiskWriteFailed, OpCloseChannel);
+  }
+  channel.state = ChannelState::Closed;
+  ResetBuffer(channel);
+}
+
+namespace {
+
+void OpenWithFallback(TextChannel& channel, const char* name) {
+  if (TryOpenForWriting(channel, name) != 0) OpenNullDevice(channel, ChannelState::Writing);
+}
+
+}  // namespace
+
+void OpenLogFile(const char* name) { OpenWithFallback(LogFile, name); }
+void OpenResultFile(const char* name) { OpenWithFallback(ResultFile, name); }
+void CloseLogFile() { CloseChannel(LogFile); }
+void CloseResultFile() { CloseChannel(ResultFile); }
+
+void WriteText(TextChannel& channel, const char* text, int width) {
+  RequireWriting(Ready(channel));
+  int length = static_cast<int>(std::strlen(text));
+  if (width > length) PutBlanks(channel, width - length);
+  PutBytes(channel, text, length);
+}
+
+void WriteChar(TextChannel& channel, char c, int width) {
+  RequireWriting(Ready(channel));
+  if (width > 1) PutBlanks(channel, width - 1);
+  PutBytes(channel, &c, 1);
+}
+
+void WriteInteger(TextChannel& channel, std::int64_t value, int width) {
+  RequireWriting(Ready(channel));
+  char digits[24];
+  int length = 0;
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  char reversed[24];
+  int n = 0;
+  do {
+    reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[length++] = '-';
+  while (n > 0) digits[length++] = reversed[--n];
+  if (width > length) PutBlanks(channel, width - length);
+  PutBytes(channel, digits, length);
+}
+
+void WriteReal(TextChannel& channel, Real80 x, int width, int decimals) {
+  RequireWriting(Ready(channel));
+  char text[256];
+  int length = FormatRealInto(x, width, decimals < 0 ? 0 : decimals, text);
+  PutBytes(channel, text, length);
+}
+
+void WriteRealE(TextChannel& channel, Real80 x, int width) {
+  RequireWriting(Ready(channel));
+  char text[256];
+  int length = FormatRealInto(x, width, NoDecimals, text);
+  PutBytes(channel, text, length);
+}
+
+void WriteLineEnd(TextChannel& channel) {
+  RequireWriting(Ready(channel));
+  PutBytes(channel, "\r\n", 2);
+  if (channel.isDevice) WriteOut(channel);
+}
+
+void FlushChannel(TextChannel& channel) {
+  Ready(channel);
+  if (channel.state == ChannelState::Writing) WriteOut(channel);
+}
+
+void BindScreen(int fd) {
+  PrepareScreen();
+  Screen.end = 0;
+  ScreenDescriptor = fd;
+  Screen.fd = fd;
+  Screen.state = ChannelState::Writing;
+}
+
+void ResetGlobalChannels() {
+  for (TextChannel* channel : {&LogFile, &ResultFile}) {
+    if (channel->fd >= 0) close(channel->fd);
+    channel->fd = -1;
+    channel->state = ChannelState::Closed;
+    channel->isNull = false;
+    channel->isDevice = false;
+    channel->name[0] = 0;
+    ResetBuffer(*channel);
+  }
+  PrepareScreen();
+  Screen.end = 0;
+  Screen.state = ChannelState::Writing;
+}

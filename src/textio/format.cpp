@@ -1,0 +1,188 @@
+// Digits of a real and the fixed and scientific notations. The digit string
+// comes from one scaling by 10^(17-E) and one rounding to an integer, so at
+// most 18 significant digits ever reach the text.
+#include "textio/format.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// T_j, the Real80 nearest 10^(8*2^j), j = 0..9 (10^8 ... 10^4096).
+const Real80 kPowerSteps[10] = {
+    1e8L, 1e16L, 1e32L, 1e64L, 1e128L, 1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L,
+};
+constexpr Real80 kTenTo4096 = 1e4096L;
+
+// 10^0 .. 10^27, all exact in Real80 (5^27 < 2^64).
+struct ExactPowers {
+  Real80 value[28];
+  constexpr ExactPowers() : value() {
+    Real80 p = 1.0L;
+    for (int i = 0; i < 28; ++i) {
+      value[i] = p;
+      p = p * 10.0L;
+    }
+  }
+};
+constexpr ExactPowers kExact;
+
+Real80 PowerOfTen(int m) {
+  if (m <= 27) return kExact.value[m];
+  Real80 p = kExact.value[m % 8];
+  int bits = m / 8;
+  for (int j = 0; bits != 0 && j < 10; ++j, bits >>= 1) {
+    if (bits & 1) p = p * kPowerSteps[j];
+  }
+  return p;
+}
+
+}  // namespace
+
+Real80 ScaleByPowerOfTen(Real80 x, int k) {
+  if (k > 4096) {
+    x = x * kTenTo4096;
+    k -= 4096;
+  } else if (k < -4096) {
+    x = x / kTenTo4096;
+    k += 4096;
+  }
+  if (k > 0) return x * PowerOfTen(k);
+  if (k < 0) return x / PowerOfTen(-k);
+  return x;
+}
+
+DecimalDigits DigitsOf(Real80 x) {
+  DecimalDigits d{};
+  Real80 a = std::fabs(x);
+  if (a == 0.0L || !std::isnormal(a)) {
+    d.count = 0;
+    d.exponent = 0;
+    return d;
+  }
+  int e2 = std::ilogb(a);  // a = f * 2^e2, 1 <= f < 2
+  int e = (e2 * 19728) >> 16;  // floor(e2 * 19728 / 65536)
+  Real80 y = std::rint(ScaleByPowerOfTen(a, 17 - e));
+  if (y >= 1e18L) {
+    y = std::rint(y / 10.0L);
+    e += 1;
+  }
+  // y is now an integer below 10^18: exact as an unsigned 64-bit value.
+  unsigned long long v = static_cast<unsigned long long>(y);
+  for (int i = 17; i >= 0; --i) {
+    d.digits[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  d.digits[18] = 0;
+  d.count = 18;
+  d.exponent = e;
+  return d;
+}
+
+void CutDigits(DecimalDigits& d, int keep) {
+  if (keep >= d.count) return;
+  if (keep < 0) {
+    d.count = 0;
+    return;
+  }
+  bool up = d.digits[keep] >= '5';
+  d.count = keep;
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && d.digits[i] == '9') {
+    d.digits[i] = '0';
+    --i;
+  }
+  if (i >= 0) {
+    d.digits[i] = static_cast<char>(d.digits[i] + 1);
+    return;
+  }
+  // Carry out of the first digit: the string becomes "1" one decade up.
+  d.digits[0] = '1';
+  d.count = 1;
+  d.exponent += 1;
+}
+
+namespace {
+
+constexpr int kMaxText = 255;
+
+struct TextBuilder {
+  char body[512];
+  int length = 0;
+  void Put(char c) {
+    if (length < static_cast<int>(sizeof body)) body[length++] = c;
+  }
+};
+
+char DigitAt(const DecimalDigits& d, int index) {
+  return index < d.count ? d.digits[index] : '0';
+}
+
+void BuildScientific(Real80 x, int significant, TextBuilder& t) {
+  DecimalDigits d = DigitsOf(x);
+  CutDigits(d, significant);
+  t.Put(std::signbit(x) && x != 0.0L ? '-' : ' ');
+  t.Put(DigitAt(d, 0));
+  t.Put('.');
+  for (int i = 1; i < significant; ++i) t.Put(DigitAt(d, i));
+  t.Put('E');
+  int e = d.exponent;
+  t.Put(e >= 0 ? '+' : '-');
+  if (e < 0) e = -e;
+  t.Put(static_cast<char>('0' + e / 1000 % 10));
+  t.Put(static_cast<char>('0' + e / 100 % 10));
+  t.Put(static_cast<char>('0' + e / 10 % 10));
+  t.Put(static_cast<char>('0' + e % 10));
+}
+
+void BuildFixed(Real80 x, int decimals, TextBuilder& t) {
+  if (decimals > 18) decimals = 18;
+  DecimalDigits d = DigitsOf(x);
+  if (d.exponent >= 36) {
+    BuildScientific(x, 18, t);
+    return;
+  }
+  CutDigits(d, decimals + d.exponent + 1);
+  if (std::signbit(x)) t.Put('-');
+  int e = d.exponent;
+  int next = 0;  // next digit of the string to show
+  if (e < 0) {
+    t.Put('0');
+  } else {
+    for (; next <= e; ++next) t.Put(DigitAt(d, next));
+  }
+  if (decimals > 0) {
+    t.Put('.');
+    int zeros = 0;
+    if (e < 0) zeros = (-e - 1 < decimals) ? -e - 1 : decimals;
+    for (int i = 0; i < zeros; ++i) t.Put('0');
+    for (int i = zeros; i < decimals; ++i) t.Put(DigitAt(d, next++));
+  }
+}
+
+}  // namespace
+
+int FormatRealInto(Real80 x, int width, int decimals, char* text) {
+  TextBuilder t;
+  if (decimals >= 0) {
+    BuildFixed(x, decimals, t);
+  } else {
+    int significant = width - 8;
+    if (significant < 2) significant = 2;
+    if (significant > 18) significant = 18;
+    BuildScientific(x, significant, t);
+  }
+  int blanks = width > t.length ? width - t.length : 0;
+  int length = 0;
+  for (int i = 0; i < blanks && length < kMaxText; ++i) text[length++] = ' ';
+  for (int i = 0; i < t.length && length < kMaxText; ++i) text[length++] = t.body[i];
+  text[length] = 0;
+  return length;
+}
+
+std::string FormatReal(Real80 x, int width, int decimals) {
+  char text[kMaxText + 1];
+  int length = FormatRealInto(x, width, decimals, text);
+  return std::string(text, static_cast<std::size_t>(length));
+}

@@ -1,0 +1,28 @@
+// The exact text of a real: 18 significant decimal digits by scaling with
+// powers of ten, then fixed notation F(w,d) or scientific notation E(w).
+#pragma once
+
+#include <string>
+
+#include "textio/real80.h"
+
+inline constexpr int NoDecimals = -1;  // FormatReal(x, w, NoDecimals) is E(w)
+
+// x * 10^k by the system's scaling rule (exact for |k| <= 27), each step rounded.
+Real80 ScaleByPowerOfTen(Real80 x, int k);
+
+// The 18-digit string of |x| and its decimal exponent: digits[0] stands for 10^exponent.
+// count is 18, or 0 for zero and values without a normalised form.
+struct DecimalDigits {
+  char digits[19];
+  int count;
+  int exponent;
+};
+DecimalDigits DigitsOf(Real80 x);
+// Keeps `keep` digits with the upward cut on 5.
+void CutDigits(DecimalDigits& d, int keep);
+
+// The text WriteReal writes: F(w,d) for d >= 0, E(w) for d = NoDecimals,
+// cut to at most 255 characters. Returns the length; text gets a terminating 0.
+int FormatRealInto(Real80 x, int width, int decimals, char* text);
+std::string FormatReal(Real80 x, int width, int decimals);

@@ -1,0 +1,23 @@
+// Reading numbers back from the text files: tokens of characters above code 32,
+// integers (decimal or "$" hex) and reals built as one integer then scaled once.
+#pragma once
+
+#include <cstdint>
+
+#include "textio/channel.h"
+#include "textio/real80.h"
+
+std::int32_t ReadInteger(TextChannel& channel);
+Real80 ReadReal(TextChannel& channel);
+void SkipLine(TextChannel& channel);
+bool AtEndOfData(TextChannel& channel);
+
+// The low 8 or 16 bits of a number read, as a stage keeps it.
+inline std::uint8_t Low8Unsigned(std::int32_t v) { return static_cast<std::uint8_t>(v); }
+inline std::int8_t Low8Signed(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v)); }
+inline std::uint16_t Low16Unsigned(std::int32_t v) { return static_cast<std::uint16_t>(v); }
+
+// The same token rules on a text in memory (tests, benchmarks): returns false
+// where the channel would end the run with error 106.
+bool ParseIntegerToken(const char* token, int length, std::int32_t& value);
+bool ParseRealToken(const char* token, int length, Real80& value);

@@ -1,0 +1,54 @@
+// Shared test fixtures: a scratch directory that the test works in, the
+// screen captured into a file, fatal errors observed without ending the test.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Creates a fresh directory, makes it the current directory and resets the
+// global channels; on destruction returns to the old directory and removes it.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Sends the screen to a file for the lifetime of the object.
+class ScreenCapture {
+ public:
+  ScreenCapture();
+  ~ScreenCapture();
+  ScreenCapture(const ScreenCapture&) = delete;
+  ScreenCapture& operator=(const ScreenCapture&) = delete;
+  std::string Text();  // everything written so far
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
+// Runs body; returns the error number of a FatalError it raised, or 0.
+int FatalNumberOf(const std::function<void()>& body);
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+// The lines of a text with CR LF line ends (without the line ends).
+std::vector<std::string> SplitCrLfLines(const std::string& text);
+bool FileExists(const std::string& path);
+
+// Runs the real program in a directory; returns its exit status and its
+// standard output.
+struct ProgramRun {
+  int status;
+  std::string output;
+};
+ProgramRun RunProgramIn(const std::string& directory);
