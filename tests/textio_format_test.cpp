@@ -1,0 +1,117 @@
+// The exact text of reals, integers and characters: the worked examples of
+// the notation, the scaling by powers of ten, and the cut at the last digit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "textio/format.h"
+
+namespace {
+
+struct FormatCase {
+  const char* label;
+  Real80 value;
+  int width;
+  int decimals;  // NoDecimals for E(w)
+  int blanks;
+  const char* characters;
+};
+
+std::string Expected(const FormatCase& c) { return std::string(static_cast<std::size_t>(c.blanks), ' ') + c.characters; }
+
+class WorkedExamples : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(WorkedExamples, TextHasItsBlanksAndCharacters) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(FormatReal(c.value, c.width, c.decimals), Expected(c)) << c.label;
+}
+
+const FormatCase kWorkedExamples[] = {
+    {"one", 1.0L, 22, 16, 4, "1.0000000000000000"},
+    {"minus one", -1.0L, 22, 16, 3, "-1.0000000000000000"},
+    {"minus 1e-16", -1e-16L, 22, 16, 3, "-0.0000000000000001"},
+    {"zero", 0.0L, 22, 16, 4, "0.0000000000000000"},
+    {"negative zero", -0.0L, 22, 16, 3, "-0.0000000000000000"},
+    {"minus 1e-17", -1e-17L, 22, 16, 3, "-0.0000000000000000"},
+    {"minus half", -0.5L, 45, 16, 26, "-0.5000000000000000"},
+    {"P53 z^37", 2484716031497041960.0L, 45, 16, 9, "2484716031497041960.0000000000000000"},
+    {"1e36", 1e36L, 45, 16, 20, "1.00000000000000000E+0036"},
+    {"one F45.20", 1.0L, 45, 20, 25, "1.000000000000000000"},
+    {"third F45.20", 1.0L / 3.0L, 45, 20, 25, "0.333333333333333333"},
+    {"one F5.1", 1.0L, 5, 1, 2, "1.0"},
+    {"minus one F10.1", -1.0L, 10, 1, 6, "-1.0"},
+    {"0.7", 0.7L, 10, 2, 6, "0.70"},
+    {"0.125 cut up", 0.125L, 10, 2, 6, "0.13"},
+    {"minus 0.001", -0.001L, 10, 2, 5, "-0.00"},
+    {"one F18.10", 1.0L, 18, 10, 6, "1.0000000000"},
+    {"123456.789", 123456.789L, 25, 16, 2, "123456.7890000000000000"},
+    {"minus two thirds", -2.0L / 3.0L, 30, 16, 11, "-0.6666666666666667"},
+    {"one seventh", 1.0L / 7.0L, 30, 15, 13, "0.142857142857143"},
+    {"22/7", 22.0L / 7.0L, 35, 15, 18, "3.142857142857143"},
+    {"7015.954", 7015.954L, 15, 6, 4, "7015.954000"},
+    {"0.001", 0.001L, 15, 9, 4, "0.001000000"},
+    {"1.234e-16 E12", 1.234e-16L, 12, NoDecimals, 1, "1.234E-0016"},
+    {"-9.8765e-16 E12", -9.8765e-16L, 12, NoDecimals, 0, "-9.877E-0016"},
+    {"zero E12", 0.0L, 12, NoDecimals, 1, "0.000E+0000"},
+    // Edge cases: the field grows, the upward cut on 5, F(45,20) keeps 18 decimals.
+    {"field grows", 2484716031497041960.0L, 22, 16, 0, "2484716031497041960.0000000000000000"},
+    {"0.009 cut up", 0.009L, 10, 2, 6, "0.01"},
+    {"0.004 cut down", 0.004L, 10, 2, 6, "0.00"},
+    {"2^64 in F45.16", 18446744073709551616.0L, 45, 16, 8, "18446744073709551600.0000000000000000"},
+    {"0.95 cut to 1.0", 0.95L, 5, 1, 2, "1.0"},
+    {"carry into integer", 9.9999L, 8, 2, 3, "10.00"},
+    {"zero decimals", 2.5L, 4, 0, 3, "3"},
+    {"minus 2.5 zero decimals", -2.5L, 4, 0, 2, "-3"},
+    {"small E with carry", 9.9996e-5L, 12, NoDecimals, 1, "1.000E-0004"},
+    {"E narrow keeps 2 digits", 123.0L, 3, NoDecimals, 0, " 1.2E+0002"},
+    {"E wide keeps 18 digits", 1.0L, 30, NoDecimals, 5, "1.00000000000000000E+0000"},
+    {"large negative", -123456789012.5L, 25, 3, 8, "-123456789012.500"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notation, WorkedExamples, ::testing::ValuesIn(kWorkedExamples));
+
+TEST(ScaleByPowerOfTen, ExactUpTo27AndRoundedBeyond) {
+  Real80 p = 1.0L;
+  for (int k = 0; k <= 27; ++k) {
+    EXPECT_EQ(ScaleByPowerOfTen(1.0L, k), p) << k;
+    p *= 10.0L;
+  }
+  // 10^k for larger k: within one rounding per factor of the true value.
+  EXPECT_NEAR(static_cast<double>(ScaleByPowerOfTen(1.0L, 300) / 1e300L), 1.0, 1e-17);
+  EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4096), 1e4096L);
+  EXPECT_EQ(ScaleByPowerOfTen(1.0L, -4096), 1.0L / 1e4096L);
+  EXPECT_EQ(ScaleByPowerOfTen(3.0L, -1), 3.0L / 10.0L);
+  EXPECT_EQ(ScaleByPowerOfTen(7.0L, 0), 7.0L);
+}
+
+TEST(DigitsOf, EighteenDigitsAndTheDecade) {
+  DecimalDigits d = DigitsOf(1.0L / 3.0L);
+  EXPECT_EQ(d.count, 18);
+  EXPECT_EQ(d.exponent, -1);
+  EXPECT_EQ(std::string(d.digits, 18), "333333333333333333");
+  d = DigitsOf(1e18L);
+  EXPECT_EQ(d.exponent, 18);
+  EXPECT_EQ(std::string(d.digits, 18), "100000000000000000");
+  d = DigitsOf(0.0L);
+  EXPECT_EQ(d.count, 0);
+  EXPECT_EQ(d.exponent, 0);
+  d = DigitsOf(std::numeric_limits<Real80>::denorm_min());
+  EXPECT_EQ(d.count, 0);
+}
+
+// Round trip over many values: the 18 digits lie within half a unit of the
+// 18th digit, plus the few roundings of an inexact power of ten (|k| > 27).
+TEST(DigitsOf, EighteenDigitsStayWithinTheRoundingOfTheScaling) {
+  Real80 x = 0.7071067811865475244L;
+  for (int i = 0; i < 2000; ++i) {
+    x = x * 1.37L + 0.11L;
+    if (x > 1e30L) x = x / 1e29L;
+    DecimalDigits d = DigitsOf(x);
+    Real80 back = std::stold(std::string(d.digits, 18) + "e" + std::to_string(d.exponent - 17));
+    Real80 unit = std::pow(10.0L, static_cast<Real80>(d.exponent - 17));
+    EXPECT_LE(std::fabs(back - x), unit * 0.75L) << static_cast<double>(x);
+  }
+}
+
+}  // namespace

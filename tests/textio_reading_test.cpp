@@ -1,0 +1,216 @@
+// The reading rules: integer and real tokens, line ends, code 26 as end of
+// data, reads at the end of the file, and the random generator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "support/test_support.h"
+#include "textio/channel.h"
+#include "textio/fatal.h"
+#include "textio/random.h"
+#include "textio/reading.h"
+
+namespace {
+
+TextChannel Reader;
+
+void OpenText(const std::string& bytes) {
+  WriteWholeFile("input.txt", bytes);
+  OpenForReading(Reader, "input.txt");
+}
+
+struct IntegerCase {
+  const char* token;
+  bool valid;
+  std::int32_t value;
+};
+
+TEST(IntegerTokens, PatternAndRange) {
+  const IntegerCase cases[] = {
+      {"-12", true, -12},        {"+7", true, 7},           {"0", true, 0},
+      {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},  {"-2147483649", false, 0}, {"$1F", true, 31},
+      {"$ff", true, 255},        {"-$10", true, -16},       {"$7FFFFFFF", true, 2147483647},
+      {"$80000000", false, 0},   {"12a", false, 0},         {"1.0", false, 0},
+      {"--1", false, 0},         {"+-1", false, 0},         {"-", false, 0},
+      {"$", false, 0},           {"$G", false, 0},          {"99999999999999999999", false, 0},
+  };
+  for (const IntegerCase& c : cases) {
+    std::int32_t value = 99;
+    bool valid = ParseIntegerToken(c.token, static_cast<int>(std::strlen(c.token)), value);
+    EXPECT_EQ(valid, c.valid) << c.token;
+    if (c.valid) {
+      EXPECT_EQ(value, c.value) << c.token;
+    }
+  }
+}
+
+struct RealCase {
+  const char* token;
+  bool valid;
+  Real80 value;
+};
+
+TEST(RealTokens, PatternAndValue) {
+  const RealCase cases[] = {
+      {"1.5", true, 1.5L},
+      {"-0.5000000000000000", true, -0.5L},
+      {"0.333333333333333333", true, 333333333333333333.0L / 1e18L},
+      {"12", true, 12.0L},
+      {".5", true, 0.5L},
+      {"5.", true, 5.0L},
+      {".", true, 0.0L},
+      {"1e3", true, 1000.0L},
+      {"1E+3", true, 1000.0L},
+      {"25e-1", true, 2.5L},
+      {"-1.25E-2", true, -0.0125L},
+      {"1e4998", false, 0.0L},  // overflows: a bad token, not a fault
+      {"1e4999", false, 0.0L},
+      {"1e-4999", false, 0.0L},
+      {"1e", false, 0.0L},
+      {"1e+", false, 0.0L},
+      {"e5", false, 0.0L},
+      {"1.2.3", false, 0.0L},
+      {"1x", false, 0.0L},
+      {"--1", false, 0.0L},
+      {"+", false, 0.0L},
+  };
+  for (const RealCase& c : cases) {
+    Real80 value = 99.0L;
+    bool valid = ParseRealToken(c.token, static_cast<int>(std::strlen(c.token)), value);
+    EXPECT_EQ(valid, c.valid) << c.token;
+    if (c.valid) {
+      EXPECT_EQ(value, c.value) << c.token;
+    }
+  }
+}
+
+// All digits form one integer, then a single scaling: a value written with
+// 18 significant digits reads back as that integer divided by a power of ten.
+TEST(RealTokens, OneIntegerThenOneScaling) {
+  Real80 value;
+  ASSERT_TRUE(ParseRealToken("0.00000000000000000001", 22, value));
+  EXPECT_EQ(value, 1.0L / 1e20L);
+  ASSERT_TRUE(ParseRealToken("123456789012345678901234567890", 30, value));
+  Real80 built = 0.0L;
+  for (char c : std::string("123456789012345678901234567890")) built = built * 10.0L + static_cast<Real80>(c - '0');
+  EXPECT_EQ(value, built);
+  // Past 2^64 every step value * 10 + digit is rounded, and the scaling too:
+  // the table's largest coefficient does not read back as the integer it shows.
+  const std::string largest = "2484716031497041960.0000000000000000";
+  ASSERT_TRUE(ParseRealToken(largest.c_str(), static_cast<int>(largest.size()), value));
+  built = 0.0L;
+  for (char c : largest) {
+    if (c == '.') continue;
+    built = built * 10.0L;
+    built = built + static_cast<Real80>(c - '0');
+  }
+  EXPECT_EQ(value, built / 1e16L);
+  ASSERT_TRUE(ParseRealToken("1e4096", 6, value));
+  EXPECT_EQ(value, 1e4096L);
+  ASSERT_TRUE(ParseRealToken("-0.0", 4, value));
+  EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(ReadingChannel, NumbersLinesAndEndOfData) {
+  ScratchDirectory scratch;
+  OpenText("   -12  3.25 annotation\r\n\t42\r\n");
+  EXPECT_EQ(ReadInteger(Reader), -12);
+  EXPECT_EQ(ReadReal(Reader), 3.25L);
+  SkipLine(Reader);
+  EXPECT_FALSE(AtEndOfData(Reader));
+  EXPECT_EQ(ReadInteger(Reader), 42);
+  SkipLine(Reader);
+  EXPECT_TRUE(AtEndOfData(Reader));
+  EXPECT_EQ(ReadInteger(Reader), 0);  // at the end: 0 and no error
+  EXPECT_EQ(ReadReal(Reader), 0.0L);
+  SkipLine(Reader);
+  EXPECT_TRUE(AtEndOfData(Reader));
+  CloseChannel(Reader);
+}
+
+TEST(ReadingChannel, LineFeedAloneIsNoLineEnd) {
+  ScratchDirectory scratch;
+  OpenText("1 rest\n2 more\r\n3\r\n");
+  EXPECT_EQ(ReadInteger(Reader), 1);
+  SkipLine(Reader);  // runs on past the LF to the CR
+  EXPECT_EQ(ReadInteger(Reader), 3);
+  CloseChannel(Reader);
+}
+
+TEST(ReadingChannel, CodeTwentySixEndsTheData) {
+  ScratchDirectory scratch;
+  OpenText(std::string("5\r\n6\x1a") + "7\r\n8\r\n");
+  EXPECT_EQ(ReadInteger(Reader), 5);
+  SkipLine(Reader);
+  EXPECT_EQ(ReadInteger(Reader), 6);  // the token ends before code 26
+  EXPECT_TRUE(AtEndOfData(Reader));
+  EXPECT_EQ(ReadInteger(Reader), 0);
+  SkipLine(Reader);
+  EXPECT_TRUE(AtEndOfData(Reader));
+  CloseChannel(Reader);
+}
+
+TEST(ReadingChannel, TokenLimitsLeaveTheRestForTheNextRead) {
+  ScratchDirectory scratch;
+  OpenText(std::string(32, '1') + "2\r\n");
+  EXPECT_EQ(FatalNumberOf([] { ReadInteger(Reader); }), BadNumberToken);  // 32 ones overflow
+  EXPECT_EQ(ReadInteger(Reader), 2);
+  CloseChannel(Reader);
+}
+
+TEST(ReadingChannel, ReadsThatEndTheRun) {
+  ScratchDirectory scratch;
+  OpenText("12a\r\n");
+  EXPECT_EQ(FatalNumberOf([] { ReadInteger(Reader); }), BadNumberToken);
+  CloseChannel(Reader);
+  EXPECT_EQ(FatalNumberOf([] { ReadInteger(Reader); }), ChannelNotOpenForReading);
+  EXPECT_EQ(FatalNumberOf([] { AtEndOfData(Reader); }), ChannelNotOpenForReading);
+  EXPECT_EQ(FatalNumberOf([] { OpenForReading(Reader, "missing.txt"); }), FileNotFound);
+  EXPECT_EQ(FatalNumberOf([] { OpenForReading(Reader, "nodir/missing.txt"); }), PathNotFound);
+}
+
+TEST(ReadingChannel, LongFileAcrossManyBuffers) {
+  ScratchDirectory scratch;
+  std::string text;
+  for (int i = 0; i < 30000; ++i) text += std::to_string(i) + "  " + std::to_string(i) + ".5  words\r\n";
+  OpenText(text);
+  int lines = 0;
+  while (!AtEndOfData(Reader)) {
+    ASSERT_EQ(ReadInteger(Reader), lines);
+    ASSERT_EQ(ReadReal(Reader), static_cast<Real80>(lines) + 0.5L);
+    SkipLine(Reader);
+    ++lines;
+  }
+  EXPECT_EQ(lines, 30000);
+  CloseChannel(Reader);
+}
+
+TEST(RandomGenerator, SequenceFromZero) {
+  RandomSeed = 0;
+  EXPECT_EQ(RandomBelow(360), 0);
+  EXPECT_EQ(RandomSeed, 1u);
+  EXPECT_EQ(RandomBelow(360), 11);
+  EXPECT_EQ(RandomSeed, 134775814u);
+  EXPECT_EQ(RandomBelow(150), 129);
+  EXPECT_EQ(RandomSeed, 3698175007u);
+}
+
+TEST(RandomGenerator, StaysBelowItsBound) {
+  RandomSeed = 12345;
+  for (int i = 0; i < 10000; ++i) {
+    EXPECT_EQ(RandomBelow(1), 0);
+    EXPECT_LT(RandomBelow(360), 360);
+  }
+  EXPECT_EQ(RandomBelow(0), 0);
+}
+
+TEST(RandomGenerator, SeedFromTheTimeOfDay) {
+  EXPECT_EQ(SeedForTimeOfDay(0, 0, 0, 0), 0u);
+  EXPECT_EQ(SeedForTimeOfDay(23, 59, 59, 99), ((59u * 256u + 99u) << 16) + 23u * 256u + 59u);
+  EXPECT_EQ(SeedForTimeOfDay(12, 30, 15, 50), ((15u * 256u + 50u) << 16) + 12u * 256u + 30u);
+}
+
+}  // namespace
