@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "textio/format.h"
@@ -111,6 +112,44 @@ TEST(DigitsOf, EighteenDigitsStayWithinTheRoundingOfTheScaling) {
     Real80 back = std::stold(std::string(d.digits, 18) + "e" + std::to_string(d.exponent - 17));
     Real80 unit = std::pow(10.0L, static_cast<Real80>(d.exponent - 17));
     EXPECT_LE(std::fabs(back - x), unit * 0.75L) << static_cast<double>(x);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The digit string by the rule with the C library's own exponent and rounding.
+DecimalDigits LiteralDigits(Real80 x) {
+  DecimalDigits d{};
+  Real80 a = std::fabs(x);
+  int e2 = std::ilogb(a);
+  long product = static_cast<long>(e2) * 19728;
+  int e = static_cast<int>(product >= 0 ? product / 65536 : -((-product + 65535) / 65536));
+  Real80 y = std::rint(ScaleByPowerOfTen(a, 17 - e));
+  if (y >= 1e18L) {
+    y = std::rint(y / 10.0L);
+    ++e;
+  }
+  std::snprintf(d.digits, sizeof d.digits, "%018llu", static_cast<unsigned long long>(y));
+  d.count = 18;
+  d.exponent = e;
+  return d;
+}
+
+TEST(DigitsOf, AgreesWithTheLiteralRuleOverManyValues) {
+  std::uint64_t state = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    Real80 mantissa = static_cast<Real80>(state >> 11) / 9007199254740992.0L + 1.0L;
+    int power = static_cast<int>(state % 4000) - 2000;
+    Real80 x = std::ldexp(mantissa, power) * ((state & 1) ? -1.0L : 1.0L);
+    DecimalDigits fast = DigitsOf(x);
+    DecimalDigits literal = LiteralDigits(x);
+    ASSERT_EQ(fast.exponent, literal.exponent) << static_cast<double>(x);
+    ASSERT_EQ(std::string(fast.digits, 18), std::string(literal.digits, 18)) << static_cast<double>(x);
   }
 }
 

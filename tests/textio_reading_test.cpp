@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
+#include "textio/format.h"
 #include "textio/random.h"
 #include "textio/reading.h"
 
@@ -211,6 +212,47 @@ TEST(RandomGenerator, SeedFromTheTimeOfDay) {
   EXPECT_EQ(SeedForTimeOfDay(0, 0, 0, 0), 0u);
   EXPECT_EQ(SeedForTimeOfDay(23, 59, 59, 99), ((59u * 256u + 99u) << 16) + 23u * 256u + 59u);
   EXPECT_EQ(SeedForTimeOfDay(12, 30, 15, 50), ((15u * 256u + 50u) << 16) + 12u * 256u + 30u);
+}
+
+}  // namespace
+
+namespace {
+
+// The reading of a real literally as the rule states it: every digit by the
+// two rounded steps v * 10 and + digit, then one scaling.
+Real80 LiteralReading(const std::string& digitsBefore, const std::string& digitsAfter, bool negative) {
+  Real80 v = 0.0L;
+  for (char c : digitsBefore + digitsAfter) {
+    v = v * 10.0L;
+    v = v + static_cast<Real80>(c - '0');
+  }
+  v = ScaleByPowerOfTen(v, -static_cast<int>(digitsAfter.size()));
+  return negative ? -v : v;
+}
+
+TEST(RealTokens, AgreeWithTheLiteralRuleOverManyTokens) {
+  std::uint32_t state = 2463534242u;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    int before = static_cast<int>(next() % 22);
+    int after = static_cast<int>(next() % 24);
+    int zeroTail = static_cast<int>(next() % 3 == 0 ? next() % (after + 1) : 0);
+    std::string a, b;
+    for (int k = 0; k < before; ++k) a += static_cast<char>('0' + next() % 10);
+    for (int k = 0; k < after; ++k) b += k >= after - zeroTail ? '0' : static_cast<char>('0' + next() % 10);
+    if (a.empty() && b.empty()) a = "0";
+    bool negative = next() % 2 == 0;
+    std::string token = (negative ? "-" : "") + a + "." + b;
+    Real80 value;
+    ASSERT_TRUE(ParseRealToken(token.c_str(), static_cast<int>(token.size()), value)) << token;
+    Real80 expected = LiteralReading(a, b, negative);
+    ASSERT_EQ(value, expected) << token;
+  }
 }
 
 }  // namespace

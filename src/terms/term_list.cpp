@@ -8,6 +8,7 @@ TermList ListA;
 TermList ListB;
 TermList ListC;
 std::uint16_t PowerIndex[PowerIndexSize];
+bool PowerIndexSet[PowerIndexSize];
 
 void AllocateTermList(TermList& list) {
   if (list.block != nullptr) ReleaseBlock(list.block);
@@ -35,4 +36,20 @@ void PushTerm(TermList& list, const TrigTerm& term) {
   if (list.count >= TermCapacity || list.block == nullptr) FatalError(RangeError, OpIndexCheck);
   list.block[list.count] = term;
   ++list.count;
+}
+
+void ClearPowerIndex() {
+  for (int n = 0; n < PowerIndexSize; ++n) PowerIndexSet[n] = false;
+}
+
+void SetPowerIndex(int n, std::uint16_t position) {
+  if (n < 0 || n >= PowerIndexSize) FatalError(RangeError, OpIndexCheck);
+  PowerIndex[n] = position;
+  PowerIndexSet[n] = true;
+}
+
+PositionRange PowerBlockRange(int n) {
+  if (n < 0 || n > MaxPower) FatalError(RangeError, OpIndexCheck);
+  if (!PowerIndexSet[n] || !PowerIndexSet[n + 1]) FatalError(RangeError, OpIndexCheck);
+  return PositionRange{PowerIndex[n] + 1, PowerIndex[n + 1]};
 }

@@ -28,6 +28,23 @@ extern TermList ListC;
 // the terms of block n are at positions PowerIndex[n] + 1 .. PowerIndex[n + 1].
 inline constexpr int PowerIndexSize = MaxPower + 2;  // entries 0 .. 51
 extern std::uint16_t PowerIndex[PowerIndexSize];
+// Which entries of PowerIndex the last reading of a file gave; an entry that
+// was never set locates no block.
+extern bool PowerIndexSet[PowerIndexSize];
+
+// Marks every entry of PowerIndex as not set.
+void ClearPowerIndex();
+// PowerIndex[n] := position, marked as set; n outside 0..51 is the range error 201.
+void SetPowerIndex(int n, std::uint16_t position);
+
+// The positions PowerIndex[n] + 1 .. PowerIndex[n + 1] of block n (empty when
+// last < first). A power outside 0..MaxPower, or a block whose two entries
+// were not both set, ends the run with the range error 201.
+struct PositionRange {
+  int first;
+  int last;
+};
+PositionRange PowerBlockRange(int n);
 
 // Allocates the whole block (error 203 when memory is exhausted); sets no count.
 void AllocateTermList(TermList& list);

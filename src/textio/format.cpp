@@ -52,27 +52,53 @@ Real80 ScaleByPowerOfTen(Real80 x, int k) {
   return x;
 }
 
+namespace {
+
+// The unbiased binary exponent of a normal Real80, read from its sign-exponent word.
+int BinaryExponent(Real80 a) {
+  unsigned char bytes[sizeof(Real80)];
+  std::memcpy(bytes, &a, sizeof bytes);
+  int biased = (bytes[9] & 0x7F) << 8 | bytes[8];
+  return biased - 16383;
+}
+
+// Rounds 0 <= y < 2^63 to an integer, ties to even: adding 2^63 leaves no
+// fraction bits in the 64-bit significand.
+Real80 RoundToInteger(Real80 y) {
+  constexpr Real80 TwoTo63 = 9223372036854775808.0L;
+  Real80 shifted = y + TwoTo63;
+  return shifted - TwoTo63;
+}
+
+void WriteNineDigits(char* at, unsigned v) {
+  for (int i = 8; i >= 0; --i) {
+    at[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+}
+
+}  // namespace
+
 DecimalDigits DigitsOf(Real80 x) {
-  DecimalDigits d{};
+  DecimalDigits d;
   Real80 a = std::fabs(x);
   if (a == 0.0L || !std::isnormal(a)) {
+    d.digits[0] = 0;
     d.count = 0;
     d.exponent = 0;
     return d;
   }
-  int e2 = std::ilogb(a);  // a = f * 2^e2, 1 <= f < 2
+  int e2 = BinaryExponent(a);  // a = f * 2^e2, 1 <= f < 2
   int e = (e2 * 19728) >> 16;  // floor(e2 * 19728 / 65536)
-  Real80 y = std::rint(ScaleByPowerOfTen(a, 17 - e));
+  Real80 y = RoundToInteger(ScaleByPowerOfTen(a, 17 - e));
   if (y >= 1e18L) {
-    y = std::rint(y / 10.0L);
+    y = RoundToInteger(y / 10.0L);
     e += 1;
   }
-  // y is now an integer below 10^18: exact as an unsigned 64-bit value.
-  unsigned long long v = static_cast<unsigned long long>(y);
-  for (int i = 17; i >= 0; --i) {
-    d.digits[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  }
+  // y is an integer below 10^18: exact as a 64-bit value.
+  long long v = static_cast<long long>(y);
+  WriteNineDigits(d.digits, static_cast<unsigned>(v / 1000000000LL));
+  WriteNineDigits(d.digits + 9, static_cast<unsigned>(v % 1000000000LL));
   d.digits[18] = 0;
   d.count = 18;
   d.exponent = e;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <unistd.h>
 
 #include "textio/fatal.h"
@@ -136,42 +137,82 @@ bool ScaleWithoutTrap(Real80 v, int k, Real80& result) {
 
 }  // namespace
 
+namespace {
+
+// 10^0 .. 10^27, each exact in Real80.
+struct ExactTens {
+  Real80 value[28];
+  constexpr ExactTens() : value() {
+    Real80 p = 1.0L;
+    for (int i = 0; i < 28; ++i) {
+      value[i] = p;
+      p = p * 10.0L;
+    }
+  }
+};
+constexpr ExactTens kTens;
+
+inline Real80 FromExactInteger(unsigned long long v) {
+  if ((v >> 63) == 0) return static_cast<Real80>(static_cast<long long>(v));
+  return static_cast<Real80>(v);
+}
+
+// Eight ASCII digits at once: true when all eight bytes are '0' .. '9'.
+inline bool EightDigits(const char* c, unsigned long long& value) {
+  unsigned long long chunk;
+  std::memcpy(&chunk, c, 8);
+  unsigned long long low = chunk - 0x3030303030303030ULL;
+  unsigned long long high = chunk + 0x4646464646464646ULL;  // sets bit 7 of bytes above '9'
+  if (((chunk | low | high) & 0x8080808080808080ULL) != 0) return false;
+  // low holds the digit values 0..9, first digit in the lowest byte.
+  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
+  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
+  value = (low * 10000 + (low >> 32)) & 0xFFFFFFFFULL;
+  return true;
+}
+
+}  // namespace
+
 bool ParseRealToken(const char* token, int length, Real80& value) {
   value = 0.0L;
   if (length == 0) return true;
-  int i = 0;
+  const char* c = token;
+  const char* const end = token + length;
   bool negative = false;
-  if (token[i] == '+' || token[i] == '-') {
-    negative = token[i] == '-';
-    ++i;
+  if (*c == '+' || *c == '-') {
+    negative = *c == '-';
+    ++c;
   }
-  // All digits, before and after the point, as one integer: exact in 64 bits
-  // while below 2^64, where every Real80 step v*10 + digit is exact as well.
+  // All digits, before and after the point, form one integer built as
+  // v := v * 10 + digit with each step rounded. The first 19 digits stay
+  // below 2^64, where every such step is exact: they are gathered in 64 bits.
+  constexpr int ExactDigits = 19;
   unsigned long long exact = 0;
-  bool inExact = true;
   Real80 v = 0.0L;
   int digits = 0;
   int fractionDigits = 0;
-  int significantDigits = 0;  // digits from the first non-zero one on
   bool point = false;
-  for (; i < length; ++i) {
-    char c = token[i];
-    if (IsDigit(c)) {
-      int d = c - '0';
-      ++digits;
-      if (point) ++fractionDigits;
-      if (significantDigits > 0 || d != 0) ++significantDigits;
-      if (inExact) {
-        if (exact <= (~0ULL - 9) / 10) {
-          exact = exact * 10 + static_cast<unsigned>(d);
-          continue;
-        }
-        inExact = false;
-        v = static_cast<Real80>(exact);
+  for (; c < end; ++c) {
+    unsigned long long eight;
+    while (digits + 8 <= ExactDigits && end - c >= 8 && EightDigits(c, eight)) {
+      exact = exact * 100000000ULL + eight;
+      digits += 8;
+      fractionDigits += point ? 8 : 0;
+      c += 8;
+    }
+    if (c >= end) break;
+    unsigned d = static_cast<unsigned char>(*c) - '0';
+    if (d <= 9) {
+      if (digits < ExactDigits) {
+        exact = exact * 10 + d;
+      } else {
+        if (digits == ExactDigits) v = FromExactInteger(exact);
+        v = v * 10.0L;
+        if (d != 0) v = v + static_cast<Real80>(d);  // adding zero leaves v as it is
       }
-      v = v * 10.0L;
-      v = v + static_cast<Real80>(d);
-    } else if (c == '.' && !point) {
+      ++digits;
+      fractionDigits += point;
+    } else if (*c == '.' && !point) {
       point = true;
     } else {
       break;
@@ -179,26 +220,29 @@ bool ParseRealToken(const char* token, int length, Real80& value) {
   }
   if (digits == 0 && !point) return false;
   int exponent = 0;
-  if (i < length && (token[i] == 'E' || token[i] == 'e')) {
-    ++i;
+  if (c < end && (*c == 'E' || *c == 'e')) {
+    ++c;
     bool negativeExponent = false;
-    if (i < length && (token[i] == '+' || token[i] == '-')) {
-      negativeExponent = token[i] == '-';
-      ++i;
+    if (c < end && (*c == '+' || *c == '-')) {
+      negativeExponent = *c == '-';
+      ++c;
     }
-    int exponentDigits = 0;
-    for (; i < length && IsDigit(token[i]); ++i, ++exponentDigits) {
-      if (exponent < 100000) exponent = exponent * 10 + (token[i] - '0');
+    const char* first = c;
+    for (; c < end && IsDigit(*c); ++c) {
+      if (exponent < 100000) exponent = exponent * 10 + (*c - '0');
     }
-    if (exponentDigits == 0) return false;
+    if (c == first) return false;
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != length) return false;
+  if (c != end) return false;
   if (exponent < -4998 || exponent > 4998) return false;
-  if (inExact) v = static_cast<Real80>(exact);
+  if (digits <= ExactDigits) v = FromExactInteger(exact);
   int k = exponent - fractionDigits;
   if (v != 0.0L && k != 0) {
-    if (k > 0 && significantDigits + k > 4900) {
+    if (k < 0 && k >= -27) {
+      v = v / kTens.value[-k];
+    } else if (k > 0 && digits + k > 4900) {
+      // At most `digits` decimals before the point: past 10^4900 the product may leave the range.
       if (!ScaleWithoutTrap(v, k, v)) return false;
     } else {
       v = ScaleByPowerOfTen(v, k);
@@ -208,19 +252,50 @@ bool ParseRealToken(const char* token, int length, Real80& value) {
   return true;
 }
 
+namespace {
+
+// The token at the read position, found in the buffer itself when it ends
+// there; otherwise copied out across refills.
+struct Token {
+  const char* text;
+  int length;
+};
+
+Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t operation) {
+  RequireReading(channel, operation);
+  SkipBlanks(channel, operation);
+  const unsigned char* start = channel.buffer + channel.position;
+  int available = channel.end - channel.position;
+  int scan = available < limit ? available : limit;
+  for (int i = 0; i < scan; ++i) {
+    if (start[i] <= 32) {
+      channel.position += i;
+      return Token{reinterpret_cast<const char*>(start), i};
+    }
+  }
+  if (scan == limit) {
+    channel.position += limit;
+    return Token{reinterpret_cast<const char*>(start), limit};
+  }
+  int length = ReadToken(channel, limit, copy, operation);
+  return Token{copy, length};
+}
+
+}  // namespace
+
 std::int32_t ReadInteger(TextChannel& channel) {
-  char token[IntegerTokenLimit];
-  int length = ReadToken(channel, IntegerTokenLimit, token, OpReadInteger);
+  char copy[IntegerTokenLimit];
+  Token token = NextToken(channel, IntegerTokenLimit, copy, OpReadInteger);
   std::int32_t value;
-  if (!ParseIntegerToken(token, length, value)) FatalError(BadNumberToken, OpReadInteger);
+  if (!ParseIntegerToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadInteger);
   return value;
 }
 
 Real80 ReadReal(TextChannel& channel) {
-  char token[RealTokenLimit];
-  int length = ReadToken(channel, RealTokenLimit, token, OpReadReal);
+  char copy[RealTokenLimit];
+  Token token = NextToken(channel, RealTokenLimit, copy, OpReadReal);
   Real80 value;
-  if (!ParseRealToken(token, length, value)) FatalError(BadNumberToken, OpReadReal);
+  if (!ParseRealToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadReal);
   return value;
 }
 

@@ -1,0 +1,110 @@
+// Substitution z^i -> (p cos A)^i in the Legendre coefficients: no merging,
+// since each power of z contributes terms of one power of p only.
+#include "terms/legendre_of_pcosa.h"
+
+#include "terms/term_lines.h"
+#include "terms/term_list.h"
+#include "textio/channel.h"
+#include "textio/fatal.h"
+#include "textio/reading.h"
+
+void ReadPowerExpansions() {
+  TextChannel reader;
+  OpenForReading(reader, "lect0201.rez");
+  ListB.count = 0;
+  ClearPowerIndex();
+  // Terms counted so far; it stops one above the capacity, which is enough
+  // to mark every later position as not stored.
+  int counted = 0;
+  bool anyBlock = false;
+  std::uint8_t n = 0;
+  while (!AtEndOfData(reader)) {
+    n = Low8Unsigned(ReadInteger(reader));
+    SkipLine(reader);
+    std::uint8_t m = Low8Unsigned(ReadInteger(reader));
+    SkipLine(reader);
+    anyBlock = true;
+    if (n <= MaxPower) SetPowerIndex(n, static_cast<std::uint16_t>(counted));
+    for (int t = 1; t <= m; ++t) {
+      if (counted <= TermCapacity) ++counted;
+      if (counted <= TermCapacity) {
+        TermAt(ListB, counted) = ReadTermLine(reader);
+        ListB.count = static_cast<std::uint16_t>(counted);
+      } else {
+        SkipLine(reader);
+      }
+    }
+  }
+  // The end of the last block; PowerIndex has no entry above MaxPower + 1.
+  if (anyBlock && n <= MaxPower) SetPowerIndex(n + 1, static_cast<std::uint16_t>(counted));
+  CloseChannel(reader);
+}
+
+void AppendConstantTerm(Real80 x) { PushTerm(ListA, TrigTerm{0, 0, x}); }
+
+void AppendScaledPower(std::uint8_t i, Real80 x) {
+  if (i < 1 || i > MaxPower) FatalError(RangeError, OpIndexCheck);
+  PositionRange block = PowerBlockRange(i);
+  for (int q = block.first; q <= block.last; ++q) {
+    if (q > ListB.count) FatalError(RangeError, OpIndexCheck);
+    TrigTerm term = TermAt(ListB, q);
+    term.coefficient = x * term.coefficient;
+    PushTerm(ListA, term);
+  }
+}
+
+void SubstitutePower(std::uint8_t i, Real80 x) {
+  if (i == 0) {
+    AppendConstantTerm(x);
+  } else {
+    AppendScaledPower(i, x);
+  }
+}
+
+void WriteLegendreBlock(std::uint8_t n) {
+  int m = ListA.count;
+  WriteInteger(ResultFile, n, 5);
+  WriteText(ResultFile, "  PolLeg power P_");
+  WriteInteger(ResultFile, n, 1);
+  WriteText(ResultFile, "(z/r)");
+  WriteLineEnd(ResultFile);
+  WriteInteger(ResultFile, m, 5);
+  WriteText(ResultFile, "  number of terms");
+  WriteLineEnd(ResultFile);
+  for (int t = 1; t <= m; ++t) WriteTermLine(ResultFile, TermAt(ListA, t));
+}
+
+namespace {
+
+// One block of the coefficient table: degree d, then its m lines of power i
+// and coefficient x; substituted only when d is the degree n being built.
+void SubstituteTableBlock(TextChannel& table, std::uint8_t n) {
+  ListA.count = 0;
+  std::uint8_t d = Low8Unsigned(ReadInteger(table));
+  SkipLine(table);
+  std::uint8_t m = Low8Unsigned(ReadInteger(table));
+  SkipLine(table);
+  for (int t = 1; t <= m; ++t) {
+    std::uint8_t i = Low8Unsigned(ReadInteger(table));
+    Real80 x = ReadReal(table);
+    SkipLine(table);
+    if (d == n) SubstitutePower(i, x);
+  }
+  if (d == n) WriteLegendreBlock(n);
+}
+
+}  // namespace
+
+void LegendreOfPCosAStage() {
+  AllocateTermList(ListA);
+  AllocateTermList(ListB);
+  TextChannel table;
+  OpenForReading(table, "lect0201.res");
+  OpenResultFile("lect0201.rep");
+  ReadPowerExpansions();
+  for (int n = 2; n <= MaxPower; ++n) SubstituteTableBlock(table, static_cast<std::uint8_t>(n));
+  CloseChannel(table);
+  CloseResultFile();
+  ReleaseTermList(ListB);
+  ReleaseTermList(ListA);
+}

@@ -1,0 +1,117 @@
+// CompareSeriesWithRecurrence: the terms are read one line at a time and
+// summed at once, S := (c * p^j) * cos(kA) + S; no term list is used.
+#include "terms/series_comparison.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "legendre/powers_table.h"
+#include "textio/constants.h"
+#include "textio/random.h"
+#include "textio/reading.h"
+#include "textio/real80.h"
+
+namespace {
+
+void WriteLine(TextChannel& channel, const char* text) {
+  WriteText(channel, text);
+  WriteLineEnd(channel);
+}
+
+void WriteSampleLines(TextChannel& channel, std::uint16_t iDeg, std::uint16_t uDeg) {
+  WriteText(channel, "          inclination =");
+  WriteInteger(channel, iDeg, 5);
+  WriteText(channel, "  in degree");
+  WriteLineEnd(channel);
+  WriteText(channel, "  argument of perigei =");
+  WriteInteger(channel, uDeg, 5);
+  WriteText(channel, "  in degree");
+  WriteLineEnd(channel);
+}
+
+void WriteResultLine(TextChannel& channel, std::uint8_t n, std::uint16_t m, Real80 P, Real80 S) {
+  WriteInteger(channel, n, 4);
+  WriteInteger(channel, m, 6);
+  WriteReal(channel, P, 22, 16);
+  WriteReal(channel, S - P, 22, 16);
+  WriteLineEnd(channel);
+}
+
+// The series of one block at the powers of p and the angle A (radians).
+Real80 SumSeriesBlock(TextChannel& series, std::uint16_t m, const PowersTable& powers, Real80 A) {
+  Real80 S = 0.0L;
+  for (int t = 1; t <= m; ++t) {
+    std::int8_t j = Low8Signed(ReadInteger(series));
+    std::int8_t k = Low8Signed(ReadInteger(series));
+    Real80 c = ReadReal(series);
+    SkipLine(series);
+    S = (c * PowerEntry(powers, j)) * std::cos(static_cast<Real80>(k) * A) + S;
+  }
+  return S;
+}
+
+// P_n(z) from P_{n-1} and P_{n-2}, in the order of the recurrence.
+Real80 RecurrenceStep(std::uint8_t n, Real80 z, Real80 previous1, Real80 previous2) {
+  Real80 degree = static_cast<Real80>(n);
+  Real80 first = ((static_cast<Real80>(2 * n - 1) / degree) * z) * previous1;
+  Real80 second = (static_cast<Real80>(n - 1) / degree) * previous2;
+  return first - second;
+}
+
+// The stage's reader carries the name from the start; it is opened per sample.
+void NameSeriesReader(TextChannel& series) {
+  static const char name[] = "lect0201.rep";
+  std::memcpy(series.name, name, sizeof name);
+}
+
+}  // namespace
+
+void WriteComparisonHeader() {
+  WriteLine(LogFile, " to compare two values");
+  WriteLine(LogFile, "    of the Legandre polinoms P_n(z/r)");
+  WriteLine(LogFile, " the first be obtained by using expressions");
+  WriteLine(LogFile, " P_n(z/r)=P_n(-sin(i)*cos(u~))=");
+  WriteLine(LogFile, "        =sum_k=0((sum_j=0(-sini)^j)*cos(k*u~))");
+  WriteLine(LogFile, " but the second by right calculations");
+}
+
+void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) {
+  WriteSampleLines(Screen, iDeg, uDeg);
+  WriteSampleLines(LogFile, iDeg, uDeg);
+
+  Real80 s = std::sin(static_cast<Real80>(iDeg) * DegToRad);
+  Real80 u = static_cast<Real80>(uDeg) * DegToRad;
+  Real80 z = s * std::sin(u);
+  Real80 p = -s;
+  Real80 A = u + HalfPi;
+  PowersTable powers;
+  FillPowersTable(p, powers);
+
+  Real80 previous2 = 1.0L;  // P_0
+  Real80 previous1 = z;     // P_1
+  ReopenForReading(series);
+  while (!AtEndOfData(series)) {
+    std::uint8_t n = Low8Unsigned(ReadInteger(series));
+    SkipLine(series);
+    std::uint16_t m = Low16Unsigned(ReadInteger(series));
+    SkipLine(series);
+    Real80 S = SumSeriesBlock(series, m, powers, A);
+    Real80 P = RecurrenceStep(n, z, previous1, previous2);
+    if (n < 6) WriteResultLine(Screen, n, m, P, S);
+    WriteResultLine(LogFile, n, m, P, S);
+    previous2 = previous1;
+    previous1 = P;
+  }
+}
+
+void CompareSeriesWithRecurrence() {
+  WriteComparisonHeader();
+  TextChannel series;
+  NameSeriesReader(series);
+  for (int sample = 1; sample <= 5; ++sample) {
+    std::uint16_t iDeg = RandomBelow(150);
+    std::uint16_t uDeg = RandomBelow(360);
+    CompareSample(series, iDeg, uDeg);
+  }
+  CloseChannel(series);
+}

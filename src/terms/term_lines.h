@@ -1,0 +1,12 @@
+// One term per text line in the files of expansions: I(5) power, I(5) multiple,
+// F(45,20) coefficient, then "  p^j * cos(k*A)" for the human reader.
+#pragma once
+
+#include "terms/term_list.h"
+#include "textio/channel.h"
+
+void WriteTermLine(TextChannel& channel, const TrigTerm& term);
+
+// Reads power and multiple (low 8 bits, signed) and the coefficient at the
+// start of a line, then skips the rest of the line.
+TrigTerm ReadTermLine(TextChannel& channel);
