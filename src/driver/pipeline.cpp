@@ -2,11 +2,15 @@
 // lines between them and the opening and closing of the results channel.
 #include "driver/pipeline.h"
 
+#include "integration/integration_stage.h"
 #include "legendre/coefficient_table.h"
-#include "textio/blocks.h"
+#include "terms/legendre_of_pcosa.h"
+#include "terms/power_expansions.h"
+#include "terms/series_comparison.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/random.h"
+#include "zonal/zonal_stage.h"
 
 namespace {
 
@@ -56,18 +60,25 @@ void SeminarPipeline(const PipelineOptions& options) {
   LogLine(" with right calculations");
   Step(13);
   Step(14);
+  PowersOfPCosAStage();
   Step(15);
+  LegendreOfPCosAStage();
   Step(16);
+  CompareSeriesWithRecurrence();
   Step(17);
   LogEmptyLine();
   LogLine(" analytical operations");
   Step(18);
   OpenResultFile("lect0301.res");
   Step(19);
+  AllocatePowerLists();
   Step(20);
+  SetUpPowersOfOnePlusPCosA();
+  ExpandPowers();
   Step(21);
   CloseResultFile();
   Step(22);
+  ReleasePowerLists();
   Step(23);
   ReopenForReading(ResultFile);
   Step(24);
@@ -76,11 +87,13 @@ void SeminarPipeline(const PipelineOptions& options) {
   Step(26);
   OpenResultFile("lect0301.rez");
   Step(27);
+  ZonalStage();
   Step(28);
   CloseResultFile();
   Step(29);
   Step(30);
   OpenResultFile("lect0302.rez");
+  IntegrationStage();
   CloseResultFile();
   Step(31);
   CloseLogFile();

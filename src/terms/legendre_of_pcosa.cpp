@@ -8,13 +8,27 @@
 #include "textio/fatal.h"
 #include "textio/reading.h"
 
+namespace {
+
+// An entry is kept only for a position within the stored terms: a block that
+// starts or ends past them stays as never given, and its use is a range error.
+void NotePowerIndex(int n, int counted) {
+  if (counted <= TermCapacity) {
+    SetPowerIndex(n, static_cast<std::uint16_t>(counted));
+  } else {
+    PowerIndexSet[n] = false;
+  }
+}
+
+}  // namespace
+
 void ReadPowerExpansions() {
   TextChannel reader;
   OpenForReading(reader, "lect0201.rez");
   ListB.count = 0;
   ClearPowerIndex();
-  // Terms counted so far; it stops one above the capacity, which is enough
-  // to mark every later position as not stored.
+  // Terms counted; only the first TermCapacity are stored, and the count
+  // stops one above, which already marks every later position as not stored.
   int counted = 0;
   bool anyBlock = false;
   std::uint8_t n = 0;
@@ -24,7 +38,7 @@ void ReadPowerExpansions() {
     std::uint8_t m = Low8Unsigned(ReadInteger(reader));
     SkipLine(reader);
     anyBlock = true;
-    if (n <= MaxPower) SetPowerIndex(n, static_cast<std::uint16_t>(counted));
+    if (n <= MaxPower) NotePowerIndex(n, counted);
     for (int t = 1; t <= m; ++t) {
       if (counted <= TermCapacity) ++counted;
       if (counted <= TermCapacity) {
@@ -36,7 +50,7 @@ void ReadPowerExpansions() {
     }
   }
   // The end of the last block; PowerIndex has no entry above MaxPower + 1.
-  if (anyBlock && n <= MaxPower) SetPowerIndex(n + 1, static_cast<std::uint16_t>(counted));
+  if (anyBlock && n <= MaxPower) NotePowerIndex(n + 1, counted);
   CloseChannel(reader);
 }
 

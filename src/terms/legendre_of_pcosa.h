@@ -9,8 +9,9 @@
 
 // Reads "lect0201.rez" into ListB (allocated) and sets PowerIndex: block i
 // of the file sits at PowerIndex[i] + 1 .. PowerIndex[i + 1]. A header above
-// MaxPower sets no entry; terms counted past TermCapacity are skipped, not
-// stored, and the entries after them lie beyond the stored terms.
+// MaxPower sets no entry. Terms counted past TermCapacity are skipped, not
+// stored; an entry whose position lies past them is left unset, so a block
+// reaching beyond the stored terms counts as never given.
 void ReadPowerExpansions();
 
 // Appends (0, 0, x) to ListA.
