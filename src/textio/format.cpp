@@ -14,22 +14,9 @@ const Real80 kPowerSteps[10] = {
 };
 constexpr Real80 kTenTo4096 = 1e4096L;
 
-// 10^0 .. 10^27, all exact in Real80 (5^27 < 2^64).
-struct ExactPowers {
-  Real80 value[28];
-  constexpr ExactPowers() : value() {
-    Real80 p = 1.0L;
-    for (int i = 0; i < 28; ++i) {
-      value[i] = p;
-      p = p * 10.0L;
-    }
-  }
-};
-constexpr ExactPowers kExact;
-
 Real80 PowerOfTen(int m) {
-  if (m <= 27) return kExact.value[m];
-  Real80 p = kExact.value[m % 8];
+  if (m <= LargestExactPowerOfTen) return ExactTens.value[m];
+  Real80 p = ExactTens.value[m % 8];
   int bits = m / 8;
   for (int j = 0; bits != 0 && j < 10; ++j, bits >>= 1) {
     if (bits & 1) p = p * kPowerSteps[j];

@@ -8,6 +8,20 @@
 
 inline constexpr int NoDecimals = -1;  // FormatReal(x, w, NoDecimals) is E(w)
 
+// 10^0 .. 10^27, each exact in Real80 (5^27 < 2^64).
+inline constexpr int LargestExactPowerOfTen = 27;
+struct ExactPowersOfTen {
+  Real80 value[LargestExactPowerOfTen + 1];
+  constexpr ExactPowersOfTen() : value() {
+    Real80 p = 1.0L;
+    for (int i = 0; i <= LargestExactPowerOfTen; ++i) {
+      value[i] = p;
+      p = p * 10.0L;
+    }
+  }
+};
+inline constexpr ExactPowersOfTen ExactTens;
+
 // x * 10^k by the system's scaling rule (exact for |k| <= 27), each step rounded.
 Real80 ScaleByPowerOfTen(Real80 x, int k);
 

@@ -139,18 +139,6 @@ bool ScaleWithoutTrap(Real80 v, int k, Real80& result) {
 
 namespace {
 
-// 10^0 .. 10^27, each exact in Real80.
-struct ExactTens {
-  Real80 value[28];
-  constexpr ExactTens() : value() {
-    Real80 p = 1.0L;
-    for (int i = 0; i < 28; ++i) {
-      value[i] = p;
-      p = p * 10.0L;
-    }
-  }
-};
-constexpr ExactTens kTens;
 
 inline Real80 FromExactInteger(unsigned long long v) {
   if ((v >> 63) == 0) return static_cast<Real80>(static_cast<long long>(v));
@@ -239,8 +227,8 @@ bool ParseRealToken(const char* token, int length, Real80& value) {
   if (digits <= ExactDigits) v = FromExactInteger(exact);
   int k = exponent - fractionDigits;
   if (v != 0.0L && k != 0) {
-    if (k < 0 && k >= -27) {
-      v = v / kTens.value[-k];
+    if (k < 0 && k >= -LargestExactPowerOfTen) {
+      v = v / ExactTens.value[-k];
     } else if (k > 0 && digits + k > 4900) {
       // At most `digits` decimals before the point: past 10^4900 the product may leave the range.
       if (!ScaleWithoutTrap(v, k, v)) return false;
