@@ -17,3 +17,11 @@ void MoveBToA();
 // zero result stays); otherwise t goes to the end, so pairs keep the order
 // of their first arrival. Past TermCapacity terms: range error 201.
 void MergeIntoB(TrigTerm t);
+
+// While a product is formed into an empty ListB, a table of the position of
+// each pair gives MergeIntoB the term that its walk from position 1 would
+// find, without the walk: every pair in ListB then arrived through
+// MergeIntoB, so each stands at one position only. The table is used only
+// while ListB holds exactly the terms it has seen; otherwise the walk runs.
+void BeginIndexedMerge();
+void EndIndexedMerge();

@@ -44,9 +44,11 @@ void MultiplyAByC() {
   ListB.count = 0;
   int countA = ListA.count;
   int countC = ListC.count;
+  BeginIndexedMerge();
   for (int i = 1; i <= countA; ++i) {
     for (int j = 1; j <= countC; ++j) MultiplyTerms(TermAt(ListA, i), TermAt(ListC, j));
   }
+  EndIndexedMerge();
 }
 
 void WritePowerBlock(std::uint8_t n) {

@@ -27,16 +27,7 @@ void ReleaseAllTermLists() {
   ReleaseTermList(ListA);
 }
 
-TrigTerm& TermAt(TermList& list, int position) {
-  if (position < 1 || position > TermCapacity || list.block == nullptr) FatalError(RangeError, OpIndexCheck);
-  return list.block[position - 1];
-}
-
-void PushTerm(TermList& list, const TrigTerm& term) {
-  if (list.count >= TermCapacity || list.block == nullptr) FatalError(RangeError, OpIndexCheck);
-  list.block[list.count] = term;
-  ++list.count;
-}
+void TermPositionOutOfRange() { FatalError(RangeError, OpIndexCheck); }
 
 void ClearPowerIndex() {
   for (int n = 0; n < PowerIndexSize; ++n) PowerIndexSet[n] = false;

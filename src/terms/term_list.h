@@ -54,6 +54,14 @@ void ReleaseAllTermLists();
 
 // Position 1..count of a list. A position outside 1..TermCapacity ends the
 // run with the range error 201.
-TrigTerm& TermAt(TermList& list, int position);
+[[noreturn]] void TermPositionOutOfRange();
+inline TrigTerm& TermAt(TermList& list, int position) {
+  if (position < 1 || position > TermCapacity || list.block == nullptr) TermPositionOutOfRange();
+  return list.block[position - 1];
+}
 // Count + 1 and the term copied there; past TermCapacity terms the range error 201.
-void PushTerm(TermList& list, const TrigTerm& term);
+inline void PushTerm(TermList& list, const TrigTerm& term) {
+  if (list.count >= TermCapacity || list.block == nullptr) TermPositionOutOfRange();
+  list.block[list.count] = term;
+  ++list.count;
+}
