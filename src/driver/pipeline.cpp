@@ -4,6 +4,10 @@
 
 #include "integration/integration_stage.h"
 #include "legendre/coefficient_table.h"
+#include "legendre/generating_function_checks.h"
+#include "legendre/table_evaluation_check.h"
+#include "orbit/radius_power_check.h"
+#include "orbit/variant_check.h"
 #include "terms/legendre_of_pcosa.h"
 #include "terms/power_expansions.h"
 #include "terms/series_comparison.h"
@@ -46,19 +50,23 @@ void SeminarPipeline(const PipelineOptions& options) {
   LogLine(" recurrence formulae for Legandre polinoms");
   LogLine(" accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n");
   Step(7);
+  TableEvaluationCheck();
   Step(8);
   LogEmptyLine();
   LogLine(" with analytic expression");
   LogLine(" producting function");
   Step(9);
+  GeneratingFunctionTableCheck();
   Step(10);
   LogEmptyLine();
   LogLine(" with right calculations");
   Step(11);
+  EndpointRecurrenceCheck();
   Step(12);
   LogEmptyLine();
   LogLine(" with right calculations");
   Step(13);
+  GeneratingFunctionRecurrenceCheck();
   Step(14);
   PowersOfPCosAStage();
   Step(15);
@@ -82,6 +90,8 @@ void SeminarPipeline(const PipelineOptions& options) {
   Step(23);
   ReopenForReading(ResultFile);
   Step(24);
+  RadiusPowerStage('E');
+  RadiusPowerStage('v');
   Step(25);
   CloseResultFile();
   Step(26);
@@ -91,6 +101,7 @@ void SeminarPipeline(const PipelineOptions& options) {
   Step(28);
   CloseResultFile();
   Step(29);
+  VariantStage();
   Step(30);
   OpenResultFile("lect0302.rez");
   IntegrationStage();

@@ -1,0 +1,141 @@
+// GeneratingFunctionTableCheck, EndpointRecurrenceCheck and
+// GeneratingFunctionRecurrenceCheck: partial sums S = 1 + alpha z + sum
+// alpha^n P_n(z) against G, and the endpoint values of the recurrence.
+#include "legendre/generating_function_checks.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "legendre/powers_table.h"
+#include "textio/channel.h"
+#include "textio/reading.h"
+
+namespace {
+
+constexpr Real80 TableAlpha = 0.7L;
+constexpr Real80 TableZ = 0.5L;
+constexpr Real80 RecurrenceAlpha = 0.9L;
+constexpr Real80 RecurrenceZ = 0.95L;
+constexpr Real80 PlusOne = 1.0L;
+constexpr Real80 MinusOne = -1.0L;
+// The degree is held in 8 bits: the loop stops after its largest value.
+constexpr std::uint8_t LastRecurrenceDegree = 255;
+
+// The terms of degrees 0 and 1: P_0 = 1, P_1 = z.
+Real80 StartingSum(Real80 alpha, Real80 z) { return (alpha * z) + 1.0L; }
+
+// " alpha=" F(10,2) alpha, "  z=" F(10,2) z, "  producting function=" F(22,16) G.
+void WriteAlphaLine(Real80 alpha, Real80 z, Real80 g) {
+  WriteText(LogFile, " alpha=");
+  WriteReal(LogFile, alpha, 10, 2);
+  WriteText(LogFile, "  z=");
+  WriteReal(LogFile, z, 10, 2);
+  WriteText(LogFile, "  producting function=");
+  WriteReal(LogFile, g, 22, 16);
+  WriteLineEnd(LogFile);
+}
+
+// I(5) n, F(18,10) G, F(18,10) S, F(25,16) S - G.
+void WriteSumLine(TextChannel& channel, int n, Real80 g, Real80 s) {
+  WriteInteger(channel, n, 5);
+  WriteReal(channel, g, 18, 10);
+  WriteReal(channel, s, 18, 10);
+  WriteReal(channel, s - g, 25, 16);
+  WriteLineEnd(channel);
+}
+
+// I(4) n, F(5,1) +1, F(22,16) P_n(+1), F(10,1) -1, F(22,16) P_n(-1).
+void WriteEndpointLine(int n, Real80 atPlus, Real80 atMinus) {
+  WriteInteger(LogFile, n, 4);
+  WriteReal(LogFile, PlusOne, 5, 1);
+  WriteReal(LogFile, atPlus, 22, 16);
+  WriteReal(LogFile, MinusOne, 10, 1);
+  WriteReal(LogFile, atMinus, 22, 16);
+  WriteLineEnd(LogFile);
+}
+
+// p = sum c_k z^k over the m term lines of one block.
+Real80 BlockValue(std::uint8_t m, const PowersTable& powersOfZ) {
+  Real80 p = 0.0L;
+  for (int t = 1; t <= m; ++t) {
+    std::uint8_t k = Low8Unsigned(ReadInteger(ResultFile));
+    Real80 c = ReadReal(ResultFile);
+    SkipLine(ResultFile);
+    p = (c * PowerEntry(powersOfZ, k)) + p;
+  }
+  return p;
+}
+
+}  // namespace
+
+Real80 GeneratingFunction(Real80 alpha, Real80 z) {
+  Real80 q = alpha * 2.0L;
+  q = q * z;
+  q = 1.0L - q;
+  Real80 r = alpha * alpha;
+  q = q + r;
+  q = std::sqrt(q);
+  return 1.0L / q;
+}
+
+Real80 LegendreRecurrenceStep(int n, Real80 z, Real80 previous, Real80 older) {
+  Real80 h = 1.0L / static_cast<Real80>(n);
+  Real80 a = static_cast<Real80>(2 * n - 1) * h;
+  Real80 d = static_cast<Real80>(n - 1) * h;
+  return ((a * z) * previous) - (d * older);
+}
+
+void GeneratingFunctionTableCheck() {
+  PowersTable powersOfAlpha, powersOfZ;
+  FillPowersTable(TableAlpha, powersOfAlpha);
+  FillPowersTable(TableZ, powersOfZ);
+  Real80 g = GeneratingFunction(TableAlpha, TableZ);
+  Real80 s = StartingSum(TableAlpha, TableZ);
+  WriteAlphaLine(TableAlpha, TableZ, g);
+  ReopenForReading(ResultFile);
+  while (!AtEndOfData(ResultFile)) {
+    std::uint8_t n = Low8Unsigned(ReadInteger(ResultFile));
+    SkipLine(ResultFile);
+    std::uint8_t m = Low8Unsigned(ReadInteger(ResultFile));
+    SkipLine(ResultFile);
+    Real80 p = BlockValue(m, powersOfZ);
+    s = (PowerEntry(powersOfAlpha, n) * p) + s;
+    WriteSumLine(Screen, n, g, s);
+    WriteSumLine(LogFile, n, g, s);
+  }
+  CloseResultFile();
+}
+
+void EndpointRecurrenceCheck() {
+  WriteText(LogFile, " accurate formulae Pn(+1)=+1 , Pn(-1)=(-1)^n");
+  WriteLineEnd(LogFile);
+  Real80 olderPlus = 1.0L, previousPlus = PlusOne;
+  Real80 olderMinus = 1.0L, previousMinus = MinusOne;
+  for (std::uint8_t n = 2;; ++n) {
+    Real80 plus = LegendreRecurrenceStep(n, PlusOne, previousPlus, olderPlus);
+    Real80 minus = LegendreRecurrenceStep(n, MinusOne, previousMinus, olderMinus);
+    WriteEndpointLine(n, plus, minus);
+    olderPlus = previousPlus;
+    previousPlus = plus;
+    olderMinus = previousMinus;
+    previousMinus = minus;
+    if (n == LastRecurrenceDegree) break;
+  }
+}
+
+void GeneratingFunctionRecurrenceCheck() {
+  Real80 g = GeneratingFunction(RecurrenceAlpha, RecurrenceZ);
+  Real80 s = StartingSum(RecurrenceAlpha, RecurrenceZ);
+  WriteAlphaLine(RecurrenceAlpha, RecurrenceZ, g);
+  Real80 alphaN = RecurrenceAlpha;
+  Real80 older = 1.0L, previous = RecurrenceZ;
+  for (std::uint8_t n = 2;; ++n) {
+    Real80 current = LegendreRecurrenceStep(n, RecurrenceZ, previous, older);
+    alphaN = RecurrenceAlpha * alphaN;
+    s = (alphaN * current) + s;
+    WriteSumLine(LogFile, n, g, s);
+    older = previous;
+    previous = current;
+    if (n == LastRecurrenceDegree) break;
+  }
+}

@@ -1,0 +1,25 @@
+// The endpoint and generating-function checks of the Legendre polynomials:
+// 1/sqrt(1 - 2 alpha z + alpha^2) = sum alpha^n P_n(z), with P_n from the
+// table "lect0201.res" or from the three-term recurrence, and P_n(+1), P_n(-1).
+#pragma once
+
+#include "textio/real80.h"
+
+// G(alpha, z) = 1 / sqrt(1 - 2 alpha z + alpha^2), rounded step by step as
+// q = alpha*2, q*z, 1 - q, + alpha*alpha, sqrt, 1/q.
+Real80 GeneratingFunction(Real80 alpha, Real80 z);
+
+// P_n(z) = a z P_{n-1} - d P_{n-2} with h = 1/n, a = (2n-1) h, d = (n-1) h.
+Real80 LegendreRecurrenceStep(int n, Real80 z, Real80 previous, Real80 older);
+
+// alpha = 0.7, z = 0.5, P_n from the table. Expects ResultFile closed under
+// the name "lect0201.res", LogFile and Screen open; reopens ResultFile for
+// reading and closes it. Log: the alpha line and one line per block; screen:
+// the block lines. A degree or power outside 0..53 ends the run with error 201.
+void GeneratingFunctionTableCheck();
+
+// P_n(+1) and P_n(-1) by the recurrence, n = 2..255, to LogFile only.
+void EndpointRecurrenceCheck();
+
+// alpha = 0.9, z = 0.95, P_n by the recurrence, n = 2..255, to LogFile only.
+void GeneratingFunctionRecurrenceCheck();

@@ -1,0 +1,187 @@
+// VariantStage, VariantHeader, VariantCheck: the term
+// A (w^|kp| e^ke t^ki) cos(ku (u + pi/2) + kv v), with w = r0/p and t = -sin i,
+// summed over a block against x^(n-1) P_n(z), x = r0/r, z = sin i sin u.
+#include "orbit/variant_check.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "orbit/int_power.h"
+#include "orbit/sample_orbits.h"
+#include "orbit/short_scientific.h"
+#include "textio/channel.h"
+#include "textio/constants.h"
+#include "textio/random.h"
+#include "textio/reading.h"
+
+namespace {
+
+constexpr int VariantsPerOrbit = 6;
+constexpr std::uint16_t WholeDegrees = 360;
+
+// A block is shown when SmallestDirect < |direct| < LargestDirect; from
+// FixedFormDifference on it goes to the screen too, in fixed notation.
+constexpr Real80 SmallestDirect = 1e-15L;
+constexpr Real80 LargestDirect = 1e16L;
+constexpr Real80 FixedFormDifference = 1e-15L;
+
+// The values of one variant that every block uses.
+struct VariantPoint {
+  Real80 x;  // r0 / r
+  Real80 z;  // z/r = sin i sin u
+  Real80 w;  // r0 / p
+  Real80 t;  // -sin i
+  Real80 e;
+  Real80 u;
+  Real80 v;
+};
+
+VariantPoint PointOf(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
+  VariantPoint point;
+  Real80 r = p / ((e * std::cos(v)) + 1.0L);
+  point.x = EarthRadius / r;
+  point.z = s * std::sin(u);
+  point.w = EarthRadius / p;
+  point.t = -s;
+  point.e = e;
+  point.u = u;
+  point.v = v;
+  return point;
+}
+
+// P_n(z) by P_k = ((2k-1)/k z) P_{k-1} - ((k-1)/k) P_{k-2}, P_0 = 1, P_1 = z.
+Real80 LegendreValue(std::uint8_t n, Real80 z) {
+  if (n == 0) return 1.0L;
+  Real80 older = 1.0L;
+  Real80 previous = z;
+  for (int k = 2; k <= n; ++k) {
+    Real80 a = static_cast<Real80>(k * 2 - 1) / static_cast<Real80>(k);
+    Real80 b = static_cast<Real80>(k - 1) / static_cast<Real80>(k);
+    Real80 current = ((a * z) * previous) - (b * older);
+    older = previous;
+    previous = current;
+  }
+  return previous;
+}
+
+// One term line: number, kp, ke, ki, ku, kv, A.
+Real80 TermValue(const VariantPoint& point) {
+  Low16Unsigned(ReadInteger(ResultFile));  // the term's number: not used
+  std::int8_t kp = Low8Signed(ReadInteger(ResultFile));
+  std::uint8_t ke = Low8Unsigned(ReadInteger(ResultFile));
+  std::uint8_t ki = Low8Unsigned(ReadInteger(ResultFile));
+  std::int8_t ku = Low8Signed(ReadInteger(ResultFile));
+  std::int8_t kv = Low8Signed(ReadInteger(ResultFile));
+  Real80 coefficient = ReadReal(ResultFile);
+  SkipLine(ResultFile);
+  std::uint8_t powerOfW = static_cast<std::uint8_t>(std::abs(static_cast<int>(kp)));
+  Real80 power = (IntPower(powerOfW, point.w) * IntPower(ke, point.e)) * IntPower(ki, point.t);
+  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
+  return (coefficient * power) * std::cos(angle);
+}
+
+Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
+  Real80 sum = 0.0L;
+  for (std::uint32_t t = 1; t <= nt; ++t) sum = TermValue(point) + sum;
+  return sum;
+}
+
+void PassOverTermLines(std::uint16_t nt) {
+  for (std::uint32_t t = 1; t <= nt; ++t) SkipLine(ResultFile);
+}
+
+bool InPrintedRange(Real80 direct) {
+  return std::fabs(direct) > SmallestDirect && std::fabs(direct) < LargestDirect;
+}
+
+// I(5) n, I(10) nt, F(30,16) direct, then F(30,16) diff or the short form in 22.
+void WriteBlockLine(TextChannel& channel, std::uint8_t n, std::uint16_t nt, Real80 direct,
+                    Real80 diff, bool fixedForm) {
+  WriteInteger(channel, n, 5);
+  WriteInteger(channel, nt, 10);
+  WriteReal(channel, direct, 30, 16);
+  if (fixedForm) {
+    WriteReal(channel, diff, 30, 16);
+  } else {
+    WriteText(channel, ShortScientific(diff).text, 22);
+  }
+  WriteLineEnd(channel);
+}
+
+void WriteHeaderLines(TextChannel& channel, int i, int j, Real80 a, Real80 e, Real80 incl,
+                      Real80 uDeg, Real80 vDeg) {
+  WriteText(channel, "  variant");
+  WriteInteger(channel, i, 5);
+  WriteInteger(channel, j, 5);
+  WriteLineEnd(channel);
+  WriteText(channel, "  a=");
+  WriteReal(channel, a, 15, 6);
+  WriteText(channel, "  e=");
+  WriteReal(channel, e, 15, 6);
+  WriteText(channel, "  i=");
+  WriteReal(channel, incl, 15, 6);
+  WriteLineEnd(channel);
+  WriteText(channel, "  u=");
+  WriteReal(channel, uDeg, 15, 6);
+  WriteText(channel, "  v=");
+  WriteReal(channel, vDeg, 15, 6);
+  WriteLineEnd(channel);
+}
+
+}  // namespace
+
+void VariantHeader(int i, int j, Real80 a, Real80 e, Real80 incl, Real80 uDeg, Real80 vDeg) {
+  WriteHeaderLines(Screen, i, j, a, e, incl, uDeg, vDeg);
+  WriteHeaderLines(LogFile, i, j, a, e, incl, uDeg, vDeg);
+  WriteChar(LogFile, 'n', 5);
+  WriteText(LogFile, "nt", 10);
+  WriteText(LogFile, "value", 30);
+  WriteText(LogFile, "dif", 18);
+  WriteLineEnd(LogFile);
+}
+
+void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
+  VariantPoint point = PointOf(p, e, s, u, v);
+  ReopenForReading(ResultFile);
+  while (!AtEndOfData(ResultFile)) {
+    std::uint8_t n = Low8Unsigned(ReadInteger(ResultFile));
+    SkipLine(ResultFile);
+    if (n == 0) {
+      // (r0/r)^(-1) P_0 has no finite series in these terms; x^(n-1) is not formed.
+      std::uint16_t nt = Low16Unsigned(ReadInteger(ResultFile));
+      SkipLine(ResultFile);
+      PassOverTermLines(nt);
+      continue;
+    }
+    Real80 xn = IntPower(static_cast<std::uint8_t>(n - 1), point.x);
+    Real80 direct = xn * LegendreValue(n, point.z);
+    std::uint16_t nt = Low16Unsigned(ReadInteger(ResultFile));
+    SkipLine(ResultFile);
+    Real80 diff = SeriesValue(nt, point) - direct;
+    if (!InPrintedRange(direct)) continue;
+    bool fixedForm = std::fabs(diff) >= FixedFormDifference;
+    if (fixedForm) WriteBlockLine(Screen, n, nt, direct, diff, true);
+    WriteBlockLine(LogFile, n, nt, direct, diff, fixedForm);
+  }
+  CloseChannel(ResultFile);
+}
+
+void VariantStage() {
+  FillSampleOrbits();
+  for (int i = 1; i <= SampleOrbitCount; ++i) {
+    Real80 a = SampleSemiAxis[i];
+    Real80 e = SampleEccentricity[i];
+    Real80 incl = SampleInclination[i];
+    Real80 s = std::sin(incl * DegToRad);
+    Real80 p = (1.0L - (e * e)) * a;
+    for (int j = 1; j <= VariantsPerOrbit; ++j) {
+      std::uint16_t nu = RandomBelow(WholeDegrees);
+      std::uint16_t nv = RandomBelow(WholeDegrees);
+      Real80 u = static_cast<Real80>(nu) * DegToRad;
+      Real80 v = static_cast<Real80>(nv) * DegToRad;
+      VariantHeader(i, j, a, e, incl, u * RadToDeg, v * RadToDeg);
+      VariantCheck(p, e, s, u, v);
+    }
+  }
+}
