@@ -74,7 +74,7 @@ Real80 GeneratingFunction(Real80 alpha, Real80 z) {
   q = 1.0L - q;
   Real80 r = alpha * alpha;
   q = q + r;
-  q = std::sqrt(q);
+  q = sqrtl(q);
   return 1.0L / q;
 }
 

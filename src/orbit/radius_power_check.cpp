@@ -11,6 +11,7 @@
 #include "textio/channel.h"
 #include "textio/constants.h"
 #include "textio/random.h"
+#include "textio/memo.h"
 #include "textio/reading.h"
 
 namespace {
@@ -79,8 +80,30 @@ RadiusPowerScale ScaleOf(char kind, Real80 a, Real80 e, Real80 A) {
     t = t * a;
     s.q = EarthRadius / t;
   }
-  s.base = s.q * ((s.p * std::cos(A)) + 1.0L);
+  s.base = s.q * ((s.p * cosl(A)) + 1.0L);
   return s;
+}
+
+// p^j and cos(mA) of the current check, by their 8-bit j and m.
+MemoTable<256> PowersOfP;
+MemoTable<256> CosinesOfA;
+
+Real80 PowerOfP(std::uint8_t j, Real80 p) {
+  Real80 value;
+  if (!Recall(PowersOfP, j, value)) {
+    value = IntPower(j, p);
+    Remember(PowersOfP, j, value);
+  }
+  return value;
+}
+
+Real80 CosineOfMultiple(std::uint8_t m, Real80 A) {
+  Real80 value;
+  if (!Recall(CosinesOfA, m, value)) {
+    value = cosl(static_cast<Real80>(m) * A);
+    Remember(CosinesOfA, m, value);
+  }
+  return value;
 }
 
 // sum = ((c q^k) p^j) cos(mA) + sum over the n term lines of one block.
@@ -91,7 +114,7 @@ Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80
     std::uint8_t m = Low8Unsigned(ReadInteger(ResultFile));
     Real80 c = ReadReal(ResultFile);
     SkipLine(ResultFile);
-    sum = (((c * qk) * IntPower(j, s.p)) * std::cos(static_cast<Real80>(m) * A)) + sum;
+    sum = (((c * qk) * PowerOfP(j, s.p)) * CosineOfMultiple(m, A)) + sum;
   }
   return sum;
 }
@@ -130,6 +153,8 @@ RadiusPowerScale RadiusPowerHeader(char kind, Real80 a, Real80 e, Real80 A) {
 
 void RadiusPowerCheck(char kind, Real80 a, Real80 e, Real80 A) {
   RadiusPowerScale s = RadiusPowerHeader(kind, a, e, A);
+  StartMemo(PowersOfP);
+  StartMemo(CosinesOfA);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {
     std::uint8_t k = Low8Unsigned(ReadInteger(ResultFile));

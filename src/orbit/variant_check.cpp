@@ -13,6 +13,7 @@
 #include "textio/channel.h"
 #include "textio/constants.h"
 #include "textio/random.h"
+#include "textio/memo.h"
 #include "textio/reading.h"
 
 namespace {
@@ -39,9 +40,9 @@ struct VariantPoint {
 
 VariantPoint PointOf(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
   VariantPoint point;
-  Real80 r = p / ((e * std::cos(v)) + 1.0L);
+  Real80 r = p / ((e * cosl(v)) + 1.0L);
   point.x = EarthRadius / r;
-  point.z = s * std::sin(u);
+  point.z = s * sinl(u);
   point.w = EarthRadius / p;
   point.t = -s;
   point.e = e;
@@ -65,6 +66,33 @@ Real80 LegendreValue(std::uint8_t n, Real80 z) {
   return previous;
 }
 
+// The powers of w, e and t and the cosine of each pair of multiples (ku, kv)
+// of the current variant.
+MemoTable<256> PowersOfW;
+MemoTable<256> PowersOfE;
+MemoTable<256> PowersOfT;
+MemoTable<256 * 256> CosinesOfPair;
+
+Real80 RecalledPower(MemoTable<256>& memo, std::uint8_t k, Real80 x) {
+  Real80 value;
+  if (!Recall(memo, k, value)) {
+    value = IntPower(k, x);
+    Remember(memo, k, value);
+  }
+  return value;
+}
+
+Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
+  int key = static_cast<std::uint8_t>(ku) << 8 | static_cast<std::uint8_t>(kv);
+  Real80 value;
+  if (!Recall(CosinesOfPair, key, value)) {
+    Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
+    value = cosl(angle);
+    Remember(CosinesOfPair, key, value);
+  }
+  return value;
+}
+
 // One term line: number, kp, ke, ki, ku, kv, A.
 Real80 TermValue(const VariantPoint& point) {
   Low16Unsigned(ReadInteger(ResultFile));  // the term's number: not used
@@ -76,9 +104,9 @@ Real80 TermValue(const VariantPoint& point) {
   Real80 coefficient = ReadReal(ResultFile);
   SkipLine(ResultFile);
   std::uint8_t powerOfW = static_cast<std::uint8_t>(std::abs(static_cast<int>(kp)));
-  Real80 power = (IntPower(powerOfW, point.w) * IntPower(ke, point.e)) * IntPower(ki, point.t);
-  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
-  return (coefficient * power) * std::cos(angle);
+  Real80 power = (RecalledPower(PowersOfW, powerOfW, point.w) * RecalledPower(PowersOfE, ke, point.e)) *
+                 RecalledPower(PowersOfT, ki, point.t);
+  return (coefficient * power) * CosineOfPair(ku, kv, point);
 }
 
 Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
@@ -143,6 +171,10 @@ void VariantHeader(int i, int j, Real80 a, Real80 e, Real80 incl, Real80 uDeg, R
 
 void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
   VariantPoint point = PointOf(p, e, s, u, v);
+  StartMemo(PowersOfW);
+  StartMemo(PowersOfE);
+  StartMemo(PowersOfT);
+  StartMemo(CosinesOfPair);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {
     std::uint8_t n = Low8Unsigned(ReadInteger(ResultFile));
@@ -173,7 +205,7 @@ void VariantStage() {
     Real80 a = SampleSemiAxis[i];
     Real80 e = SampleEccentricity[i];
     Real80 incl = SampleInclination[i];
-    Real80 s = std::sin(incl * DegToRad);
+    Real80 s = sinl(incl * DegToRad);
     Real80 p = (1.0L - (e * e)) * a;
     for (int j = 1; j <= VariantsPerOrbit; ++j) {
       std::uint16_t nu = RandomBelow(WholeDegrees);

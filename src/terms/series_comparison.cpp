@@ -7,6 +7,7 @@
 
 #include "legendre/powers_table.h"
 #include "textio/constants.h"
+#include "textio/memo.h"
 #include "textio/random.h"
 #include "textio/reading.h"
 #include "textio/real80.h"
@@ -37,6 +38,19 @@ void WriteResultLine(TextChannel& channel, std::uint8_t n, std::uint16_t m, Real
   WriteLineEnd(channel);
 }
 
+// cos(kA) of the current sample, by the 8-bit multiple k.
+MemoTable<256> CosinesOfA;
+
+Real80 CosineOfMultiple(std::int8_t k, Real80 A) {
+  Real80 value;
+  int key = static_cast<std::uint8_t>(k);
+  if (!Recall(CosinesOfA, key, value)) {
+    value = cosl(static_cast<Real80>(k) * A);
+    Remember(CosinesOfA, key, value);
+  }
+  return value;
+}
+
 // The series of one block at the powers of p and the angle A (radians).
 Real80 SumSeriesBlock(TextChannel& series, std::uint16_t m, const PowersTable& powers, Real80 A) {
   Real80 S = 0.0L;
@@ -45,7 +59,7 @@ Real80 SumSeriesBlock(TextChannel& series, std::uint16_t m, const PowersTable& p
     std::int8_t k = Low8Signed(ReadInteger(series));
     Real80 c = ReadReal(series);
     SkipLine(series);
-    S = (c * PowerEntry(powers, j)) * std::cos(static_cast<Real80>(k) * A) + S;
+    S = (c * PowerEntry(powers, j)) * CosineOfMultiple(k, A) + S;
   }
   return S;
 }
@@ -79,11 +93,12 @@ void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) 
   WriteSampleLines(Screen, iDeg, uDeg);
   WriteSampleLines(LogFile, iDeg, uDeg);
 
-  Real80 s = std::sin(static_cast<Real80>(iDeg) * DegToRad);
+  Real80 s = sinl(static_cast<Real80>(iDeg) * DegToRad);
   Real80 u = static_cast<Real80>(uDeg) * DegToRad;
-  Real80 z = s * std::sin(u);
+  Real80 z = s * sinl(u);
   Real80 p = -s;
   Real80 A = u + HalfPi;
+  StartMemo(CosinesOfA);
   PowersTable powers;
   FillPowersTable(p, powers);
 

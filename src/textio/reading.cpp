@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <unistd.h>
 
 #include "textio/fatal.h"
@@ -51,9 +52,31 @@ inline int Peek(TextChannel& channel, std::uint16_t operation) {
   return channel.buffer[channel.position];
 }
 
+// Sixteen bytes at a time: a bit for each byte that is a blank (codes 0 to
+// 32 except 26), and one for each byte that ends a token (codes 0 to 32).
+inline unsigned BlankMask(__m128i bytes) {
+  __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(32)), bytes);
+  __m128i mark = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(EndOfDataMark)));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(mark, low)));
+}
+
+inline unsigned TokenEndMask(__m128i bytes) {
+  __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(32)), bytes);
+  return static_cast<unsigned>(_mm_movemask_epi8(low));
+}
+
 // Skips codes 0 to 32 except 26; stops at the end of the file or before 26.
 void SkipBlanks(TextChannel& channel, std::uint16_t operation) {
   for (;;) {
+    while (channel.end - channel.position >= 16) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channel.buffer + channel.position));
+      unsigned others = ~BlankMask(bytes) & 0xFFFFu;
+      if (others != 0) {
+        channel.position += __builtin_ctz(others);
+        return;
+      }
+      channel.position += 16;
+    }
     while (channel.position < channel.end) {
       unsigned char b = channel.buffer[channel.position];
       if (b > 32 || b == EndOfDataMark) return;
@@ -255,7 +278,16 @@ Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t opera
   const unsigned char* start = channel.buffer + channel.position;
   int available = channel.end - channel.position;
   int scan = available < limit ? available : limit;
-  for (int i = 0; i < scan; ++i) {
+  int i = 0;
+  for (; i + 16 <= scan; i += 16) {
+    unsigned ends = TokenEndMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start + i)));
+    if (ends != 0) {
+      int length = i + __builtin_ctz(ends);
+      channel.position += length;
+      return Token{reinterpret_cast<const char*>(start), length};
+    }
+  }
+  for (; i < scan; ++i) {
     if (start[i] <= 32) {
       channel.position += i;
       return Token{reinterpret_cast<const char*>(start), i};
@@ -289,7 +321,19 @@ Real80 ReadReal(TextChannel& channel) {
 
 void SkipLine(TextChannel& channel) {
   RequireReading(channel, OpSkipLine);
+  const __m128i carriageReturn = _mm_set1_epi8(static_cast<char>(CarriageReturn));
+  const __m128i mark = _mm_set1_epi8(static_cast<char>(EndOfDataMark));
   for (;;) {
+    while (channel.end - channel.position >= 16) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channel.buffer + channel.position));
+      unsigned stops = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, mark))));
+      if (stops != 0) {
+        channel.position += __builtin_ctz(stops);
+        break;
+      }
+      channel.position += 16;
+    }
     while (channel.position < channel.end) {
       unsigned char b = channel.buffer[channel.position];
       if (b == EndOfDataMark) return;
