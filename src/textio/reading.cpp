@@ -184,20 +184,28 @@ inline bool EightDigits(const char* c, unsigned long long& value) {
 
 }  // namespace
 
-bool ParseRealToken(const char* token, int length, Real80& value) {
-  value = 0.0L;
-  if (length == 0) return true;
-  const char* c = token;
-  const char* const end = token + length;
-  bool negative = false;
-  if (*c == '+' || *c == '-') {
-    negative = *c == '-';
+namespace {
+
+// The mantissa of a real token: an optional sign, digits with an optional
+// point. All digits, before and after the point, form one integer built as
+// v := v * 10 + digit with each step rounded. The first 19 digits stay below
+// 2^64, where every such step is exact: they are gathered in 64 bits.
+struct Mantissa {
+  const char* stop;  // the first character that is not part of it
+  Real80 value;
+  int digits;
+  int fractionDigits;
+  bool point;
+  bool negative;
+};
+
+Mantissa ScanMantissa(const char* c, const char* const end) {
+  constexpr int ExactDigits = 19;
+  Mantissa m{c, 0.0L, 0, 0, false, false};
+  if (c < end && (*c == '+' || *c == '-')) {
+    m.negative = *c == '-';
     ++c;
   }
-  // All digits, before and after the point, form one integer built as
-  // v := v * 10 + digit with each step rounded. The first 19 digits stay
-  // below 2^64, where every such step is exact: they are gathered in 64 bits.
-  constexpr int ExactDigits = 19;
   unsigned long long exact = 0;
   Real80 v = 0.0L;
   int digits = 0;
@@ -229,7 +237,42 @@ bool ParseRealToken(const char* token, int length, Real80& value) {
       break;
     }
   }
-  if (digits == 0 && !point) return false;
+  m.stop = c;
+  m.value = digits <= ExactDigits ? FromExactInteger(exact) : v;
+  m.digits = digits;
+  m.fractionDigits = fractionDigits;
+  m.point = point;
+  return m;
+}
+
+// The mantissa scaled by 10^(exponent - fraction digits); false when the
+// value leaves the range.
+bool ScaleMantissa(const Mantissa& m, int exponent, Real80& value) {
+  Real80 v = m.value;
+  int k = exponent - m.fractionDigits;
+  if (v != 0.0L && k != 0) {
+    if (k < 0 && k >= -LargestExactPowerOfTen) {
+      v = v / ExactTens.value[-k];
+    } else if (k > 0 && m.digits + k > 4900) {
+      // At most `digits` decimals before the point: past 10^4900 the product may leave the range.
+      if (!ScaleWithoutTrap(v, k, v)) return false;
+    } else {
+      v = ScaleByPowerOfTen(v, k);
+    }
+  }
+  value = m.negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+bool ParseRealToken(const char* token, int length, Real80& value) {
+  value = 0.0L;
+  if (length == 0) return true;
+  const char* const end = token + length;
+  Mantissa m = ScanMantissa(token, end);
+  if (m.digits == 0 && !m.point) return false;
+  const char* c = m.stop;
   int exponent = 0;
   if (c < end && (*c == 'E' || *c == 'e')) {
     ++c;
@@ -247,20 +290,7 @@ bool ParseRealToken(const char* token, int length, Real80& value) {
   }
   if (c != end) return false;
   if (exponent < -4998 || exponent > 4998) return false;
-  if (digits <= ExactDigits) v = FromExactInteger(exact);
-  int k = exponent - fractionDigits;
-  if (v != 0.0L && k != 0) {
-    if (k < 0 && k >= -LargestExactPowerOfTen) {
-      v = v / ExactTens.value[-k];
-    } else if (k > 0 && digits + k > 4900) {
-      // At most `digits` decimals before the point: past 10^4900 the product may leave the range.
-      if (!ScaleWithoutTrap(v, k, v)) return false;
-    } else {
-      v = ScaleByPowerOfTen(v, k);
-    }
-  }
-  value = negative ? -v : v;
-  return true;
+  return ScaleMantissa(m, exponent, value);
 }
 
 namespace {
@@ -303,18 +333,62 @@ Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t opera
 
 }  // namespace
 
+namespace {
+
+// The common tokens read in place: up to nine decimal digits with an
+// optional minus, ended by a blank inside the buffer. Anything else goes
+// through the general token rules.
+bool ReadShortInteger(TextChannel& channel, std::int32_t& value) {
+  const unsigned char* p = channel.buffer + channel.position;
+  if (channel.end - channel.position < 12) return false;
+  bool negative = *p == '-';
+  const unsigned char* q = p + (negative ? 1 : 0);
+  unsigned v = 0;
+  int n = 0;
+  unsigned d;
+  while (n < 10 && (d = static_cast<unsigned>(q[n]) - '0') <= 9) {
+    v = v * 10 + d;
+    ++n;
+  }
+  if (n == 0 || n == 10 || q[n] > 32) return false;
+  channel.position = static_cast<int>(q + n - channel.buffer);
+  value = negative ? -static_cast<std::int32_t>(v) : static_cast<std::int32_t>(v);
+  return true;
+}
+
+// A real token without an exponent, ended by a blank inside the buffer
+// within the 64 characters of a token.
+bool ReadPlainReal(TextChannel& channel, Real80& value) {
+  if (channel.end - channel.position <= RealTokenLimit) return false;
+  const char* p = reinterpret_cast<const char*>(channel.buffer + channel.position);
+  Mantissa m = ScanMantissa(p, p + RealTokenLimit);
+  if (m.stop == p + RealTokenLimit || static_cast<unsigned char>(*m.stop) > 32) return false;
+  if (m.digits == 0 && !m.point) return false;
+  if (!ScaleMantissa(m, 0, value)) return false;
+  channel.position += static_cast<int>(m.stop - p);
+  return true;
+}
+
+}  // namespace
+
 std::int32_t ReadInteger(TextChannel& channel) {
+  RequireReading(channel, OpReadInteger);
+  SkipBlanks(channel, OpReadInteger);
+  std::int32_t value;
+  if (ReadShortInteger(channel, value)) return value;
   char copy[IntegerTokenLimit];
   Token token = NextToken(channel, IntegerTokenLimit, copy, OpReadInteger);
-  std::int32_t value;
   if (!ParseIntegerToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadInteger);
   return value;
 }
 
 Real80 ReadReal(TextChannel& channel) {
+  RequireReading(channel, OpReadReal);
+  SkipBlanks(channel, OpReadReal);
+  Real80 value;
+  if (ReadPlainReal(channel, value)) return value;
   char copy[RealTokenLimit];
   Token token = NextToken(channel, RealTokenLimit, copy, OpReadReal);
-  Real80 value;
   if (!ParseRealToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadReal);
   return value;
 }
