@@ -2,6 +2,7 @@
 // null device, failures that end the run, and reproducible runs for a seed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "support/test_support.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
+#include "textio/random.h"
 
 namespace {
 
@@ -42,6 +44,38 @@ TEST(Program, FullDiskAtTheTableIsAFailedWrite) {
   EXPECT_EQ(run.output, "Runtime error 101 at 0003:0005.\r\n");
 }
 
+// A name that cannot be created as a file: a link into a directory that
+// does not exist. Writing falls back to the null device; reading finds no file.
+void MakeUncreatable(const char* name) { std::filesystem::create_symlink("/nonexistent-seminar-dir/x", name); }
+
+TEST(Program, TableThatCannotBeCreatedGoesToTheNullDevice) {
+  ScratchDirectory scratch;
+  MakeUncreatable("lect0201.res");
+  ProgramRun run = RunProgramIn(scratch.path());
+  // The checks of the table find no data; the first stage that opens the
+  // table by name finds no file.
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output.substr(run.output.size() - 33), "Runtime error 002 at 000F:0001.\r\n");
+  std::vector<std::string> log = SplitCrLfLines(ReadWholeFile("probmain.txt"));
+  ASSERT_GE(log.size(), 9u);
+  EXPECT_EQ(log[4], "    n    i         z                 Pn(z)         z                 Pn(z)");
+  EXPECT_EQ(log[5], "");
+  EXPECT_EQ(log[6], " with analytic expression");
+  EXPECT_EQ(log[8].substr(0, 7), " alpha=");
+  EXPECT_EQ(log[9], "");
+  EXPECT_EQ(SplitCrLfLines(ReadWholeFile("lect0201.rez")).size(), 775u);
+}
+
+TEST(Program, PowersThatCannotBeCreatedEndTheRunWhenReadByName) {
+  ScratchDirectory scratch;
+  MakeUncreatable("lect0201.rez");
+  ProgramRun run = RunProgramIn(scratch.path());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("power is  50  number of terms is        26\r\n"), std::string::npos);
+  EXPECT_EQ(run.output.substr(run.output.size() - 33), "Runtime error 002 at 000F:0001.\r\n");
+  EXPECT_EQ(SplitCrLfLines(ReadWholeFile("lect0201.res")).size(), 858u);
+}
+
 TEST(Pipeline, SameSeedWritesIdenticalFiles) {
   std::vector<std::string> first, second;
   std::string firstScreen, secondScreen;
@@ -58,6 +92,40 @@ TEST(Pipeline, SameSeedWritesIdenticalFiles) {
     EXPECT_TRUE(first[i] == second[i]) << kResultFiles[i];
   }
   EXPECT_EQ(firstScreen, secondScreen);
+}
+
+// The angles that the protocol shows, in the order of the pipeline: five
+// inclinations and arguments, 36 + 36 anomalies, 36 pairs (u, v).
+std::vector<long> AnglesInProtocol(const std::vector<std::string>& log) {
+  std::vector<long> angles;
+  for (const std::string& line : log) {
+    if (line.rfind("          inclination =", 0) == 0 || line.rfind("  argument of perigei =", 0) == 0) {
+      angles.push_back(std::stol(line.substr(23, 5)));
+    } else if (line.rfind("angle=", 0) == 0) {
+      angles.push_back(std::lround(std::stod(line.substr(6, 15))));
+    } else if (line.rfind("  u=", 0) == 0) {
+      angles.push_back(std::lround(std::stod(line.substr(4, 15))));
+      angles.push_back(std::lround(std::stod(line.substr(23, 15))));
+    }
+  }
+  return angles;
+}
+
+TEST(Pipeline, DrawsTenThenThirtySixTwiceThenSeventyTwo) {
+  ScratchDirectory scratch;
+  ScreenCapture screen;
+  const std::uint32_t seed = 987654321u;
+  SeminarPipeline(PipelineOptions{seed});
+  std::vector<long> shown = AnglesInProtocol(SplitCrLfLines(ReadWholeFile("probmain.txt")));
+  RandomSeed = seed;
+  std::vector<long> drawn;
+  for (int sample = 0; sample < 5; ++sample) {
+    drawn.push_back(RandomBelow(150));
+    drawn.push_back(RandomBelow(360));
+  }
+  for (int draw = 0; draw < 36 + 36 + 72; ++draw) drawn.push_back(RandomBelow(360));
+  EXPECT_EQ(shown, drawn);
+  EXPECT_EQ(shown.size(), 154u);
 }
 
 }  // namespace

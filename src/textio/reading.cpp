@@ -67,6 +67,12 @@ inline unsigned TokenEndMask(__m128i bytes) {
 
 // Skips codes 0 to 32 except 26; stops at the end of the file or before 26.
 void SkipBlanks(TextChannel& channel, std::uint16_t operation) {
+  // Most gaps between the numbers of a line are a few blanks.
+  for (int i = 0; i < 8 && channel.position < channel.end; ++i) {
+    unsigned char b = channel.buffer[channel.position];
+    if (b > 32 || b == EndOfDataMark) return;
+    ++channel.position;
+  }
   for (;;) {
     while (channel.end - channel.position >= 16) {
       __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channel.buffer + channel.position));
