@@ -1,0 +1,31 @@
+// The gnuplot script that draws the figures: the choice of a logarithmic or
+// linear axis, the floor for differences printed as zero, and one PNG and one
+// SVG output per figure. Only numbers and this program's own texts go in.
+#pragma once
+
+#include <string>
+
+#include "plot_figures.h"
+
+// The y axis of a figure. On a logarithmic axis a difference printed as zero
+// is drawn at `floor`, one decade below the smallest value or printed place.
+struct AxisChoice {
+  bool logarithmic;
+  double floor;
+  bool anyZero;
+  bool allZero;
+  double smallest;  // smallest non-zero value (0 when there is none)
+  double largest;
+};
+
+AxisChoice ChooseAxis(const Figure& figure);
+
+// The lines that every script starts with (encoding, terminals).
+std::string ScriptPreamble();
+
+// Appends the data blocks and plot commands of one figure; the outputs are
+// figure.name + ".png" and ".svg" in gnuplot's working directory.
+void AppendFigureScript(const Figure& figure, int number, std::string& script);
+
+// Text as a gnuplot string literal in double quotes.
+std::string QuotedForGnuplot(const std::string& text);

@@ -1,0 +1,735 @@
+// Reading the protocol: a walk over its lines in which every heading line
+// opens its check's section and ends the one before, and every other line is
+// read by the format of the section it stands in.
+#include "protocol_parser.h"
+
+#include <memory>
+#include <string>
+
+#include "protocol_text.h"
+
+namespace {
+
+// The heading lines as the pipeline and the stages write them.
+constexpr std::string_view TitleLine = " Seminar 3. the Main problem.";
+constexpr std::string_view RecurrenceFormulaeLine = " recurrence formulae for Legandre polinoms";
+constexpr std::string_view TableExactLine = " accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n";
+constexpr std::string_view TableColumnsLine =
+    "    n    i         z                 Pn(z)         z                 Pn(z)";
+constexpr std::string_view AnalyticExpressionLine = " with analytic expression";
+constexpr std::string_view ProductingFunctionLine = " producting function";
+constexpr std::string_view AlphaPattern = " alpha=#  z=#  producting function=#";
+constexpr std::string_view RightCalculationsLine = " with right calculations";
+constexpr std::string_view EndpointExactLine = " accurate formulae Pn(+1)=+1 , Pn(-1)=(-1)^n";
+constexpr std::string_view SeriesHeaderLines[6] = {
+    " to compare two values",
+    "    of the Legandre polinoms P_n(z/r)",
+    " the first be obtained by using expressions",
+    " P_n(z/r)=P_n(-sin(i)*cos(u~))=",
+    "        =sum_k=0((sum_j=0(-sini)^j)*cos(k*u~))",
+    " but the second by right calculations",
+};
+constexpr std::string_view InclinationPattern = "          inclination =#  in degree";
+constexpr std::string_view ArgumentPattern = "  argument of perigei =#  in degree";
+constexpr std::string_view AnalyticalOperationsLine = " analytical operations";
+constexpr std::string_view EccentricTitleLine = "to compare (a/r0*(1-e*cos(E))**k";
+constexpr std::string_view TrueTitleLine = "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k";
+constexpr std::string_view RadiusSemiAxisPattern = "    a=#  km";
+constexpr std::string_view RadiusEccentricityPattern = "    e=#";
+constexpr std::string_view RadiusAnglePattern = "angle=#  degree";
+constexpr std::string_view RadiusColumnsLine =
+    "  k   n                    value in km                   dif";
+constexpr std::string_view ZonalLine = " some zonal harmonics as functions of the elements";
+constexpr std::string_view VariantPattern = "  variant##";
+constexpr std::string_view VariantOrbitPattern = "  a=#  e=#  i=#";
+constexpr std::string_view VariantAnglesPattern = "  u=#  v=#";
+constexpr std::string_view VariantColumnsLine =
+    "    n        nt                         value               dif";
+constexpr std::string_view IntegrationLine = "for analytic integration";
+constexpr std::string_view MaximumOrderPattern = "          maximum order  is#";
+constexpr std::string_view AllTermsPattern = "all number of the terms  is#";
+
+// Decimals of the fields that may grow into their neighbour (F(w,16), F(w,15)).
+constexpr int SixteenDecimals = 16;
+constexpr int FifteenDecimals = 15;
+// The short form of a small difference: sign place, digit, point, 3 digits, E, sign, 2 digits.
+constexpr std::size_t ShortFormLength = 10;
+
+enum class Place {
+  Opening,
+  TableColumns,
+  Table,
+  GeneratingTablePreamble,
+  GeneratingTable,
+  RightCalculations,
+  Endpoint,
+  GeneratingRecurrence,
+  Series,
+  Analytical,
+  Radius,
+  Zonal,
+  Variants,
+  Integration,
+  Closing,
+  Closed,
+};
+
+struct Parser {
+  ProtocolRecord* record;
+  Place place;
+  bool hasCurrent;
+  Section current;
+  int lineNumber;
+  bool argumentPending;  // a sample's inclination line was read, its argument line not yet
+};
+
+SectionState& State(Parser& p, Section s) { return StateOf(*p.record, s); }
+
+void NoteProblem(Parser& p, Section s, const std::string& problem) {
+  SectionState& state = State(p, s);
+  if (state.badLine != 0) return;
+  state.badLine = p.lineNumber;
+  state.problem = problem;
+}
+
+bool SectionBroken(Parser& p, Section s) { return State(p, s).badLine != 0; }
+
+bool Matches(std::string_view line, std::string_view heading) {
+  return WithoutTrailingBlanks(line) == heading;
+}
+
+// ---- the checks of the radius powers and the variants -------------------
+
+int& RadiusCount(ProtocolRecord& r, Section s) {
+  return s == Section::RadiusEccentric ? r.eccentricCount : r.trueCount;
+}
+RadiusCheck* RadiusChecks(ProtocolRecord& r, Section s) {
+  return s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
+}
+RadiusCheck* LastRadiusCheck(Parser& p, Section s) {
+  int count = RadiusCount(*p.record, s);
+  return count > 0 ? &RadiusChecks(*p.record, s)[count] : nullptr;
+}
+VariantCheck* LastVariant(Parser& p) {
+  return p.record->variantCount > 0 ? &p.record->variants[p.record->variantCount] : nullptr;
+}
+
+// A check that ends must have had all its header lines.
+void EndCheck(Parser& p) {
+  if (!p.hasCurrent) return;
+  if (p.current == Section::RadiusEccentric || p.current == Section::RadiusTrue) {
+    RadiusCheck* check = LastRadiusCheck(p, p.current);
+    if (check != nullptr && check->headerLines < 4) {
+      NoteProblem(p, p.current, "ends a check whose header lines are incomplete");
+    }
+  } else if (p.current == Section::Variants) {
+    VariantCheck* variant = LastVariant(p);
+    if (variant != nullptr && variant->headerLines < 3) {
+      NoteProblem(p, p.current, "ends a variant whose header lines are incomplete");
+    }
+  } else if (p.current == Section::SeriesComparison && p.argumentPending) {
+    NoteProblem(p, p.current, "ends a sample without its argument line");
+  }
+}
+
+void EndCurrent(Parser& p) {
+  if (!p.hasCurrent) return;
+  EndCheck(p);
+  State(p, p.current).ended = true;
+  p.hasCurrent = false;
+}
+
+void StartSection(Parser& p, Section s, Place place) {
+  EndCurrent(p);
+  SectionState& state = State(p, s);
+  if (state.headingSeen) NoteProblem(p, s, "repeats the section's heading");
+  state.headingSeen = true;
+  p.record->anyHeading = true;
+  p.hasCurrent = true;
+  p.current = s;
+  p.place = place;
+}
+
+// Lines that belong to no section yet end the section before them.
+void EnterPreamble(Parser& p, Place place) {
+  EndCurrent(p);
+  p.record->anyHeading = true;
+  p.place = place;
+}
+
+void StartRadiusCheck(Parser& p, Section s) {
+  if (!p.hasCurrent || p.current != s) {
+    StartSection(p, s, Place::Radius);
+  } else {
+    EndCheck(p);
+  }
+  int& count = RadiusCount(*p.record, s);
+  if (count >= MaxRadiusChecks) {
+    NoteProblem(p, s, "is a check beyond the 36 of the pipeline");
+    return;
+  }
+  ++count;
+  RadiusChecks(*p.record, s)[count] = RadiusCheck{};
+}
+
+void StartVariant(Parser& p, const long double* numbers) {
+  if (!p.hasCurrent || p.current != Section::Variants) {
+    StartSection(p, Section::Variants, Place::Variants);
+  } else {
+    EndCheck(p);
+  }
+  ProtocolRecord& r = *p.record;
+  if (r.variantCount >= MaxVariants) {
+    NoteProblem(p, Section::Variants, "is a variant beyond the 36 of the pipeline");
+    return;
+  }
+  int orbit = 0, number = 0;
+  if (!AsSmallInteger(numbers[1], orbit) || !AsSmallInteger(numbers[2], number) || orbit < 1 ||
+      orbit > OrbitCount || number < 1 || number > ChecksPerOrbit) {
+    NoteProblem(p, Section::Variants, "names no orbit 1..6 and variant 1..6");
+    return;
+  }
+  ++r.variantCount;
+  VariantCheck& v = r.variants[r.variantCount];
+  v = VariantCheck{};
+  v.orbit = orbit;
+  v.number = number;
+}
+
+// The alpha line opens the generating-function check that its preamble named;
+// without a preamble, the first one not yet seen.
+void StartGenerating(Parser& p, const long double* numbers) {
+  bool fromTable = p.place == Place::GeneratingTablePreamble ||
+                   (p.place != Place::RightCalculations &&
+                    !State(p, Section::GeneratingTable).headingSeen &&
+                    !State(p, Section::Endpoint).headingSeen);
+  ProtocolRecord& r = *p.record;
+  if (fromTable) {
+    StartSection(p, Section::GeneratingTable, Place::GeneratingTable);
+    r.tableAlpha = numbers[1];
+    r.tableZ = numbers[2];
+    r.tableClosedForm = numbers[3];
+    r.tableAlphaSeen = true;
+  } else {
+    StartSection(p, Section::GeneratingRecurrence, Place::GeneratingRecurrence);
+    r.recurrenceAlpha = numbers[1];
+    r.recurrenceZ = numbers[2];
+    r.recurrenceClosedForm = numbers[3];
+    r.recurrenceAlphaSeen = true;
+  }
+}
+
+// ---- headings -------------------------------------------------------------
+
+bool ReadHeading(Parser& p, std::string_view line) {
+  long double numbers[4] = {};
+  if (Matches(line, TitleLine) || Matches(line, RecurrenceFormulaeLine)) {
+    if (p.place != Place::Opening) return false;
+    p.record->anyHeading = true;
+    return true;
+  }
+  if (Matches(line, TableExactLine)) {
+    StartSection(p, Section::TableEvaluation, Place::TableColumns);
+    return true;
+  }
+  if (Matches(line, AnalyticExpressionLine) || Matches(line, ProductingFunctionLine)) {
+    EnterPreamble(p, Place::GeneratingTablePreamble);
+    return true;
+  }
+  if (MatchLabelledLine(line, AlphaPattern, numbers, 3)) {
+    StartGenerating(p, numbers);
+    return true;
+  }
+  if (Matches(line, RightCalculationsLine)) {
+    EnterPreamble(p, Place::RightCalculations);
+    return true;
+  }
+  if (Matches(line, EndpointExactLine)) {
+    StartSection(p, Section::Endpoint, Place::Endpoint);
+    return true;
+  }
+  if (Matches(line, SeriesHeaderLines[0])) {
+    StartSection(p, Section::SeriesComparison, Place::Series);
+    p.record->seriesHeaderLines = 1;
+    p.argumentPending = false;
+    return true;
+  }
+  if (Matches(line, AnalyticalOperationsLine)) {
+    EnterPreamble(p, Place::Analytical);
+    return true;
+  }
+  if (Matches(line, EccentricTitleLine)) {
+    StartRadiusCheck(p, Section::RadiusEccentric);
+    return true;
+  }
+  if (Matches(line, TrueTitleLine)) {
+    StartRadiusCheck(p, Section::RadiusTrue);
+    return true;
+  }
+  if (Matches(line, ZonalLine)) {
+    EnterPreamble(p, Place::Zonal);
+    return true;
+  }
+  if (MatchLabelledLine(line, VariantPattern, numbers, 2)) {
+    StartVariant(p, numbers);
+    return true;
+  }
+  if (Matches(line, IntegrationLine)) {
+    EnterPreamble(p, Place::Integration);
+    return true;
+  }
+  if (MatchLabelledLine(line, MaximumOrderPattern, numbers, 1)) {
+    StartSection(p, Section::ClosingLines, Place::Closing);
+    return true;
+  }
+  if (MatchLabelledLine(line, AllTermsPattern, numbers, 1)) {
+    if (p.place != Place::Closing) {
+      StartSection(p, Section::ClosingLines, Place::Closing);
+      NoteProblem(p, Section::ClosingLines, "comes without the maximum-order line");
+    }
+    EndCurrent(p);
+    p.place = Place::Closed;
+    return true;
+  }
+  return false;
+}
+
+// ---- data lines -------------------------------------------------------------
+
+void ReadTableLine(Parser& p, std::string_view line) {
+  Section s = Section::TableEvaluation;
+  ProtocolRecord& r = *p.record;
+  long double v[7] = {};
+  int n = 0, m = 0;
+  if (ReadLineNumbers(line, SixteenDecimals, v, 6) != 6 || !AsSmallInteger(v[1], n) ||
+      !AsSmallInteger(v[2], m) || v[3] != 1.0L || v[5] != -1.0L) {
+    NoteProblem(p, s, "is no line n, i, +1, Pn(+1), -1, Pn(-1)");
+    return;
+  }
+  if (r.tableCount >= MaxTableLines) {
+    NoteProblem(p, s, "is a line beyond degree 53");
+    return;
+  }
+  if (n != r.tableCount + 2) {
+    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
+                          std::to_string(r.tableCount + 2) + " belongs");
+    return;
+  }
+  r.table[++r.tableCount] = TableEvaluationLine{n, m, v[4], v[6]};
+}
+
+void ReadGeneratingLine(Parser& p, std::string_view line, Section s, GeneratingLine* lines,
+                        int& count, int capacity) {
+  long double v[5] = {};
+  int n = 0;
+  if (ReadLineNumbers(line, SixteenDecimals, v, 4) != 4 || !AsSmallInteger(v[1], n)) {
+    NoteProblem(p, s, "is no line n, G, S, S - G");
+    return;
+  }
+  if (count >= capacity) {
+    NoteProblem(p, s, "is a line beyond the pipeline's last degree");
+    return;
+  }
+  if (n != count + 2) {
+    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
+                          std::to_string(count + 2) + " belongs");
+    return;
+  }
+  lines[++count] = GeneratingLine{n, v[2], v[3], v[4]};
+}
+
+void ReadEndpointLine(Parser& p, std::string_view line) {
+  Section s = Section::Endpoint;
+  ProtocolRecord& r = *p.record;
+  long double v[6] = {};
+  int n = 0;
+  if (ReadLineNumbers(line, SixteenDecimals, v, 5) != 5 || !AsSmallInteger(v[1], n) ||
+      v[2] != 1.0L || v[4] != -1.0L) {
+    NoteProblem(p, s, "is no line n, +1, Pn(+1), -1, Pn(-1)");
+    return;
+  }
+  if (r.endpointCount >= MaxRecurrenceLines) {
+    NoteProblem(p, s, "is a line beyond degree 255");
+    return;
+  }
+  if (n != r.endpointCount + 2) {
+    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
+                          std::to_string(r.endpointCount + 2) + " belongs");
+    return;
+  }
+  r.endpoint[++r.endpointCount] = EndpointLine{n, v[3], v[5]};
+}
+
+void ReadSeriesLine(Parser& p, std::string_view line) {
+  Section s = Section::SeriesComparison;
+  ProtocolRecord& r = *p.record;
+  long double v[5] = {};
+  if (r.seriesHeaderLines < 6) {
+    if (Matches(line, SeriesHeaderLines[r.seriesHeaderLines])) {
+      ++r.seriesHeaderLines;
+    } else {
+      NoteProblem(p, s, "is not the comparison's header line " +
+                            std::to_string(r.seriesHeaderLines + 1));
+    }
+    return;
+  }
+  if (MatchLabelledLine(line, InclinationPattern, v, 1)) {
+    if (p.argumentPending) NoteProblem(p, s, "follows an inclination line");
+    if (r.sampleCount >= MaxSamples) {
+      NoteProblem(p, s, "is a sample beyond the five of the pipeline");
+      return;
+    }
+    ++r.sampleCount;
+    SeriesSample& sample = r.samples[r.sampleCount];
+    sample = SeriesSample{};
+    if (!AsSmallInteger(v[1], sample.inclinationDegrees)) {
+      NoteProblem(p, s, "has no whole inclination");
+    }
+    p.argumentPending = true;
+    return;
+  }
+  if (MatchLabelledLine(line, ArgumentPattern, v, 1)) {
+    if (!p.argumentPending || r.sampleCount == 0) {
+      NoteProblem(p, s, "is an argument line without its inclination line");
+      return;
+    }
+    if (!AsSmallInteger(v[1], r.samples[r.sampleCount].argumentDegrees)) {
+      NoteProblem(p, s, "has no whole argument");
+    }
+    p.argumentPending = false;
+    return;
+  }
+  int n = 0, m = 0;
+  if (ReadLineNumbers(line, SixteenDecimals, v, 4) != 4 || !AsSmallInteger(v[1], n) ||
+      !AsSmallInteger(v[2], m)) {
+    NoteProblem(p, s, "is no line n, m, P_n, S - P_n");
+    return;
+  }
+  if (r.sampleCount == 0 || p.argumentPending) {
+    NoteProblem(p, s, "stands before its sample's two lines");
+    return;
+  }
+  SeriesSample& sample = r.samples[r.sampleCount];
+  if (sample.count >= MaxSampleLines) {
+    NoteProblem(p, s, "is a line beyond degree 50");
+    return;
+  }
+  if (n != sample.count + 2) {
+    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
+                          std::to_string(sample.count + 2) + " belongs");
+    return;
+  }
+  sample.lines[++sample.count] = SeriesLine{n, m, v[3], v[4]};
+}
+
+bool IsShortForm(std::string_view line) {
+  line = WithoutTrailingBlanks(line);
+  std::size_t blank = line.find_last_of(" \t");
+  std::string_view last = blank == std::string_view::npos ? line : line.substr(blank + 1);
+  return last.size() <= ShortFormLength && last.find('E') != std::string_view::npos;
+}
+
+// The line k (or n), terms, direct, difference of a check; the power lies in
+// first..last and grows from line to line.
+void ReadCheckLine(Parser& p, Section s, std::string_view line, int decimals, CheckLine* lines,
+                   int& count, int first, int last) {
+  long double v[5] = {};
+  int k = 0, terms = 0;
+  if (ReadLineNumbers(line, decimals, v, 4) != 4 || !AsSmallInteger(v[1], k) ||
+      !AsSmallInteger(v[2], terms)) {
+    NoteProblem(p, s, "is no line of a power, its terms, the direct value and the difference");
+    return;
+  }
+  int previous = count > 0 ? lines[count].power : first - 1;
+  if (k <= previous || k > last) {
+    NoteProblem(p, s, "has power " + std::to_string(k) + " after " + std::to_string(previous));
+    return;
+  }
+  // powers grow strictly within first..last, so count stays within the block
+  lines[++count] = CheckLine{k, terms, v[3], v[4], IsShortForm(line)};
+}
+
+void ReadRadiusLine(Parser& p, std::string_view line) {
+  Section s = p.current;
+  RadiusCheck* check = LastRadiusCheck(p, s);
+  long double v[2] = {};
+  if (check == nullptr) return;
+  switch (check->headerLines) {
+    case 0:
+      if (!MatchLabelledLine(line, RadiusSemiAxisPattern, v, 1)) break;
+      check->semiAxis = v[1];
+      ++check->headerLines;
+      return;
+    case 1:
+      if (!MatchLabelledLine(line, RadiusEccentricityPattern, v, 1)) break;
+      check->eccentricity = v[1];
+      ++check->headerLines;
+      return;
+    case 2:
+      if (!MatchLabelledLine(line, RadiusAnglePattern, v, 1)) break;
+      check->angleDegrees = v[1];
+      ++check->headerLines;
+      return;
+    case 3:
+      if (!Matches(line, RadiusColumnsLine)) break;
+      ++check->headerLines;
+      return;
+    default:
+      ReadCheckLine(p, s, line, FifteenDecimals, check->lines, check->count, 1, MaxRadiusLines);
+      return;
+  }
+  NoteProblem(p, s, "is not the check's header line " + std::to_string(check->headerLines + 2));
+}
+
+void ReadVariantLine(Parser& p, std::string_view line) {
+  Section s = Section::Variants;
+  VariantCheck* variant = LastVariant(p);
+  long double v[4] = {};
+  if (variant == nullptr) return;
+  switch (variant->headerLines) {
+    case 0:
+      if (!MatchLabelledLine(line, VariantOrbitPattern, v, 3)) break;
+      variant->semiAxis = v[1];
+      variant->eccentricity = v[2];
+      variant->inclinationDegrees = v[3];
+      ++variant->headerLines;
+      return;
+    case 1:
+      if (!MatchLabelledLine(line, VariantAnglesPattern, v, 2)) break;
+      variant->uDegrees = v[1];
+      variant->vDegrees = v[2];
+      ++variant->headerLines;
+      return;
+    case 2:
+      if (!Matches(line, VariantColumnsLine)) break;
+      ++variant->headerLines;
+      return;
+    default:
+      // degrees 2..13: at most MaxVariantLines lines
+      ReadCheckLine(p, s, line, SixteenDecimals, variant->lines, variant->count, 2,
+                    MaxVariantLines + 1);
+      return;
+  }
+  NoteProblem(p, s, "is not the variant's header line " + std::to_string(variant->headerLines + 2));
+}
+
+// A line that stands where only a heading may stand belongs to the section
+// whose heading should have come.
+Section SectionExpectedIn(Parser& p) {
+  switch (p.place) {
+    case Place::GeneratingTablePreamble: return Section::GeneratingTable;
+    case Place::RightCalculations:
+      return State(p, Section::Endpoint).headingSeen ? Section::GeneratingRecurrence
+                                                     : Section::Endpoint;
+    case Place::Analytical: return Section::RadiusEccentric;
+    default: return Section::TableEvaluation;
+  }
+}
+
+void ReadDataLine(Parser& p, std::string_view line) {
+  ProtocolRecord& r = *p.record;
+  switch (p.place) {
+    case Place::Opening:
+    case Place::GeneratingTablePreamble:
+    case Place::RightCalculations:
+    case Place::Analytical:
+      NoteProblem(p, SectionExpectedIn(p), "stands where the section's heading belongs");
+      return;
+    case Place::Zonal:
+    case Place::Integration:
+    case Place::Closed:
+      return;  // the zonal build's and the integration's own lines carry no check
+    case Place::Closing:
+      NoteProblem(p, Section::ClosingLines, "stands between the two closing lines");
+      return;
+    default: break;
+  }
+  if (!p.hasCurrent || SectionBroken(p, p.current)) return;
+  switch (p.place) {
+    case Place::TableColumns:
+      if (Matches(line, TableColumnsLine)) {
+        p.place = Place::Table;
+      } else {
+        NoteProblem(p, Section::TableEvaluation, "is not the column header n, i, z, Pn(z)");
+      }
+      return;
+    case Place::Table: ReadTableLine(p, line); return;
+    case Place::GeneratingTable:
+      ReadGeneratingLine(p, line, Section::GeneratingTable, r.generatingTable,
+                         r.generatingTableCount, MaxTableLines);
+      return;
+    case Place::Endpoint: ReadEndpointLine(p, line); return;
+    case Place::GeneratingRecurrence:
+      ReadGeneratingLine(p, line, Section::GeneratingRecurrence, r.generatingRecurrence,
+                         r.generatingRecurrenceCount, MaxRecurrenceLines);
+      return;
+    case Place::Series: ReadSeriesLine(p, line); return;
+    case Place::Radius: ReadRadiusLine(p, line); return;
+    case Place::Variants: ReadVariantLine(p, line); return;
+    default: return;
+  }
+}
+
+// ---- the end of the text ----------------------------------------------------
+
+// A section that the text ends in is complete only when it holds every line
+// the pipeline writes into it.
+bool HoldsAllLines(const ProtocolRecord& r, Section s) {
+  switch (s) {
+    case Section::TableEvaluation: return r.tableCount == MaxTableLines;
+    case Section::GeneratingTable: return r.generatingTableCount == MaxTableLines;
+    case Section::Endpoint: return r.endpointCount == MaxRecurrenceLines;
+    case Section::GeneratingRecurrence: return r.generatingRecurrenceCount == MaxRecurrenceLines;
+    case Section::SeriesComparison:
+      return r.sampleCount == MaxSamples && r.samples[MaxSamples].count == MaxSampleLines;
+    case Section::RadiusEccentric:
+    case Section::RadiusTrue: {
+      int count = s == Section::RadiusEccentric ? r.eccentricCount : r.trueCount;
+      const RadiusCheck* checks = s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
+      if (count != MaxRadiusChecks) return false;
+      const RadiusCheck& last = checks[count];
+      return last.count > 0 && last.lines[last.count].power == MaxRadiusLines;
+    }
+    case Section::Variants: {
+      if (r.variantCount != MaxVariants) return false;
+      const VariantCheck& last = r.variants[r.variantCount];
+      return last.count > 0 && last.lines[last.count].power == MaxVariantLines + 1;
+    }
+    default: return false;
+  }
+}
+
+bool HasData(const ProtocolRecord& r, Section s) {
+  switch (s) {
+    case Section::TableEvaluation: return r.tableCount > 0;
+    case Section::GeneratingTable: return r.generatingTableCount > 0;
+    case Section::Endpoint: return r.endpointCount > 0;
+    case Section::GeneratingRecurrence: return r.generatingRecurrenceCount > 0;
+    case Section::SeriesComparison: return r.sampleCount > 0;
+    case Section::RadiusEccentric: return r.eccentricCount > 0;
+    case Section::RadiusTrue: return r.trueCount > 0;
+    case Section::Variants: return r.variantCount > 0;
+    default: return true;
+  }
+}
+
+void FinishProtocol(Parser& p) {
+  ProtocolRecord& r = *p.record;
+  if (p.hasCurrent && HoldsAllLines(r, p.current)) EndCurrent(p);
+  for (int i = 1; i <= SectionCount; ++i) {
+    SectionState& state = r.states[i];
+    state.complete = state.headingSeen && state.ended && state.badLine == 0 &&
+                     HasData(r, static_cast<Section>(i));
+  }
+}
+
+std::string LastPointText(const ProtocolRecord& r, Section s) {
+  auto degree = [](int count, int last) {
+    return count == 0 ? std::string(" before its first line")
+                      : " after n = " + std::to_string(last);
+  };
+  switch (s) {
+    case Section::TableEvaluation:
+      return degree(r.tableCount, r.tableCount > 0 ? r.table[r.tableCount].degree : 0);
+    case Section::GeneratingTable:
+      return degree(r.generatingTableCount,
+                    r.generatingTableCount > 0 ? r.generatingTable[r.generatingTableCount].degree
+                                               : 0);
+    case Section::Endpoint:
+      return degree(r.endpointCount, r.endpointCount > 0 ? r.endpoint[r.endpointCount].degree : 0);
+    case Section::GeneratingRecurrence:
+      return degree(r.generatingRecurrenceCount,
+                    r.generatingRecurrenceCount > 0
+                        ? r.generatingRecurrence[r.generatingRecurrenceCount].degree
+                        : 0);
+    case Section::SeriesComparison:
+      if (r.sampleCount == 0) return " before its first sample";
+      return " in sample " + std::to_string(r.sampleCount) + " of 5" +
+             degree(r.samples[r.sampleCount].count,
+                    r.samples[r.sampleCount].count > 0
+                        ? r.samples[r.sampleCount].lines[r.samples[r.sampleCount].count].degree
+                        : 0);
+    case Section::RadiusEccentric:
+    case Section::RadiusTrue: {
+      int count = s == Section::RadiusEccentric ? r.eccentricCount : r.trueCount;
+      const RadiusCheck* checks = s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
+      if (count == 0) return " before its first check";
+      const RadiusCheck& last = checks[count];
+      return " in check " + std::to_string(count) + " of 36" +
+             (last.count > 0 ? " after k = " + std::to_string(last.lines[last.count].power)
+                             : std::string());
+    }
+    case Section::Variants: {
+      if (r.variantCount == 0) return " before its first variant";
+      const VariantCheck& last = r.variants[r.variantCount];
+      return " in variant " + std::to_string(r.variantCount) + " of 36" +
+             (last.count > 0 ? " after n = " + std::to_string(last.lines[last.count].power)
+                             : std::string());
+    }
+    default: return "";
+  }
+}
+
+}  // namespace
+
+const char* SectionName(Section section) {
+  switch (section) {
+    case Section::TableEvaluation: return "table evaluation check";
+    case Section::GeneratingTable: return "generating function from the table";
+    case Section::Endpoint: return "endpoint values by recurrence";
+    case Section::GeneratingRecurrence: return "generating function by recurrence";
+    case Section::SeriesComparison: return "series against recurrence";
+    case Section::RadiusEccentric: return "radius powers in the eccentric anomaly";
+    case Section::RadiusTrue: return "radius powers in the true anomaly";
+    case Section::Variants: return "variant checks of the zonal series";
+    case Section::ClosingLines: return "closing lines of the integration";
+  }
+  return "";
+}
+
+void ParseProtocol(std::string_view text, ProtocolRecord& record) {
+  // cleared in place: the record is too large for a temporary on the stack
+  std::destroy_at(&record);
+  std::construct_at(&record);
+  ProtocolLines split = SplitProtocolLines(text);
+  record.cutLastLine = split.cutLastLine;
+  record.lineCount = static_cast<int>(split.lines.size());
+  Parser p{&record, Place::Opening, false, Section::TableEvaluation, 0, false};
+  for (std::string_view line : split.lines) {
+    ++p.lineNumber;
+    if (WithoutTrailingBlanks(line).empty()) continue;
+    if (ReadHeading(p, line)) continue;
+    ReadDataLine(p, line);
+  }
+  FinishProtocol(p);
+}
+
+std::string DescribeIncompleteSections(const ProtocolRecord& r) {
+  std::string text;
+  for (int i = 1; i <= SectionCount; ++i) {
+    const SectionState& state = r.states[i];
+    if (state.complete) continue;
+    Section s = static_cast<Section>(i);
+    std::string item = SectionName(s);
+    if (state.badLine != 0) {
+      item += ": line " + std::to_string(state.badLine) + " " + state.problem;
+    } else if (!state.headingSeen) {
+      item += " missing";
+    } else if (!state.ended) {
+      item += " cut off" + LastPointText(r, s);
+    } else {
+      item += " has no lines";
+    }
+    if (!text.empty()) text += "; ";
+    text += item;
+  }
+  return text;
+}
+
+int CompleteCheckCount(const ProtocolRecord& record) {
+  int count = 0;
+  for (int i = 1; i < static_cast<int>(Section::ClosingLines); ++i) {
+    if (record.states[i].complete) ++count;
+  }
+  return count;
+}

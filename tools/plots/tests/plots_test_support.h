@@ -1,0 +1,60 @@
+// Shared helpers of the seminar-plots tests: the fixture protocol, cutting it,
+// a scratch folder, and running the program with a chosen PATH.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "protocol_record.h"
+
+std::string ReadFileText(const std::string& path);
+void WriteFileText(const std::string& path, const std::string& text);
+bool PathExists(const std::string& path);
+
+// The hand-made protocol of tests/data (every check's section, shortened).
+std::string FixtureProtocol();
+
+// The text up to the start of the first line that contains marker (exclusive),
+// or up to `keep` characters into that line (a line cut without its line end).
+std::string CutBeforeLine(const std::string& text, const std::string& marker, std::size_t keep = 0);
+// The text without the lines from the first one containing `from` up to
+// (not including) the first later one containing `to`.
+std::string WithoutLines(const std::string& text, const std::string& from, const std::string& to);
+// The text with the first line containing marker replaced by replacement.
+std::string WithLineReplaced(const std::string& text, const std::string& marker,
+                             const std::string& replacement);
+// 1-based number of the first line that contains marker.
+int LineNumberOf(const std::string& text, const std::string& marker);
+
+std::unique_ptr<ProtocolRecord> Parsed(const std::string& text);
+
+// A fresh folder under the system's temporary folder, removed with its contents.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A folder holding an executable `gnuplot` that records its working directory
+// and arguments in calls.txt beside it and exits with `status`.
+std::string FakeGnuplotFolder(const ScratchFolder& scratch, int status);
+
+struct PlotsRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+// Runs seminar-plots with the given argument (none when empty) and PATH, in
+// workingFolder (when not empty).
+PlotsRun RunPlots(const std::string& argument, const std::string& path,
+                  const std::string& workingFolder = "");
+
+// The PATH of the test's environment, and whether gnuplot is found on it.
+std::string TestPath();
+bool GnuplotOnPath();
