@@ -2,6 +2,8 @@
 // lines between them and the opening and closing of the results channel.
 #include "driver/pipeline.h"
 
+#include <ctime>
+
 #include "integration/integration_stage.h"
 #include "legendre/coefficient_table.h"
 #include "legendre/generating_function_checks.h"
@@ -18,7 +20,29 @@
 
 namespace {
 
-void Step(std::uint16_t number) { CurrentStep = number; }
+// The clock of the step that is running, for a run that records its times.
+struct StepClock {
+  StepTimes* times = nullptr;
+  timespec started{};
+};
+StepClock Clock;
+
+double SecondsSince(const timespec& start) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec - start.tv_nsec);
+}
+
+void EndStepClock() {
+  if (Clock.times == nullptr || CurrentStep < 1 || CurrentStep > PipelineSteps) return;
+  Clock.times->seconds[CurrentStep - 1] += SecondsSince(Clock.started);
+}
+
+void Step(std::uint16_t number) {
+  EndStepClock();
+  CurrentStep = number;
+  if (Clock.times != nullptr) clock_gettime(CLOCK_MONOTONIC, &Clock.started);
+}
 
 void LogLine(const char* text) {
   WriteText(LogFile, text);
@@ -30,6 +54,11 @@ void LogEmptyLine() { WriteLineEnd(LogFile); }
 }  // namespace
 
 void SeminarPipeline(const PipelineOptions& options) {
+  Clock.times = options.times;
+  if (Clock.times != nullptr) {
+    for (double& seconds : Clock.times->seconds) seconds = 0.0;
+  }
+  CurrentStep = 0;
   Step(1);
   if (options.seed) {
     RandomSeed = *options.seed;
@@ -110,6 +139,8 @@ void SeminarPipeline(const PipelineOptions& options) {
   CloseLogFile();
   Step(32);
   FlushChannel(Screen);
+  EndStepClock();
+  Clock.times = nullptr;
   CurrentStep = 0;
 }
 

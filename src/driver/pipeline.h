@@ -5,9 +5,18 @@
 #include <cstdint>
 #include <optional>
 
+inline constexpr int PipelineSteps = 32;
+
+// Seconds spent in each step of one run (entry s - 1 for step s).
+struct StepTimes {
+  double seconds[PipelineSteps];
+};
+
 struct PipelineOptions {
   // The generator's seed; without it the seed comes from the time of day.
   std::optional<std::uint32_t> seed;
+  // Where the run records the time of each step (benchmarks only).
+  StepTimes* times = nullptr;
 };
 
 // Runs all steps in the current directory. A FatalError unwinds out of it
