@@ -66,7 +66,7 @@ inline unsigned TokenEndMask(__m128i bytes) {
 }
 
 // Skips codes 0 to 32 except 26; stops at the end of the file or before 26.
-void SkipBlanks(TextChannel& channel, std::uint16_t operation) {
+[[gnu::always_inline]] inline void SkipBlanks(TextChannel& channel, std::uint16_t operation) {
   // Most gaps between the numbers of a line are a few blanks.
   for (int i = 0; i < 8 && channel.position < channel.end; ++i) {
     unsigned char b = channel.buffer[channel.position];
@@ -205,7 +205,7 @@ struct Mantissa {
   bool negative;
 };
 
-Mantissa ScanMantissa(const char* c, const char* const end) {
+[[gnu::always_inline]] inline Mantissa ScanMantissa(const char* c, const char* const end) {
   constexpr int ExactDigits = 19;
   Mantissa m{c, 0.0L, 0, 0, false, false};
   if (c < end && (*c == '+' || *c == '-')) {
@@ -253,7 +253,7 @@ Mantissa ScanMantissa(const char* c, const char* const end) {
 
 // The mantissa scaled by 10^(exponent - fraction digits); false when the
 // value leaves the range.
-bool ScaleMantissa(const Mantissa& m, int exponent, Real80& value) {
+[[gnu::always_inline]] inline bool ScaleMantissa(const Mantissa& m, int exponent, Real80& value) {
   Real80 v = m.value;
   int k = exponent - m.fractionDigits;
   if (v != 0.0L && k != 0) {
@@ -344,7 +344,7 @@ namespace {
 // The common tokens read in place: up to nine decimal digits with an
 // optional minus, ended by a blank inside the buffer. Anything else goes
 // through the general token rules.
-bool ReadShortInteger(TextChannel& channel, std::int32_t& value) {
+[[gnu::always_inline]] inline bool ReadShortInteger(TextChannel& channel, std::int32_t& value) {
   const unsigned char* p = channel.buffer + channel.position;
   if (channel.end - channel.position < 12) return false;
   bool negative = *p == '-';
@@ -364,7 +364,7 @@ bool ReadShortInteger(TextChannel& channel, std::int32_t& value) {
 
 // A real token without an exponent, ended by a blank inside the buffer
 // within the 64 characters of a token.
-bool ReadPlainReal(TextChannel& channel, Real80& value) {
+[[gnu::always_inline]] inline bool ReadPlainReal(TextChannel& channel, Real80& value) {
   if (channel.end - channel.position <= RealTokenLimit) return false;
   const char* p = reinterpret_cast<const char*>(channel.buffer + channel.position);
   Mantissa m = ScanMantissa(p, p + RealTokenLimit);
