@@ -110,8 +110,10 @@ Real80 CosineOfMultiple(std::uint8_t m, Real80 A) {
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
   for (std::uint32_t t = 1; t <= n; ++t) {
-    std::uint8_t j = Low8Unsigned(ReadInteger(ResultFile));
-    std::uint8_t m = Low8Unsigned(ReadInteger(ResultFile));
+    std::int32_t powerAndMultiple[2];
+    ReadIntegers(ResultFile, powerAndMultiple, 2);
+    std::uint8_t j = Low8Unsigned(powerAndMultiple[0]);
+    std::uint8_t m = Low8Unsigned(powerAndMultiple[1]);
     Real80 c = ReadReal(ResultFile);
     SkipLine(ResultFile);
     sum = (((c * qk) * PowerOfP(j, s.p)) * CosineOfMultiple(m, A)) + sum;

@@ -95,12 +95,14 @@ Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
 
 // One term line: number, kp, ke, ki, ku, kv, A.
 Real80 TermValue(const VariantPoint& point) {
-  Low16Unsigned(ReadInteger(ResultFile));  // the term's number: not used
-  std::int8_t kp = Low8Signed(ReadInteger(ResultFile));
-  std::uint8_t ke = Low8Unsigned(ReadInteger(ResultFile));
-  std::uint8_t ki = Low8Unsigned(ReadInteger(ResultFile));
-  std::int8_t ku = Low8Signed(ReadInteger(ResultFile));
-  std::int8_t kv = Low8Signed(ReadInteger(ResultFile));
+  // The term's number (not used), kp, ke, ki, ku, kv.
+  std::int32_t fields[6];
+  ReadIntegers(ResultFile, fields, 6);
+  std::int8_t kp = Low8Signed(fields[1]);
+  std::uint8_t ke = Low8Unsigned(fields[2]);
+  std::uint8_t ki = Low8Unsigned(fields[3]);
+  std::int8_t ku = Low8Signed(fields[4]);
+  std::int8_t kv = Low8Signed(fields[5]);
   Real80 coefficient = ReadReal(ResultFile);
   SkipLine(ResultFile);
   std::uint8_t powerOfW = static_cast<std::uint8_t>(std::abs(static_cast<int>(kp)));

@@ -377,8 +377,9 @@ namespace {
 
 }  // namespace
 
-std::int32_t ReadInteger(TextChannel& channel) {
-  RequireReading(channel, OpReadInteger);
+namespace {
+
+[[gnu::always_inline]] inline std::int32_t ReadOneInteger(TextChannel& channel) {
   SkipBlanks(channel, OpReadInteger);
   std::int32_t value;
   if (ReadShortInteger(channel, value)) return value;
@@ -386,6 +387,18 @@ std::int32_t ReadInteger(TextChannel& channel) {
   Token token = NextToken(channel, IntegerTokenLimit, copy, OpReadInteger);
   if (!ParseIntegerToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadInteger);
   return value;
+}
+
+}  // namespace
+
+std::int32_t ReadInteger(TextChannel& channel) {
+  RequireReading(channel, OpReadInteger);
+  return ReadOneInteger(channel);
+}
+
+void ReadIntegers(TextChannel& channel, std::int32_t* values, int count) {
+  RequireReading(channel, OpReadInteger);
+  for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
 }
 
 Real80 ReadReal(TextChannel& channel) {

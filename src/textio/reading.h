@@ -8,6 +8,8 @@
 #include "textio/real80.h"
 
 std::int32_t ReadInteger(TextChannel& channel);
+// count integers one after the other, as count calls of ReadInteger.
+void ReadIntegers(TextChannel& channel, std::int32_t* values, int count);
 Real80 ReadReal(TextChannel& channel);
 void SkipLine(TextChannel& channel);
 bool AtEndOfData(TextChannel& channel);
