@@ -67,12 +67,6 @@ inline unsigned TokenEndMask(__m128i bytes) {
 
 // Skips codes 0 to 32 except 26; stops at the end of the file or before 26.
 [[gnu::always_inline]] inline void SkipBlanks(TextChannel& channel, std::uint16_t operation) {
-  // Most gaps between the numbers of a line are a few blanks.
-  for (int i = 0; i < 8 && channel.position < channel.end; ++i) {
-    unsigned char b = channel.buffer[channel.position];
-    if (b > 32 || b == EndOfDataMark) return;
-    ++channel.position;
-  }
   for (;;) {
     while (channel.end - channel.position >= 16) {
       __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channel.buffer + channel.position));
@@ -205,49 +199,75 @@ struct Mantissa {
   bool negative;
 };
 
+// Four ASCII digits at once, as EightDigits.
+inline bool FourDigits(const char* c, unsigned& value) {
+  unsigned chunk;
+  std::memcpy(&chunk, c, 4);
+  unsigned low = chunk - 0x30303030u;
+  unsigned high = chunk + 0x46464646u;
+  if (((chunk | low | high) & 0x80808080u) != 0) return false;
+  low = (low * 10 + (low >> 8)) & 0x00FF00FFu;
+  value = (low * 100 + (low >> 16)) & 0xFFFFu;
+  return true;
+}
+
+// The integer of the mantissa while it is being built: exact in 64 bits for
+// its first 19 digits, then by the rounded Real80 steps.
+struct DigitString {
+  unsigned long long exact;
+  Real80 v;
+  int digits;
+};
+
+constexpr int ExactDigits = 19;
+
+// A run of digits: eight or four at a time while they fit the exact 19,
+// then one by one.
+[[gnu::always_inline]] inline const char* TakeDigits(const char* c, const char* const end, DigitString& s) {
+  unsigned long long eight;
+  while (s.digits <= ExactDigits - 8 && end - c >= 8 && EightDigits(c, eight)) {
+    s.exact = s.exact * 100000000ULL + eight;
+    s.digits += 8;
+    c += 8;
+  }
+  unsigned four;
+  if (s.digits <= ExactDigits - 4 && end - c >= 4 && FourDigits(c, four)) {
+    s.exact = s.exact * 10000ULL + four;
+    s.digits += 4;
+    c += 4;
+  }
+  for (; c < end; ++c) {
+    unsigned d = static_cast<unsigned char>(*c) - '0';
+    if (d > 9) break;
+    if (s.digits < ExactDigits) {
+      s.exact = s.exact * 10 + d;
+    } else {
+      if (s.digits == ExactDigits) s.v = FromExactInteger(s.exact);
+      s.v = s.v * 10.0L;
+      if (d != 0) s.v = s.v + static_cast<Real80>(d);  // adding zero leaves v as it is
+    }
+    ++s.digits;
+  }
+  return c;
+}
+
 [[gnu::always_inline]] inline Mantissa ScanMantissa(const char* c, const char* const end) {
-  constexpr int ExactDigits = 19;
   Mantissa m{c, 0.0L, 0, 0, false, false};
   if (c < end && (*c == '+' || *c == '-')) {
     m.negative = *c == '-';
     ++c;
   }
-  unsigned long long exact = 0;
-  Real80 v = 0.0L;
-  int digits = 0;
-  int fractionDigits = 0;
-  bool point = false;
-  for (; c < end; ++c) {
-    unsigned long long eight;
-    while (digits + 8 <= ExactDigits && end - c >= 8 && EightDigits(c, eight)) {
-      exact = exact * 100000000ULL + eight;
-      digits += 8;
-      fractionDigits += point ? 8 : 0;
-      c += 8;
-    }
-    if (c >= end) break;
-    unsigned d = static_cast<unsigned char>(*c) - '0';
-    if (d <= 9) {
-      if (digits < ExactDigits) {
-        exact = exact * 10 + d;
-      } else {
-        if (digits == ExactDigits) v = FromExactInteger(exact);
-        v = v * 10.0L;
-        if (d != 0) v = v + static_cast<Real80>(d);  // adding zero leaves v as it is
-      }
-      ++digits;
-      fractionDigits += point;
-    } else if (*c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  DigitString s{0, 0.0L, 0};
+  c = TakeDigits(c, end, s);
+  if (c < end && *c == '.') {
+    m.point = true;
+    int before = s.digits;
+    c = TakeDigits(c + 1, end, s);
+    m.fractionDigits = s.digits - before;
   }
   m.stop = c;
-  m.value = digits <= ExactDigits ? FromExactInteger(exact) : v;
-  m.digits = digits;
-  m.fractionDigits = fractionDigits;
-  m.point = point;
+  m.value = s.digits <= ExactDigits ? FromExactInteger(s.exact) : s.v;
+  m.digits = s.digits;
   return m;
 }
 
