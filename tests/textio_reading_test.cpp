@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/test_support.h"
 #include "textio/channel.h"
@@ -171,6 +172,32 @@ TEST(ReadingChannel, ReadsThatEndTheRun) {
   EXPECT_EQ(FatalNumberOf([] { AtEndOfData(Reader); }), ChannelNotOpenForReading);
   EXPECT_EQ(FatalNumberOf([] { OpenForReading(Reader, "missing.txt"); }), FileNotFound);
   EXPECT_EQ(FatalNumberOf([] { OpenForReading(Reader, "nodir/missing.txt"); }), PathNotFound);
+}
+
+TEST(ReadingChannel, SeveralIntegersInOneCallReadAsOneByOne) {
+  ScratchDirectory scratch;
+  const std::string line = "    1        -1    0  $1F         0   -7  2147483647\t+3\r\n";
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += line;  // crosses buffer ends at every place in the line
+  OpenText(text);
+  TextChannel& one = Reader;
+  std::vector<std::int32_t> byOne, together;
+  for (int i = 0; i < 5000; ++i) {
+    for (int k = 0; k < 8; ++k) byOne.push_back(ReadInteger(one));
+    SkipLine(one);
+  }
+  CloseChannel(one);
+  OpenText(text);
+  for (int i = 0; i < 5000; ++i) {
+    std::int32_t fields[8];
+    ReadIntegers(Reader, fields, 8);
+    together.insert(together.end(), fields, fields + 8);
+    SkipLine(Reader);
+  }
+  CloseChannel(Reader);
+  EXPECT_EQ(byOne, together);
+  EXPECT_EQ(std::vector<std::int32_t>(byOne.begin(), byOne.begin() + 8),
+            (std::vector<std::int32_t>{1, -1, 0, 31, 0, -7, 2147483647, 3}));
 }
 
 TEST(ReadingChannel, LongFileAcrossManyBuffers) {
