@@ -64,8 +64,11 @@ struct RunSettings {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
+const std::string& ProgramForNobody();
+
 // The program in `directory`, its standard output collected, its errors dropped.
 ProgramResult RunProgram(const std::string& directory, RunSettings settings = {}) {
+  const std::string program = settings.asNobody ? ProgramForNobody() : std::string(SEMINAR_BINARY);
   int channel[2];
   if (pipe(channel) != 0) return {-1, ""};
   pid_t child = fork();
@@ -79,7 +82,7 @@ ProgramResult RunProgram(const std::string& directory, RunSettings settings = {}
     if (settings.asNobody && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(126);
     }
-    execl(SEMINAR_BINARY, SEMINAR_BINARY, static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(channel[1]);
@@ -278,17 +281,41 @@ TEST(ResultNameIsADirectory, TheWriterFallsBackAndAReaderIsDeniedAccess) {
 }
 
 // Runs as the user nobody need the program to be reachable for that user.
-bool NobodyCanRunTheProgram() {
+bool NobodyCanRun(const char* program) {
   if (geteuid() != 0) return true;
   pid_t child = fork();
   if (child == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(1);
-    _exit(access(SEMINAR_BINARY, X_OK) == 0 ? 0 : 1);
+    _exit(access(program, X_OK) == 0 ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The program as nobody runs it: the build itself where nobody reaches it,
+// otherwise a copy in a folder open to everyone (the program is static).
+const std::string& ProgramForNobody() {
+  static std::string program;
+  if (!program.empty()) return program;
+  program = SEMINAR_BINARY;
+  if (NobodyCanRun(program.c_str())) return program;
+  char folder[] = "/tmp/seminar-program-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return program;
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  std::string copy = std::string(folder) + "/seminar";
+  std::error_code failed;
+  fs::copy_file(SEMINAR_BINARY, copy, fs::copy_options::overwrite_existing, failed);
+  if (!failed) {
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    program = copy;
+  }
+  return program;
+}
+
+bool NobodyCanRunTheProgram() { return NobodyCanRun(ProgramForNobody().c_str()); }
 
 TEST(UnwritableDirectory, EveryFileFallsBackAndTheFirstReaderByNameFindsNone) {
   // Root is not stopped by permission bits: the program runs as nobody.
