@@ -3,6 +3,7 @@
 // then for each degree the two factors are multiplied and written out.
 #include "zonal/zonal_stage.h"
 
+#include "terms/term_lines.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/reading.h"
@@ -13,13 +14,6 @@ namespace {
 constexpr std::uint8_t FirstDegree = 2;
 constexpr std::uint8_t LastDegree = 13;
 constexpr std::uint8_t LastLogTableDegree = 5;
-
-void ReadTermLine(TextChannel& reader, TrigTerm& term) {
-  term.power = Low8Signed(ReadInteger(reader));
-  term.multiple = Low8Signed(ReadInteger(reader));
-  term.coefficient = ReadReal(reader);
-  SkipLine(reader);
-}
 
 // Header 1..14 gets the running position; any other header records nothing.
 void RecordEntry(int row, int header, std::uint16_t position) {
@@ -79,7 +73,8 @@ void ReadTermFile(int row, const char* name, TermList& list) {
     for (int t = 0; t < m; ++t) {
       ++c;
       if (c <= TermCapacity) {
-        ReadTermLine(reader, TermAt(list, c));
+        TrigTerm& slot = TermAt(list, c);  // the position is checked before the line is read
+        slot = ReadTermLine(reader);
         if (c > stored) stored = c;
       } else {
         SkipLine(reader);
