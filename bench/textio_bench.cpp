@@ -58,59 +58,87 @@ BENCHMARK_CAPTURE(ParseTokenOfTheFiles, digits20, "50.000000000000000000");
 BENCHMARK_CAPTURE(ParseTokenOfTheFiles, digits22, "1225.000000000000000000");
 BENCHMARK_CAPTURE(ParseTokenOfTheFiles, digits33, "126410606437752.000000000000000000");
 
-// A file of term lines as the power files hold them, read through a channel.
-std::string MakeTermFile(int lines) {
-  std::string text;
-  char line[128];
-  for (int i = 0; i < lines; ++i) {
-    std::string c = FormatReal(static_cast<Real80>(i) / 7.0L, 45, 20);
-    std::snprintf(line, sizeof line, "%5d%5d%s  p^%d * cos(%d*A)\r\n", i % 50, i % 13, c.c_str(), i % 50, i % 13);
-    text += line;
+// A file in /tmp holding the given text, removed at the end of the benchmark.
+struct BenchFile {
+  char path[32] = "/tmp/seminar-bench-XXXXXX";
+  explicit BenchFile(const std::string& text) {
+    int fd = mkstemp(path);
+    bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) close(fd);
+    if (!written) path[0] = '\0';
   }
-  return text;
-}
+  ~BenchFile() {
+    if (path[0] != '\0') unlink(path);
+  }
+};
 
 TextChannel BenchReader;
 
-void ReadTermLines(benchmark::State& state) {
-  char path[] = "/tmp/seminar-bench-XXXXXX";
-  int fd = mkstemp(path);
-  std::string text = MakeTermFile(12050);
-  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
-  close(fd);
+// Reads the file as the checks read their term lines: `fields` integers in
+// one call, the coefficient, the rest of the line; `lines` per pass.
+void ReadTermFile(benchmark::State& state, const std::string& text, int fields, int lines) {
+  BenchFile file(text);
+  if (file.path[0] == '\0') state.SkipWithError("cannot write the file");
   for (auto _ : state) {
-    OpenForReading(BenchReader, path);
+    OpenForReading(BenchReader, file.path);
     Real80 sum = 0.0L;
     while (!AtEndOfData(BenchReader)) {
-      sum += static_cast<Real80>(ReadInteger(BenchReader));
-      sum += static_cast<Real80>(ReadInteger(BenchReader));
+      std::int32_t values[6];
+      ReadIntegers(BenchReader, values, fields);
+      sum += static_cast<Real80>(values[0] + values[fields - 1]);
       sum += ReadReal(BenchReader);
       SkipLine(BenchReader);
     }
     CloseChannel(BenchReader);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * 12050);
-  unlink(path);
+  state.SetItemsProcessed(state.iterations() * lines);
+}
+
+// Term lines as the power files hold them, read as the radius-power check
+// reads "lect0301.res": power and multiple, the coefficient in F(45,20).
+void ReadTermLines(benchmark::State& state) {
+  constexpr int Lines = 12050;
+  std::string text;
+  char line[128];
+  for (int i = 0; i < Lines; ++i) {
+    std::string c = FormatReal(static_cast<Real80>(i) / 7.0L, 45, 20);
+    std::snprintf(line, sizeof line, "%5d%5d%s  p^%d * cos(%d*A)\r\n", i % 50, i % 13, c.c_str(), i % 50, i % 13);
+    text += line;
+  }
+  ReadTermFile(state, text, 2, Lines);
 }
 BENCHMARK(ReadTermLines)->Unit(benchmark::kMicrosecond);
 
+// The term lines of the zonal series as the variant check reads them: six
+// integers, a coefficient in F(30,16), the line end.
+void ReadSeriesTermLines(benchmark::State& state) {
+  constexpr int Lines = 8600;
+  std::string text;
+  char line[128];
+  for (int i = 0; i < Lines; ++i) {
+    std::string c = FormatReal(static_cast<Real80>(i % 97 - 48) / 64.0L, 30, 16);
+    std::snprintf(line, sizeof line, "%5d%10d%5d%5d%10d%5d%s\r\n", i % 3000 + 1, i % 13 - 6, i % 7, i % 12,
+                  i % 14 - 7, i % 5 - 2, c.c_str());
+    text += line;
+  }
+  ReadTermFile(state, text, 6, Lines);
+}
+BENCHMARK(ReadSeriesTermLines)->Unit(benchmark::kMicrosecond);
+
 void ReadIntegers(benchmark::State& state) {
-  char path[] = "/tmp/seminar-bench-XXXXXX";
-  int fd = mkstemp(path);
   std::string text;
   for (int i = 0; i < 100000; ++i) text += std::to_string(i % 1000 - 500) + "    ";
-  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
-  close(fd);
+  BenchFile file(text);
+  if (file.path[0] == '\0') state.SkipWithError("cannot write the file");
   for (auto _ : state) {
-    OpenForReading(BenchReader, path);
+    OpenForReading(BenchReader, file.path);
     long sum = 0;
     for (int i = 0; i < 100000; ++i) sum += ReadInteger(BenchReader);
     CloseChannel(BenchReader);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * 100000);
-  unlink(path);
 }
 BENCHMARK(ReadIntegers)->Unit(benchmark::kMicrosecond);
 

@@ -174,30 +174,64 @@ TEST(ReadingChannel, ReadsThatEndTheRun) {
   EXPECT_EQ(FatalNumberOf([] { OpenForReading(Reader, "nodir/missing.txt"); }), PathNotFound);
 }
 
-TEST(ReadingChannel, SeveralIntegersInOneCallReadAsOneByOne) {
-  ScratchDirectory scratch;
-  const std::string line = "    1        -1    0  $1F         0   -7  2147483647\t+3\r\n";
-  std::string text;
-  for (int i = 0; i < 5000; ++i) text += line;  // crosses buffer ends at every place in the line
+// Reads `lines` lines of `fields` integers each, field by field or all of
+// a line in one call, then a line skip.
+std::vector<std::int32_t> IntegersOfLines(const std::string& text, int lines, int fields, bool together) {
   OpenText(text);
-  TextChannel& one = Reader;
-  std::vector<std::int32_t> byOne, together;
-  for (int i = 0; i < 5000; ++i) {
-    for (int k = 0; k < 8; ++k) byOne.push_back(ReadInteger(one));
-    SkipLine(one);
-  }
-  CloseChannel(one);
-  OpenText(text);
-  for (int i = 0; i < 5000; ++i) {
-    std::int32_t fields[8];
-    ReadIntegers(Reader, fields, 8);
-    together.insert(together.end(), fields, fields + 8);
+  std::vector<std::int32_t> values;
+  for (int i = 0; i < lines; ++i) {
+    std::int32_t line[8];
+    if (together) {
+      ReadIntegers(Reader, line, fields);
+    } else {
+      for (int k = 0; k < fields; ++k) line[k] = ReadInteger(Reader);
+    }
+    values.insert(values.end(), line, line + fields);
     SkipLine(Reader);
   }
   CloseChannel(Reader);
-  EXPECT_EQ(byOne, together);
-  EXPECT_EQ(std::vector<std::int32_t>(byOne.begin(), byOne.begin() + 8),
-            (std::vector<std::int32_t>{1, -1, 0, 31, 0, -7, 2147483647, 3}));
+  return values;
+}
+
+TEST(ReadingChannel, SeveralIntegersInOneCallReadAsOneByOne) {
+  ScratchDirectory scratch;
+  struct Case {
+    std::string line;
+    std::vector<std::int32_t> first;
+  };
+  const std::string wide(70, ' ');
+  const Case cases[] = {
+      {"    1        -1    0  $1F         0   -7  2147483647\t+3\r\n", {1, -1, 0, 31, 0, -7, 2147483647, 3}},
+      // Eight digits, a minus zero, leading zeros, single digits.
+      {"99999999 -99999999 -0 00000007 -12345678 7 10000000 -1\r\n",
+       {99999999, -99999999, 0, 7, -12345678, 7, 10000000, -1}},
+      // Nine digits, a plus sign.
+      {"123456789 +5 -987654321 4\r\n", {123456789, 5, -987654321, 4}},
+      // Fields far apart, and a token that is longer than the others.
+      {"1" + wide + "-2" + wide + "3 4 5 6 7 -2147483648\r\n", {1, -2, 3, 4, 5, 6, 7, INT32_MIN}},
+      // The term lines of the zonal series.
+      {"   17        -3    1    2        -4    5           -0.5000000000000000\r\n", {17, -3, 1, 2, -4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const int fields = static_cast<int>(c.first.size());
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += c.line;  // crosses buffer ends at every place in the line
+    std::vector<std::int32_t> byOne = IntegersOfLines(text, 5000, fields, false);
+    EXPECT_EQ(IntegersOfLines(text, 5000, fields, true), byOne);
+    EXPECT_EQ(std::vector<std::int32_t>(byOne.begin(), byOne.begin() + fields), c.first);
+  }
+}
+
+TEST(ReadingChannel, SeveralIntegersInOneCallStopAtTheEndOfData) {
+  ScratchDirectory scratch;
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "    1    2    3    4    5    6\r\n";
+  text += "    7    8\x1a   9   10   11   12\r\n";
+  std::vector<std::int32_t> together = IntegersOfLines(text, 22, 6, true);
+  EXPECT_EQ(together, IntegersOfLines(text, 22, 6, false));
+  EXPECT_EQ(std::vector<std::int32_t>(together.begin() + 120, together.end()),
+            (std::vector<std::int32_t>{7, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(ReadingChannel, LongFileAcrossManyBuffers) {

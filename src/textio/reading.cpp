@@ -382,6 +382,71 @@ namespace {
   return true;
 }
 
+// Up to eight decimal digits with an optional minus at p, `length` bytes
+// in all: its value, or false for any other token.
+[[gnu::always_inline]] inline bool ShortIntegerAt(const unsigned char* p, int length, std::int32_t& value) {
+  bool negative = *p == '-';
+  int count = length - (negative ? 1 : 0);
+  if (count < 1 || count > 8) return false;
+  unsigned long long chunk;
+  std::memcpy(&chunk, p + (negative ? 1 : 0), 8);
+  // Only the count bytes of the token are tested; the bytes after it are
+  // shifted out, and the missing leading digits read as zeros.
+  unsigned long long low = chunk - 0x3030303030303030ULL;
+  unsigned long long high = chunk + 0x4646464646464646ULL;
+  unsigned long long tested = 0x8080808080808080ULL >> (8 * (8 - count));
+  if (((chunk | low | high) & tested) != 0) return false;
+  low <<= 8 * (8 - count);
+  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
+  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
+  auto v = static_cast<std::int32_t>((low * 10000 + (low >> 32)) & 0xFFFFFFFFULL);
+  value = negative ? -v : v;
+  return true;
+}
+
+constexpr int WindowBytes = 64;
+
+// For the 64 bytes at p: a bit for each blank and one for each byte that
+// ends a token.
+struct WindowMasks {
+  std::uint64_t blanks;
+  std::uint64_t tokenEnds;
+};
+
+inline WindowMasks MasksOfWindow(const unsigned char* p) {
+  WindowMasks masks{0, 0};
+  for (int i = 0; i < WindowBytes; i += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    masks.blanks |= static_cast<std::uint64_t>(BlankMask(bytes)) << i;
+    masks.tokenEnds |= static_cast<std::uint64_t>(TokenEndMask(bytes)) << i;
+  }
+  return masks;
+}
+
+// `count` short integers (as ShortIntegerAt) with their blanks, all within
+// the next 64 bytes: the tokens are found from the masks of the window, so
+// that each one is converted without waiting for the end of the one before.
+// Nothing is consumed when any of them is not of this kind.
+bool ReadShortIntegersInWindow(TextChannel& channel, std::int32_t* values, int count) {
+  if (channel.end - channel.position < WindowBytes + 16) return false;
+  const unsigned char* p = channel.buffer + channel.position;
+  WindowMasks masks = MasksOfWindow(p);
+  std::uint64_t others = ~masks.blanks;
+  int next = 0;
+  for (int i = 0; i < count; ++i) {
+    if (next >= WindowBytes) return false;
+    std::uint64_t from = ~std::uint64_t{0} << next;
+    if ((others & from) == 0) return false;
+    int start = __builtin_ctzll(others & from);
+    std::uint64_t ends = masks.tokenEnds & (~std::uint64_t{0} << start);
+    if (ends == 0) return false;
+    next = __builtin_ctzll(ends);
+    if (!ShortIntegerAt(p + start, next - start, values[i])) return false;
+  }
+  channel.position += next;
+  return true;
+}
+
 // A real token without an exponent, ended by a blank inside the buffer
 // within the 64 characters of a token.
 [[gnu::always_inline]] inline bool ReadPlainReal(TextChannel& channel, Real80& value) {
@@ -418,6 +483,7 @@ std::int32_t ReadInteger(TextChannel& channel) {
 
 void ReadIntegers(TextChannel& channel, std::int32_t* values, int count) {
   RequireReading(channel, OpReadInteger);
+  if (ReadShortIntegersInWindow(channel, values, count)) return;
   for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
 }
 
