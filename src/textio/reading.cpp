@@ -168,6 +168,14 @@ inline Real80 FromExactInteger(unsigned long long v) {
   return static_cast<Real80>(v);
 }
 
+// The number written by eight digit values 0..9, one a byte, the first
+// digit in the lowest byte: pairs, then fours, then all eight.
+inline unsigned long long ValueOfEightDigits(unsigned long long low) {
+  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
+  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
+  return (low * 10000 + (low >> 32)) & 0xFFFFFFFFULL;
+}
+
 // Eight ASCII digits at once: true when all eight bytes are '0' .. '9'.
 inline bool EightDigits(const char* c, unsigned long long& value) {
   unsigned long long chunk;
@@ -175,10 +183,7 @@ inline bool EightDigits(const char* c, unsigned long long& value) {
   unsigned long long low = chunk - 0x3030303030303030ULL;
   unsigned long long high = chunk + 0x4646464646464646ULL;  // sets bit 7 of bytes above '9'
   if (((chunk | low | high) & 0x8080808080808080ULL) != 0) return false;
-  // low holds the digit values 0..9, first digit in the lowest byte.
-  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
-  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
-  value = (low * 10000 + (low >> 32)) & 0xFFFFFFFFULL;
+  value = ValueOfEightDigits(low);
   return true;
 }
 
@@ -396,10 +401,7 @@ namespace {
   unsigned long long high = chunk + 0x4646464646464646ULL;
   unsigned long long tested = 0x8080808080808080ULL >> (8 * (8 - count));
   if (((chunk | low | high) & tested) != 0) return false;
-  low <<= 8 * (8 - count);
-  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
-  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
-  auto v = static_cast<std::int32_t>((low * 10000 + (low >> 32)) & 0xFFFFFFFFULL);
+  auto v = static_cast<std::int32_t>(ValueOfEightDigits(low << (8 * (8 - count))));
   value = negative ? -v : v;
   return true;
 }
@@ -428,13 +430,13 @@ inline WindowMasks MasksOfWindow(const unsigned char* p) {
 // that each one is converted without waiting for the end of the one before.
 // Nothing is consumed when any of them is not of this kind.
 bool ReadShortIntegersInWindow(TextChannel& channel, std::int32_t* values, int count) {
+  // The window and the eight bytes read at the last token start lie inside the buffer.
   if (channel.end - channel.position < WindowBytes + 16) return false;
   const unsigned char* p = channel.buffer + channel.position;
   WindowMasks masks = MasksOfWindow(p);
   std::uint64_t others = ~masks.blanks;
   int next = 0;
   for (int i = 0; i < count; ++i) {
-    if (next >= WindowBytes) return false;
     std::uint64_t from = ~std::uint64_t{0} << next;
     if ((others & from) == 0) return false;
     int start = __builtin_ctzll(others & from);
