@@ -3,6 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev gnuplot-nox
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=ON -DSEMINAR_SANITIZE=OFF >/dev/null
 cmake --build "$root/build" -j"$(nproc)"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+# --no-tests=error: a build without tests is a failure, not a pass.
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j"$(nproc)"
