@@ -2,7 +2,7 @@
 # Builds the seminar and its tests and runs them all with ctest.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev gnuplot-nox
+bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev gnuplot-nox libgmp-dev libmpfr-dev
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=ON -DSEMINAR_SANITIZE=OFF >/dev/null
 cmake --build "$root/build" -j"$(nproc)"
 # --no-tests=error: a build without tests is a failure, not a pass.
