@@ -3,8 +3,10 @@
 // cos(u u~ + v v) integrates to sin(u u~ + v v) / (u + v) when u + v != 0.
 #include "integration/integration_stage.h"
 
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/reading.h"
+#include "zonal/zonal_lines.h"
 
 namespace {
 
@@ -41,18 +43,6 @@ void WriteClosingLines(TextChannel& channel, std::uint16_t total) {
   WriteLineEnd(channel);
 }
 
-// The index at the start of the line is passed over; the written index counts anew.
-void ReadZonalTermLine(TextChannel& reader, ElementTerm& term) {
-  ReadInteger(reader);
-  term.p = Low8Signed(ReadInteger(reader));
-  term.e = Low8Signed(ReadInteger(reader));
-  term.i = Low8Signed(ReadInteger(reader));
-  term.u = Low8Signed(ReadInteger(reader));
-  term.v = Low8Signed(ReadInteger(reader));
-  term.coefficient = ReadReal(reader);
-  SkipLine(reader);
-}
-
 }  // namespace
 
 ElementTerm ClassifyTerm(ElementTerm term) {
@@ -79,23 +69,19 @@ void IntegrationStage() {
   WriteLineEnd(LogFile);
   TextChannel reader;  // closed by its destructor if a FatalError unwinds
   OpenForReading(reader, "lect0301.rez");
-  ElementTerm record = TermTemplate;
   std::uint8_t o = 0;
   std::uint16_t total = 0;
   while (!AtEndOfData(reader) && o < MaxIntegrationOrder) {
-    o = Low8Unsigned(ReadInteger(reader));
-    SkipLine(reader);
-    WriteInteger(ResultFile, o, 5);
-    WriteLineEnd(ResultFile);
-    const std::uint16_t n = Low16Unsigned(ReadInteger(reader));
-    SkipLine(reader);
-    WriteInteger(ResultFile, n, 5);
-    WriteLineEnd(ResultFile);
+    // Each header line is written as soon as it is read.
+    o = Low8Unsigned(ReadHeaderLine(reader));
+    WriteHeaderLine(ResultFile, o, "");
+    const std::uint16_t n = Low16Unsigned(ReadHeaderLine(reader));
+    WriteHeaderLine(ResultFile, n, "");
     WriteOrderLine(Screen, o, n);
     WriteOrderLine(LogFile, o, n);
     for (int k = 1; k <= n; ++k) {
-      ReadZonalTermLine(reader, record);
-      WriteIntegratedTerm(o, static_cast<std::uint16_t>(k), ClassifyTerm(record));
+      // The position read is passed over; the written one counts anew.
+      WriteIntegratedTerm(o, static_cast<std::uint16_t>(k), ClassifyTerm(ReadZonalTermLine(reader)));
       ++total;
     }
   }

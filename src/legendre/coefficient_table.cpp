@@ -3,7 +3,10 @@
 #include "legendre/coefficient_table.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "legendre/table_lines.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 
 CoefficientRows LegendreRows;
@@ -21,22 +24,12 @@ void ComputeDegree(int n) {
 
 void WriteTableBlock(int n) {
   const CoefficientRows& r = LegendreRows;
-  WriteInteger(ResultFile, n, 5);
-  WriteText(ResultFile, "   P(");
-  WriteInteger(ResultFile, n, 1);
-  WriteText(ResultFile, ")(z)");
-  WriteLineEnd(ResultFile);
-  WriteInteger(ResultFile, (n + 2) / 2, 5);
-  WriteText(ResultFile, "  terms ");
-  WriteLineEnd(ResultFile);
+  char note[16];
+  std::snprintf(note, sizeof note, "   P(%d)(z)", n);
+  WriteHeaderLine(ResultFile, n, note);
+  WriteHeaderLine(ResultFile, (n + 2) / 2, "  terms ");
   for (int i = 0; i <= n; ++i) {
-    if (!(std::fabs(r.Current[i]) > CoefficientThreshold)) continue;
-    WriteInteger(ResultFile, i, 5);
-    WriteText(ResultFile, "  ");
-    WriteReal(ResultFile, r.Current[i], 45, 16);
-    WriteText(ResultFile, "  *z^");
-    WriteInteger(ResultFile, i, 1);
-    WriteLineEnd(ResultFile);
+    if (std::fabs(r.Current[i]) > CoefficientThreshold) WriteTableLine(ResultFile, i, r.Current[i]);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "legendre/powers_table.h"
+#include "legendre/table_lines.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/reading.h"
 
@@ -58,10 +60,8 @@ void WriteEndpointLine(int n, Real80 atPlus, Real80 atMinus) {
 Real80 BlockValue(std::uint8_t m, const PowersTable& powersOfZ) {
   Real80 p = 0.0L;
   for (int t = 1; t <= m; ++t) {
-    std::uint8_t k = Low8Unsigned(ReadInteger(ResultFile));
-    Real80 c = ReadReal(ResultFile);
-    SkipLine(ResultFile);
-    p = (c * PowerEntry(powersOfZ, k)) + p;
+    TableLine line = ReadTableLine(ResultFile);
+    p = (line.coefficient * PowerEntry(powersOfZ, line.power)) + p;
   }
   return p;
 }
@@ -94,10 +94,9 @@ void GeneratingFunctionTableCheck() {
   WriteAlphaLine(TableAlpha, TableZ, g);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {
-    std::uint8_t n = Low8Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
-    std::uint8_t m = Low8Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
+    BlockHeader header = ReadBlockHeader(ResultFile);
+    std::uint8_t n = Low8Unsigned(header.number);
+    std::uint8_t m = Low8Unsigned(header.count);
     Real80 p = BlockValue(m, powersOfZ);
     s = (PowerEntry(powersOfAlpha, n) * p) + s;
     WriteSumLine(Screen, n, g, s);

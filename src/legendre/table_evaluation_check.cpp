@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "legendre/powers_table.h"
+#include "legendre/table_lines.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/reading.h"
 
@@ -45,18 +47,15 @@ void TableEvaluationCheck() {
   FillPowersTable(MinusOne, t2);
   WriteColumnHeader(LogFile);
   while (!AtEndOfData(ResultFile)) {
-    std::uint8_t n = Low8Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
-    std::uint8_t m = Low8Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
+    BlockHeader header = ReadBlockHeader(ResultFile);
+    std::uint8_t n = Low8Unsigned(header.number);
+    std::uint8_t m = Low8Unsigned(header.count);
     Real80 s1 = 0.0L;
     Real80 s2 = 0.0L;
     for (int t = 1; t <= m; ++t) {
-      std::uint8_t k = Low8Unsigned(ReadInteger(ResultFile));
-      Real80 c = ReadReal(ResultFile);
-      SkipLine(ResultFile);
-      s1 = (c * PowerEntry(t1, k)) + s1;
-      s2 = (c * PowerEntry(t2, k)) + s2;
+      TableLine line = ReadTableLine(ResultFile);
+      s1 = (line.coefficient * PowerEntry(t1, line.power)) + s1;
+      s2 = (line.coefficient * PowerEntry(t2, line.power)) + s2;
     }
     if (n < FirstDegreeOffScreen) WriteSumsLine(Screen, n, m, s1, s2);
     WriteSumsLine(LogFile, n, m, s1, s2);

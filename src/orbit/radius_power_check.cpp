@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "orbit/check_lines.h"
 #include "orbit/int_power.h"
 #include "orbit/sample_orbits.h"
-#include "orbit/short_scientific.h"
+#include "terms/term_lines.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/constants.h"
-#include "textio/random.h"
 #include "textio/memo.h"
+#include "textio/random.h"
 #include "textio/reading.h"
 
 namespace {
@@ -20,13 +22,9 @@ constexpr char EccentricAnomaly = 'E';
 constexpr int AnglesPerOrbit = 6;
 constexpr std::uint16_t WholeDegrees = 360;
 
-// A block is shown when SmallestDirect < direct < LargestDirect and
-// |diff| < LargestDifference; from FixedFormDifference on the difference
-// is shown in fixed notation.
-constexpr Real80 SmallestDirect = 1e-15L;
-constexpr Real80 LargestDirect = 1e16L;
+// Besides the shown range of direct values, a block is shown only when
+// |diff| < LargestDifference.
 constexpr Real80 LargestDifference = 1e4L;
-constexpr Real80 FixedFormDifference = 1e-15L;
 
 void WriteLine(TextChannel& channel, const char* text) {
   WriteText(channel, text);
@@ -88,41 +86,22 @@ RadiusPowerScale ScaleOf(char kind, Real80 a, Real80 e, Real80 A) {
 MemoTable<256> PowersOfP;
 MemoTable<256> CosinesOfA;
 
-Real80 PowerOfP(std::uint8_t j, Real80 p) {
-  Real80 value;
-  if (!Recall(PowersOfP, j, value)) {
-    value = IntPower(j, p);
-    Remember(PowersOfP, j, value);
-  }
-  return value;
-}
-
-Real80 CosineOfMultiple(std::uint8_t m, Real80 A) {
-  Real80 value;
-  if (!Recall(CosinesOfA, m, value)) {
-    value = cosl(static_cast<Real80>(m) * A);
-    Remember(CosinesOfA, m, value);
-  }
-  return value;
-}
-
-// sum = ((c q^k) p^j) cos(mA) + sum over the n term lines of one block.
+// sum = ((c q^k) p^j) cos(mA) + sum over the n term lines of one block;
+// j and m are the low 8 bits of the numbers read, taken unsigned.
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
   for (std::uint32_t t = 1; t <= n; ++t) {
-    std::int32_t powerAndMultiple[2];
-    ReadIntegers(ResultFile, powerAndMultiple, 2);
-    std::uint8_t j = Low8Unsigned(powerAndMultiple[0]);
-    std::uint8_t m = Low8Unsigned(powerAndMultiple[1]);
-    Real80 c = ReadReal(ResultFile);
-    SkipLine(ResultFile);
-    sum = (((c * qk) * PowerOfP(j, s.p)) * CosineOfMultiple(m, A)) + sum;
+    TrigTerm term = ReadTermLine(ResultFile);
+    auto j = static_cast<std::uint8_t>(term.power);
+    auto m = static_cast<std::uint8_t>(term.multiple);
+    sum = (((term.coefficient * qk) * RecalledPower(PowersOfP, j, s.p)) *
+           RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A)) + sum;
   }
   return sum;
 }
 
 bool InPrintedRange(Real80 direct, Real80 diff) {
-  return direct > SmallestDirect && direct < LargestDirect && std::fabs(diff) < LargestDifference;
+  return direct > SmallestShownDirect && direct < LargestShownDirect && std::fabs(diff) < LargestDifference;
 }
 
 // I(3) k, I(4) n, F(35,15) direct, then F(30,15) diff or the short form in 22.
@@ -130,11 +109,7 @@ void WriteBlockLine(std::uint8_t k, std::uint16_t n, Real80 direct, Real80 diff)
   WriteInteger(LogFile, k, 3);
   WriteInteger(LogFile, n, 4);
   WriteReal(LogFile, direct, 35, 15);
-  if (std::fabs(diff) >= FixedFormDifference) {
-    WriteReal(LogFile, diff, 30, 15);
-  } else {
-    WriteText(LogFile, ShortScientific(diff).text, 22);
-  }
+  WriteDifference(LogFile, diff, 15);
   WriteLineEnd(LogFile);
 }
 
@@ -159,12 +134,10 @@ void RadiusPowerCheck(char kind, Real80 a, Real80 e, Real80 A) {
   StartMemo(CosinesOfA);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {
-    std::uint8_t k = Low8Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
+    std::uint8_t k = Low8Unsigned(ReadHeaderLine(ResultFile));
     Real80 direct = IntPower(k, s.base);
     Real80 qk = IntPower(k, s.q);
-    std::uint16_t n = Low16Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
+    std::uint16_t n = Low16Unsigned(ReadHeaderLine(ResultFile));
     Real80 diff = SeriesValue(n, s, qk, A) - direct;
     if (InPrintedRange(direct, diff)) WriteBlockLine(k, n, direct, diff);
   }

@@ -7,25 +7,21 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "orbit/check_lines.h"
 #include "orbit/int_power.h"
 #include "orbit/sample_orbits.h"
-#include "orbit/short_scientific.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/constants.h"
-#include "textio/random.h"
 #include "textio/memo.h"
+#include "textio/random.h"
 #include "textio/reading.h"
+#include "zonal/zonal_lines.h"
 
 namespace {
 
 constexpr int VariantsPerOrbit = 6;
 constexpr std::uint16_t WholeDegrees = 360;
-
-// A block is shown when SmallestDirect < |direct| < LargestDirect; from
-// FixedFormDifference on it goes to the screen too, in fixed notation.
-constexpr Real80 SmallestDirect = 1e-15L;
-constexpr Real80 LargestDirect = 1e16L;
-constexpr Real80 FixedFormDifference = 1e-15L;
 
 // The values of one variant that every block uses.
 struct VariantPoint {
@@ -73,15 +69,6 @@ MemoTable<256> PowersOfE;
 MemoTable<256> PowersOfT;
 MemoTable<256 * 256> CosinesOfPair;
 
-Real80 RecalledPower(MemoTable<256>& memo, std::uint8_t k, Real80 x) {
-  Real80 value;
-  if (!Recall(memo, k, value)) {
-    value = IntPower(k, x);
-    Remember(memo, k, value);
-  }
-  return value;
-}
-
 Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
   int key = static_cast<std::uint8_t>(ku) << 8 | static_cast<std::uint8_t>(kv);
   Real80 value;
@@ -93,22 +80,15 @@ Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
   return value;
 }
 
-// One term line: number, kp, ke, ki, ku, kv, A.
+// One term line: kp, ke and ki (the last two taken unsigned), ku, kv, A.
 Real80 TermValue(const VariantPoint& point) {
-  // The term's number (not used), kp, ke, ki, ku, kv.
-  std::int32_t fields[6];
-  ReadIntegers(ResultFile, fields, 6);
-  std::int8_t kp = Low8Signed(fields[1]);
-  std::uint8_t ke = Low8Unsigned(fields[2]);
-  std::uint8_t ki = Low8Unsigned(fields[3]);
-  std::int8_t ku = Low8Signed(fields[4]);
-  std::int8_t kv = Low8Signed(fields[5]);
-  Real80 coefficient = ReadReal(ResultFile);
-  SkipLine(ResultFile);
-  std::uint8_t powerOfW = static_cast<std::uint8_t>(std::abs(static_cast<int>(kp)));
+  ElementTerm term = ReadZonalTermLine(ResultFile);
+  auto ke = static_cast<std::uint8_t>(term.e);
+  auto ki = static_cast<std::uint8_t>(term.i);
+  std::uint8_t powerOfW = static_cast<std::uint8_t>(std::abs(static_cast<int>(term.p)));
   Real80 power = (RecalledPower(PowersOfW, powerOfW, point.w) * RecalledPower(PowersOfE, ke, point.e)) *
                  RecalledPower(PowersOfT, ki, point.t);
-  return (coefficient * power) * CosineOfPair(ku, kv, point);
+  return (term.coefficient * power) * CosineOfPair(term.u, term.v, point);
 }
 
 Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
@@ -118,24 +98,19 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
 }
 
 void PassOverTermLines(std::uint16_t nt) {
-  for (std::uint32_t t = 1; t <= nt; ++t) SkipLine(ResultFile);
+  for (std::uint32_t t = 1; t <= nt; ++t) PassOverLine(ResultFile);
 }
 
 bool InPrintedRange(Real80 direct) {
-  return std::fabs(direct) > SmallestDirect && std::fabs(direct) < LargestDirect;
+  return std::fabs(direct) > SmallestShownDirect && std::fabs(direct) < LargestShownDirect;
 }
 
 // I(5) n, I(10) nt, F(30,16) direct, then F(30,16) diff or the short form in 22.
-void WriteBlockLine(TextChannel& channel, std::uint8_t n, std::uint16_t nt, Real80 direct,
-                    Real80 diff, bool fixedForm) {
+void WriteBlockLine(TextChannel& channel, std::uint8_t n, std::uint16_t nt, Real80 direct, Real80 diff) {
   WriteInteger(channel, n, 5);
   WriteInteger(channel, nt, 10);
   WriteReal(channel, direct, 30, 16);
-  if (fixedForm) {
-    WriteReal(channel, diff, 30, 16);
-  } else {
-    WriteText(channel, ShortScientific(diff).text, 22);
-  }
+  WriteDifference(channel, diff, 16);
   WriteLineEnd(channel);
 }
 
@@ -179,24 +154,20 @@ void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
   StartMemo(CosinesOfPair);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {
-    std::uint8_t n = Low8Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
+    std::uint8_t n = Low8Unsigned(ReadHeaderLine(ResultFile));
     if (n == 0) {
       // (r0/r)^(-1) P_0 has no finite series in these terms; x^(n-1) is not formed.
-      std::uint16_t nt = Low16Unsigned(ReadInteger(ResultFile));
-      SkipLine(ResultFile);
+      std::uint16_t nt = Low16Unsigned(ReadHeaderLine(ResultFile));
       PassOverTermLines(nt);
       continue;
     }
     Real80 xn = IntPower(static_cast<std::uint8_t>(n - 1), point.x);
     Real80 direct = xn * LegendreValue(n, point.z);
-    std::uint16_t nt = Low16Unsigned(ReadInteger(ResultFile));
-    SkipLine(ResultFile);
+    std::uint16_t nt = Low16Unsigned(ReadHeaderLine(ResultFile));
     Real80 diff = SeriesValue(nt, point) - direct;
     if (!InPrintedRange(direct)) continue;
-    bool fixedForm = std::fabs(diff) >= FixedFormDifference;
-    if (fixedForm) WriteBlockLine(Screen, n, nt, direct, diff, true);
-    WriteBlockLine(LogFile, n, nt, direct, diff, fixedForm);
+    if (ShowsFixedDifference(diff)) WriteBlockLine(Screen, n, nt, direct, diff);
+    WriteBlockLine(LogFile, n, nt, direct, diff);
   }
   CloseChannel(ResultFile);
 }

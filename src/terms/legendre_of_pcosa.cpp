@@ -2,8 +2,12 @@
 // since each power of z contributes terms of one power of p only.
 #include "terms/legendre_of_pcosa.h"
 
+#include <cstdio>
+
+#include "legendre/table_lines.h"
 #include "terms/term_lines.h"
 #include "terms/term_list.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/reading.h"
@@ -33,10 +37,9 @@ void ReadPowerExpansions() {
   bool anyBlock = false;
   std::uint8_t n = 0;
   while (!AtEndOfData(reader)) {
-    n = Low8Unsigned(ReadInteger(reader));
-    SkipLine(reader);
-    std::uint8_t m = Low8Unsigned(ReadInteger(reader));
-    SkipLine(reader);
+    BlockHeader header = ReadBlockHeader(reader);
+    n = Low8Unsigned(header.number);
+    std::uint8_t m = Low8Unsigned(header.count);
     anyBlock = true;
     if (n <= MaxPower) NotePowerIndex(n, counted);
     for (int t = 1; t <= m; ++t) {
@@ -45,7 +48,7 @@ void ReadPowerExpansions() {
         TermAt(ListB, counted) = ReadTermLine(reader);
         ListB.count = static_cast<std::uint16_t>(counted);
       } else {
-        SkipLine(reader);
+        PassOverLine(reader);
       }
     }
   }
@@ -77,14 +80,10 @@ void SubstitutePower(std::uint8_t i, Real80 x) {
 
 void WriteLegendreBlock(std::uint8_t n) {
   int m = ListA.count;
-  WriteInteger(ResultFile, n, 5);
-  WriteText(ResultFile, "  PolLeg power P_");
-  WriteInteger(ResultFile, n, 1);
-  WriteText(ResultFile, "(z/r)");
-  WriteLineEnd(ResultFile);
-  WriteInteger(ResultFile, m, 5);
-  WriteText(ResultFile, "  number of terms");
-  WriteLineEnd(ResultFile);
+  char note[32];
+  std::snprintf(note, sizeof note, "  PolLeg power P_%d(z/r)", n);
+  WriteHeaderLine(ResultFile, n, note);
+  WriteHeaderLine(ResultFile, m, "  number of terms");
   for (int t = 1; t <= m; ++t) WriteTermLine(ResultFile, TermAt(ListA, t));
 }
 
@@ -94,15 +93,12 @@ namespace {
 // and coefficient x; substituted only when d is the degree n being built.
 void SubstituteTableBlock(TextChannel& table, std::uint8_t n) {
   ListA.count = 0;
-  std::uint8_t d = Low8Unsigned(ReadInteger(table));
-  SkipLine(table);
-  std::uint8_t m = Low8Unsigned(ReadInteger(table));
-  SkipLine(table);
+  BlockHeader header = ReadBlockHeader(table);
+  std::uint8_t d = Low8Unsigned(header.number);
+  std::uint8_t m = Low8Unsigned(header.count);
   for (int t = 1; t <= m; ++t) {
-    std::uint8_t i = Low8Unsigned(ReadInteger(table));
-    Real80 x = ReadReal(table);
-    SkipLine(table);
-    if (d == n) SubstitutePower(i, x);
+    TableLine line = ReadTableLine(table);
+    if (d == n) SubstitutePower(line.power, line.coefficient);
   }
   if (d == n) WriteLegendreBlock(n);
 }

@@ -4,6 +4,7 @@
 
 #include "terms/merge_add.h"
 #include "terms/term_lines.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 
 namespace {
@@ -59,12 +60,8 @@ void WritePowerBlock(std::uint8_t n) {
   WriteInteger(Screen, m, 10);
   WriteLineEnd(Screen);
 
-  WriteInteger(ResultFile, n, 5);
-  WriteText(ResultFile, "  power");
-  WriteLineEnd(ResultFile);
-  WriteInteger(ResultFile, m, 5);
-  WriteText(ResultFile, "  number of terms");
-  WriteLineEnd(ResultFile);
+  WriteHeaderLine(ResultFile, n, "  power");
+  WriteHeaderLine(ResultFile, m, "  number of terms");
   for (int t = 1; t <= m; ++t) WriteTermLine(ResultFile, TermAt(ListB, t));
 }
 

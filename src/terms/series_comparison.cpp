@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "legendre/powers_table.h"
+#include "terms/term_lines.h"
+#include "textio/block_header.h"
 #include "textio/constants.h"
 #include "textio/memo.h"
 #include "textio/random.h"
@@ -41,25 +43,12 @@ void WriteResultLine(TextChannel& channel, std::uint8_t n, std::uint16_t m, Real
 // cos(kA) of the current sample, by the 8-bit multiple k.
 MemoTable<256> CosinesOfA;
 
-Real80 CosineOfMultiple(std::int8_t k, Real80 A) {
-  Real80 value;
-  int key = static_cast<std::uint8_t>(k);
-  if (!Recall(CosinesOfA, key, value)) {
-    value = cosl(static_cast<Real80>(k) * A);
-    Remember(CosinesOfA, key, value);
-  }
-  return value;
-}
-
 // The series of one block at the powers of p and the angle A (radians).
 Real80 SumSeriesBlock(TextChannel& series, std::uint16_t m, const PowersTable& powers, Real80 A) {
   Real80 S = 0.0L;
   for (int t = 1; t <= m; ++t) {
-    std::int8_t j = Low8Signed(ReadInteger(series));
-    std::int8_t k = Low8Signed(ReadInteger(series));
-    Real80 c = ReadReal(series);
-    SkipLine(series);
-    S = (c * PowerEntry(powers, j)) * CosineOfMultiple(k, A) + S;
+    TrigTerm term = ReadTermLine(series);
+    S = (term.coefficient * PowerEntry(powers, term.power)) * RecalledCosine(CosinesOfA, static_cast<std::uint8_t>(term.multiple), static_cast<Real80>(term.multiple), A) + S;
   }
   return S;
 }
@@ -106,10 +95,9 @@ void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) 
   Real80 previous1 = z;     // P_1
   ReopenForReading(series);
   while (!AtEndOfData(series)) {
-    std::uint8_t n = Low8Unsigned(ReadInteger(series));
-    SkipLine(series);
-    std::uint16_t m = Low16Unsigned(ReadInteger(series));
-    SkipLine(series);
+    BlockHeader header = ReadBlockHeader(series);
+    std::uint8_t n = Low8Unsigned(header.number);
+    std::uint16_t m = Low16Unsigned(header.count);
     Real80 S = SumSeriesBlock(series, m, powers, A);
     Real80 P = RecurrenceStep(n, z, previous1, previous2);
     if (n < 6) WriteResultLine(Screen, n, m, P, S);

@@ -2,8 +2,6 @@
 // "lect0301.res" and "lect0201.rep".
 #include "terms/term_lines.h"
 
-#include "textio/reading.h"
-
 void WriteTermLine(TextChannel& channel, const TrigTerm& term) {
   WriteInteger(channel, term.power, 5);
   WriteInteger(channel, term.multiple, 5);
@@ -16,11 +14,3 @@ void WriteTermLine(TextChannel& channel, const TrigTerm& term) {
   WriteLineEnd(channel);
 }
 
-TrigTerm ReadTermLine(TextChannel& channel) {
-  TrigTerm term;
-  term.power = Low8Signed(ReadInteger(channel));
-  term.multiple = Low8Signed(ReadInteger(channel));
-  term.coefficient = ReadReal(channel);
-  SkipLine(channel);
-  return term;
-}

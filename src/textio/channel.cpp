@@ -11,6 +11,7 @@
 
 #include "textio/fatal.h"
 #include "textio/format.h"
+#include "textio/parse_memory.h"
 
 TextChannel Screen;
 TextChannel LogFile;
@@ -99,6 +100,7 @@ int TryOpenForWriting(TextChannel& channel, const char* name) {
   if (channel.state != ChannelState::Closed) CloseChannel(channel);
   AttachName(channel, name);
   if (name[0] == 0) return ChannelWithoutName;
+  ForgetParsedFile(channel.name);
   if (NamesNullDevice(name)) {
     OpenNullDevice(channel, ChannelState::Writing);
     return 0;
@@ -169,6 +171,7 @@ void PutBlanks(TextChannel& channel, int count) {
 }  // namespace
 
 TextChannel::~TextChannel() {
+  DetachParseMemory(*this);
   if (fd >= 0 && this != &Screen) close(fd);
 }
 
@@ -191,7 +194,8 @@ void OpenNamedForReading(TextChannel& channel, std::uint16_t operation) {
     FatalError(error, operation);
   }
   struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  bool known = fstat(fd, &info) == 0;
+  if (known && S_ISDIR(info.st_mode)) {
     close(fd);
     FatalError(AccessDenied, operation);
   }
@@ -200,6 +204,7 @@ void OpenNamedForReading(TextChannel& channel, std::uint16_t operation) {
   channel.isDevice = false;
   channel.state = ChannelState::Reading;
   ResetBuffer(channel);
+  if (known && S_ISREG(info.st_mode)) AttachParseMemory(channel, info.st_size);
 }
 
 }  // namespace
@@ -219,6 +224,7 @@ void CloseChannel(TextChannel& channel) {
   Ready(channel);
   if (channel.state == ChannelState::Closed) FatalError(ChannelNotOpen, OpCloseChannel);
   if (channel.state == ChannelState::Writing) WriteOut(channel);
+  DetachParseMemory(channel);
   if (channel.fd >= 0 && &channel != &Screen) {
     int fd = channel.fd;
     channel.fd = -1;
@@ -308,6 +314,7 @@ void BindScreen(int fd) {
 
 void ResetGlobalChannels() {
   for (TextChannel* channel : {&LogFile, &ResultFile}) {
+    DetachParseMemory(*channel);
     if (channel->fd >= 0) close(channel->fd);
     channel->fd = -1;
     channel->state = ChannelState::Closed;

@@ -6,6 +6,8 @@
 
 #include "textio/real80.h"
 
+struct ParseRecord;
+
 enum class ChannelState : std::uint8_t { Closed, Reading, Writing };
 
 inline constexpr int ChannelNameCapacity = 79;
@@ -21,6 +23,10 @@ struct TextChannel {
   bool atEnd = false;     // reading: the file has no more bytes beyond the buffer
   int position = 0;       // next byte in buffer
   int end = 0;            // bytes in buffer
+  // Reading: the parse of this file being kept or replayed (textio/parse_memory.h).
+  ParseRecord* record = nullptr;
+  bool replaying = false;
+  std::uint32_t replayAt = 0;  // the next byte of the tape
   alignas(4096) unsigned char buffer[ChannelBufferSize];
 
   TextChannel() = default;

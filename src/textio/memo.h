@@ -3,6 +3,7 @@
 // argument gives the same Real80, so each value is computed once per check.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "textio/real80.h"
@@ -31,4 +32,15 @@ template <int Size>
 inline void Remember(MemoTable<Size>& memo, int key, Real80 value) {
   memo.value[key] = value;
   memo.stamp[key] = memo.generation;
+}
+
+// cos(multiple * A), computed once per key within the memo's current check.
+template <int Size>
+inline Real80 RecalledCosine(MemoTable<Size>& memo, int key, Real80 multiple, Real80 A) {
+  Real80 value;
+  if (!Recall(memo, key, value)) {
+    value = cosl(multiple * A);
+    Remember(memo, key, value);
+  }
+  return value;
 }

@@ -12,6 +12,7 @@
 
 #include "textio/fatal.h"
 #include "textio/format.h"
+#include "textio/parse_memory.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ bool Refill(TextChannel& channel, std::uint16_t operation) {
       channel.atEnd = true;
       return false;
     }
+    if (channel.record != nullptr && !channel.record->complete) KeepFileBytes(channel, channel.buffer, static_cast<int>(n));
     return true;
   }
 }
@@ -476,20 +478,18 @@ namespace {
   return value;
 }
 
-}  // namespace
-
-std::int32_t ReadInteger(TextChannel& channel) {
-  RequireReading(channel, OpReadInteger);
-  return ReadOneInteger(channel);
+// A reading made outside the lines of numbers leaves the kept parse.
+inline void ReadingByHand(TextChannel& channel) {
+  if (channel.record != nullptr) LeaveParseMemory(channel);
 }
 
-void ReadIntegers(TextChannel& channel, std::int32_t* values, int count) {
+void ReadIntegersInLine(TextChannel& channel, std::int32_t* values, int count) {
   RequireReading(channel, OpReadInteger);
   if (ReadShortIntegersInWindow(channel, values, count)) return;
   for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
 }
 
-Real80 ReadReal(TextChannel& channel) {
+Real80 ReadRealInLine(TextChannel& channel) {
   RequireReading(channel, OpReadReal);
   SkipBlanks(channel, OpReadReal);
   Real80 value;
@@ -500,7 +500,7 @@ Real80 ReadReal(TextChannel& channel) {
   return value;
 }
 
-void SkipLine(TextChannel& channel) {
+void SkipRestOfLine(TextChannel& channel) {
   RequireReading(channel, OpSkipLine);
   const __m128i carriageReturn = _mm_set1_epi8(static_cast<char>(CarriageReturn));
   const __m128i mark = _mm_set1_epi8(static_cast<char>(EndOfDataMark));
@@ -528,9 +528,43 @@ void SkipLine(TextChannel& channel) {
   }
 }
 
+}  // namespace
+
+std::int32_t ReadInteger(TextChannel& channel) {
+  ReadingByHand(channel);
+  RequireReading(channel, OpReadInteger);
+  return ReadOneInteger(channel);
+}
+
+void ReadIntegers(TextChannel& channel, std::int32_t* values, int count) {
+  ReadingByHand(channel);
+  ReadIntegersInLine(channel, values, count);
+}
+
+Real80 ReadReal(TextChannel& channel) {
+  ReadingByHand(channel);
+  return ReadRealInLine(channel);
+}
+
+void SkipLine(TextChannel& channel) {
+  ReadingByHand(channel);
+  SkipRestOfLine(channel);
+}
+
+void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
+  if (integers > 0) ReadIntegersInLine(channel, numbers.integer, integers);
+  if (withReal) numbers.real = ReadRealInLine(channel);
+  SkipRestOfLine(channel);
+  if (channel.record != nullptr) KeepLine(channel, integers, withReal, numbers);
+}
+
 bool AtEndOfData(TextChannel& channel) {
+  bool atEnd;
+  if (channel.replaying && RecallEndOfData(channel, atEnd)) return atEnd;
   RequireReading(channel, OpAtEndOfData);
   SkipBlanks(channel, OpAtEndOfData);
   int next = Peek(channel, OpAtEndOfData);
-  return next < 0 || next == EndOfDataMark;
+  atEnd = next < 0 || next == EndOfDataMark;
+  if (channel.record != nullptr) KeepEndOfData(channel, atEnd);
+  return atEnd;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "textio/channel.h"
+#include "textio/parse_memory.h"
 #include "textio/real80.h"
 
 std::int32_t ReadInteger(TextChannel& channel);
@@ -13,6 +14,22 @@ void ReadIntegers(TextChannel& channel, std::int32_t* values, int count);
 Real80 ReadReal(TextChannel& channel);
 void SkipLine(TextChannel& channel);
 bool AtEndOfData(TextChannel& channel);
+
+// One line of a result file: `integers` integers (ReadIntegers), then a real
+// when withReal (ReadReal), then SkipLine. The readers of every layout read
+// through it and AtEndOfData, so that a file read again with the same bytes
+// gives back the results of its first parse (textio/parse_memory.h).
+void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
+inline void ReadLineNumbers(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
+  if (!channel.replaying || !RecallLine(channel, integers, withReal, numbers)) {
+    ReadLineNumbersFromFile(channel, integers, withReal, numbers);
+  }
+}
+// A line passed over without its numbers (SkipLine), as ReadLineNumbers.
+inline void PassOverLine(TextChannel& channel) {
+  LineNumbers none;
+  ReadLineNumbers(channel, 0, false, none);
+}
 
 // The low 8 or 16 bits of a number read, as a stage keeps it.
 inline std::uint8_t Low8Unsigned(std::int32_t v) { return static_cast<std::uint8_t>(v); }

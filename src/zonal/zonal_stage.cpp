@@ -4,10 +4,12 @@
 #include "zonal/zonal_stage.h"
 
 #include "terms/term_lines.h"
+#include "textio/block_header.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/reading.h"
 #include "zonal/element_series.h"
+#include "zonal/zonal_lines.h"
 
 namespace {
 
@@ -20,25 +22,9 @@ void RecordEntry(int row, int header, std::uint16_t position) {
   if (header >= 1 && header <= DegreeIndexHeaders) DegreeEntry(row, header) = position;
 }
 
-// I(5) k, I(10) p, I(5) e, I(5) i, I(10) u, I(5) v, F(30,16) coefficient.
-void WriteZonalTermLine(TextChannel& channel, int k, const ElementTerm& term) {
-  WriteInteger(channel, k, 5);
-  WriteInteger(channel, term.p, 10);
-  WriteInteger(channel, term.e, 5);
-  WriteInteger(channel, term.i, 5);
-  WriteInteger(channel, term.u, 10);
-  WriteInteger(channel, term.v, 5);
-  WriteReal(channel, term.coefficient, 30, 16);
-  WriteLineEnd(channel);
-}
-
 void WriteBlockHeader(TextChannel& channel, std::uint8_t n) {
-  WriteInteger(channel, n, 5);
-  WriteText(channel, "  power of zonal harmonic");
-  WriteLineEnd(channel);
-  WriteInteger(channel, ZonalSeries.count, 5);
-  WriteText(channel, "  number of terms");
-  WriteLineEnd(channel);
+  WriteHeaderLine(channel, n, "  power of zonal harmonic");
+  WriteHeaderLine(channel, ZonalSeries.count, "  number of terms");
 }
 
 void WriteSeriesTerms(TextChannel& channel) {
@@ -65,10 +51,9 @@ void ReadTermFile(int row, const char* name, TermList& list) {
   std::uint8_t h = 0;
   std::uint16_t stored = 0;
   while (!AtEndOfData(reader) && h < LastDegree) {
-    h = Low8Unsigned(ReadInteger(reader));
-    SkipLine(reader);
-    const std::uint16_t m = Low16Unsigned(ReadInteger(reader));
-    SkipLine(reader);
+    BlockHeader header = ReadBlockHeader(reader);
+    h = Low8Unsigned(header.number);
+    const std::uint16_t m = Low16Unsigned(header.count);
     RecordEntry(row, h, c);
     for (int t = 0; t < m; ++t) {
       ++c;
@@ -77,7 +62,7 @@ void ReadTermFile(int row, const char* name, TermList& list) {
         slot = ReadTermLine(reader);
         if (c > stored) stored = c;
       } else {
-        SkipLine(reader);
+        PassOverLine(reader);
       }
     }
   }

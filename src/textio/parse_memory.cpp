@@ -1,0 +1,387 @@
+// The parses kept for files read again: a few records by name, the bytes
+// compared exactly at every opening, the tape replayed on equality, and the
+// way back to reading the file itself when a replay asks for something else.
+#include "textio/parse_memory.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "textio/reading.h"
+
+namespace {
+
+// The pipeline reads five files; a few more records serve tests and odd runs.
+constexpr int RecordSlots = 8;
+// A larger file is read as it is, without keeping its parse.
+constexpr std::int64_t LargestKeptFile = 4 << 20;
+
+ParseRecord* Records[RecordSlots];
+std::uint32_t UseClock = 0;
+
+constexpr unsigned char EndOfDataNo = TapeEndOfDataNo;
+constexpr unsigned char EndOfDataYes = TapeEndOfDataYes;
+constexpr unsigned char LineWithReal = TapeLineWithReal;
+constexpr int RealBytes = TapeRealBytes;
+
+unsigned char LineTagOf(int integers, bool withReal) { return TapeLineTag(integers, withReal); }
+
+void FreeRecord(ParseRecord*& record) {
+  std::free(record->bytes);
+  std::free(record->tape);
+  std::free(record);
+  record = nullptr;
+}
+
+int SlotOf(const ParseRecord* record) {
+  for (int i = 0; i < RecordSlots; ++i) {
+    if (Records[i] == record) return i;
+  }
+  return -1;
+}
+
+void ReleaseUse(ParseRecord* record) {
+  --record->users;
+  if (record->users == 0 && (record->abandoned || record->forgotten)) {
+    int slot = SlotOf(record);
+    if (slot >= 0) FreeRecord(Records[slot]);
+  }
+}
+
+int SlotNamed(const char* name) {
+  for (int i = 0; i < RecordSlots; ++i) {
+    if (Records[i] != nullptr && !Records[i]->forgotten && std::strcmp(Records[i]->name, name) == 0) return i;
+  }
+  return -1;
+}
+
+// A free slot, or the one used longest ago that no channel holds; -1 if none.
+int SlotForNewRecord() {
+  int chosen = -1;
+  for (int i = 0; i < RecordSlots; ++i) {
+    if (Records[i] == nullptr) return i;
+    if (Records[i]->users > 0) continue;
+    if (chosen < 0 || Records[i]->lastUse < Records[chosen]->lastUse) chosen = i;
+  }
+  if (chosen >= 0) FreeRecord(Records[chosen]);
+  return chosen;
+}
+
+bool Reserve(unsigned char*& block, std::uint32_t& capacity, std::uint64_t needed) {
+  if (needed <= capacity) return true;
+  std::uint64_t grown = capacity < 4096 ? 4096 : capacity;
+  while (grown < needed) grown *= 2;
+  if (grown > 0xFFFFFFFFull) return false;
+  auto* larger = static_cast<unsigned char*>(std::realloc(block, grown));
+  if (larger == nullptr) return false;
+  block = larger;
+  capacity = static_cast<std::uint32_t>(grown);
+  return true;
+}
+
+// A parse whose bytes are complete stays valid as far as its tape goes: the
+// channel only stops extending it.
+void Abandon(TextChannel& channel) {
+  if (channel.record->complete) {
+    channel.record->extending = false;
+  } else {
+    channel.record->abandoned = true;
+  }
+  ReleaseUse(channel.record);
+  channel.record = nullptr;
+  channel.replaying = false;
+}
+
+// Compares the whole file, block by block through the channel's buffer,
+// with the bytes kept; a read that fails counts as a difference.
+bool SameBytes(TextChannel& channel, const ParseRecord& record) {
+  std::uint64_t compared = 0;
+  for (;;) {
+    ssize_t n = read(channel.fd, channel.buffer, ChannelBufferSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return compared == record.byteCount;
+    if (compared + static_cast<std::uint64_t>(n) > record.byteCount) return false;
+    if (std::memcmp(channel.buffer, record.bytes + compared, static_cast<std::size_t>(n)) != 0) return false;
+    compared += static_cast<std::uint64_t>(n);
+  }
+}
+
+bool Rewind(TextChannel& channel) {
+  channel.position = 0;
+  channel.end = 0;
+  channel.atEnd = false;
+  return lseek(channel.fd, 0, SEEK_SET) == 0;
+}
+
+void StartRecording(TextChannel& channel, std::int64_t size) {
+  int slot = SlotForNewRecord();
+  if (slot < 0) return;
+  auto* record = static_cast<ParseRecord*>(std::calloc(1, sizeof(ParseRecord)));
+  if (record == nullptr) return;
+  std::memcpy(record->name, channel.name, sizeof record->name);
+  // Room for the bytes of the file as it was at its opening, and for a tape of
+  // a third of its size (a term line of some 85 bytes takes 13 to 17).
+  if (!Reserve(record->bytes, record->byteCapacity, static_cast<std::uint64_t>(size)) ||
+      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / 3)) {
+    FreeRecord(record);
+    return;
+  }
+  record->users = 1;
+  record->lastUse = ++UseClock;
+  Records[slot] = record;
+  channel.record = record;
+  channel.replaying = false;
+}
+
+std::uint32_t ZigZag(std::int32_t v) {
+  return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
+}
+
+std::int32_t FromZigZag(std::uint32_t u) {
+  return static_cast<std::int32_t>((u >> 1) ^ (0u - (u & 1u)));
+}
+
+unsigned char* PutVarint(unsigned char* t, std::uint32_t u) {
+  while (u >= 0x80) {
+    *t++ = static_cast<unsigned char>(u | 0x80);
+    u >>= 7;
+  }
+  *t++ = static_cast<unsigned char>(u);
+  return t;
+}
+
+inline const unsigned char* GetVarint(const unsigned char* t, std::uint32_t& u) {
+  if (*t < 0x80) {
+    u = *t;
+    return t + 1;
+  }
+  u = 0;
+  int shift = 0;
+  while (*t >= 0x80) {
+    u |= static_cast<std::uint32_t>(*t++ & 0x7F) << shift;
+    shift += 7;
+  }
+  u |= static_cast<std::uint32_t>(*t++) << shift;
+  return t;
+}
+
+// The channel stops replaying and reads the file itself: from its first
+// byte, the readings of the tape so far are made again, so that the channel
+// stands where the replay stood. At the end of the tape, the channel goes on
+// adding its results to it (unless another channel already does so).
+void ReadOnFromFile(TextChannel& channel) {
+  ParseRecord* record = channel.record;
+  std::uint32_t replayed = channel.replayAt;
+  bool extend = replayed == record->tapeLength && !record->extending;
+  channel.replaying = false;
+  channel.record = nullptr;
+  bool rewound = Rewind(channel);
+  const unsigned char* t = record->tape;
+  const unsigned char* stop = record->tape + replayed;
+  LineNumbers ignored;
+  while (rewound && t < stop) {
+    unsigned char tag = *t++;
+    if (tag == EndOfDataNo || tag == EndOfDataYes) {
+      AtEndOfData(channel);
+      continue;
+    }
+    int integers = tag & 0x0F;
+    bool withReal = (tag & LineWithReal) != 0;
+    std::uint32_t skipped;
+    for (int i = 0; i < integers; ++i) t = GetVarint(t, skipped);
+    if (withReal) t += RealBytes;
+    ReadLineNumbers(channel, integers, withReal, ignored);
+  }
+  if (rewound && extend) {
+    record->extending = true;
+    channel.record = record;
+  } else {
+    ReleaseUse(record);
+  }
+}
+
+// Gives back what the first guess reserved beyond the tape's needs.
+void ShrinkTape(ParseRecord& record) {
+  if (auto* t = static_cast<unsigned char*>(std::realloc(record.tape, record.tapeLength + 1))) {
+    record.tape = t;
+    record.tapeCapacity = record.tapeLength + 1;
+  }
+}
+
+}  // namespace
+
+void AttachParseMemory(TextChannel& channel, std::int64_t size) {
+  channel.record = nullptr;
+  channel.replaying = false;
+  channel.replayAt = 0;
+  if (size < 0 || size > LargestKeptFile) return;
+  int slot = SlotNamed(channel.name);
+  if (slot >= 0) {
+    ParseRecord* record = Records[slot];
+    if (record->users > 0 && !record->complete) return;  // being kept by another channel
+    if (record->complete && SameBytes(channel, *record)) {
+      ++record->users;
+      record->lastUse = ++UseClock;
+      channel.record = record;
+      channel.replaying = true;
+      channel.position = 0;
+      channel.end = 0;
+      channel.atEnd = true;
+      return;
+    }
+    if (!Rewind(channel)) return;
+    if (record->users > 0) return;  // replayed elsewhere: this reading is not kept
+    FreeRecord(Records[slot]);
+  }
+  StartRecording(channel, size);
+}
+
+void KeepFileBytes(TextChannel& channel, const unsigned char* bytes, int count) {
+  ParseRecord* record = channel.record;
+  if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
+    Abandon(channel);
+    return;
+  }
+  std::memcpy(record->bytes + record->byteCount, bytes, static_cast<std::size_t>(count));
+  record->byteCount += static_cast<std::uint32_t>(count);
+}
+
+void DetachParseMemory(TextChannel& channel) {
+  ParseRecord* record = channel.record;
+  if (record == nullptr) return;
+  channel.record = nullptr;
+  bool replaying = channel.replaying;
+  channel.replaying = false;
+  if (!replaying && record->complete) {
+    record->extending = false;
+    ShrinkTape(*record);
+  } else if (!replaying) {
+    // The rest of the file, which the parse did not need, is part of its bytes.
+    bool whole = channel.atEnd;
+    while (!whole && !record->abandoned) {
+      unsigned char* room = nullptr;
+      if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + ChannelBufferSize)) break;
+      room = record->bytes + record->byteCount;
+      ssize_t n = read(channel.fd, room, ChannelBufferSize);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      if (n == 0) whole = true;
+      record->byteCount += static_cast<std::uint32_t>(n);
+    }
+    if (whole) {
+      record->complete = true;
+      ShrinkTape(*record);
+      if (auto* b = static_cast<unsigned char*>(std::realloc(record->bytes, record->byteCount + 1))) {
+        record->bytes = b;
+        record->byteCapacity = record->byteCount + 1;
+      }
+    } else {
+      record->abandoned = true;
+    }
+  }
+  ReleaseUse(record);
+}
+
+void ForgetParsedFile(const char* name) {
+  for (ParseRecord*& record : Records) {
+    if (record == nullptr || std::strcmp(record->name, name) != 0) continue;
+    record->forgotten = true;
+    if (record->users == 0) FreeRecord(record);
+  }
+}
+
+void ForgetAllParsedFiles() {
+  for (ParseRecord*& record : Records) {
+    if (record == nullptr) continue;
+    record->forgotten = true;
+    if (record->users == 0) FreeRecord(record);
+  }
+}
+
+void LeaveParseMemory(TextChannel& channel) {
+  if (channel.replaying) {
+    ReadOnFromFile(channel);
+  } else {
+    Abandon(channel);
+  }
+}
+
+bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
+  const ParseRecord& record = *channel.record;
+  const unsigned char* t = record.tape + channel.replayAt;
+  const unsigned char* const end = record.tape + record.tapeLength;
+  // An end-of-data test that answered no only passed over blanks, as the
+  // first number of the line does: a reader that makes no such test gets
+  // the line that follows it.
+  if (t < end && *t == EndOfDataNo) ++t;
+  unsigned char tag = LineTagOf(integers, withReal);
+  if (t >= end || *t != tag) {
+    ReadOnFromFile(channel);
+    return false;
+  }
+  ++t;
+  for (int i = 0; i < integers; ++i) {
+    std::uint32_t u;
+    t = GetVarint(t, u);
+    numbers.integer[i] = FromZigZag(u);
+  }
+  if (withReal) {
+    numbers.real = 0.0L;
+    std::memcpy(&numbers.real, t, RealBytes);
+    t += RealBytes;
+  }
+  channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
+  return true;
+}
+
+bool RecallEndOfData(TextChannel& channel, bool& atEnd) {
+  const ParseRecord& record = *channel.record;
+  if (channel.replayAt >= record.tapeLength) {
+    ReadOnFromFile(channel);
+    return false;
+  }
+  unsigned char tag = record.tape[channel.replayAt];
+  if (tag != EndOfDataNo && tag != EndOfDataYes) {
+    ReadOnFromFile(channel);
+    return false;
+  }
+  atEnd = tag == EndOfDataYes;
+  ++channel.replayAt;
+  return true;
+}
+
+void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
+  ParseRecord& record = *channel.record;
+  constexpr int LongestEntry = 1 + MaxLineIntegers * 5 + RealBytes;
+  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestEntry)) {
+    Abandon(channel);
+    return;
+  }
+  unsigned char* t = record.tape + record.tapeLength;
+  *t++ = LineTagOf(integers, withReal);
+  for (int i = 0; i < integers; ++i) t = PutVarint(t, ZigZag(numbers.integer[i]));
+  if (withReal) {
+    std::memcpy(t, &numbers.real, RealBytes);
+    t += RealBytes;
+  }
+  record.tapeLength = static_cast<std::uint32_t>(t - record.tape);
+}
+
+void KeepEndOfData(TextChannel& channel, bool atEnd) {
+  ParseRecord& record = *channel.record;
+  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + 1)) {
+    Abandon(channel);
+    return;
+  }
+  record.tape[record.tapeLength++] = atEnd ? EndOfDataYes : EndOfDataNo;
+}
+
+std::uint64_t ParseMemoryBytes() {
+  std::uint64_t total = 0;
+  for (const ParseRecord* record : Records) {
+    if (record != nullptr) total += record->byteCapacity + record->tapeCapacity + sizeof(ParseRecord);
+  }
+  return total;
+}
