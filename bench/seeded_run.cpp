@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver/pipeline.h"
+#include "textio/parse_memory.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     for (int step = 1; step <= PipelineSteps; ++step) {
       if (times.seconds[step - 1] >= 0.0005) std::fprintf(stderr, "step %2d %8.2f ms\n", step, 1e3 * times.seconds[step - 1]);
     }
+    std::fprintf(stderr, "kept %llu KiB\n", static_cast<unsigned long long>(ParseMemoryBytes() / 1024));
   }
   return status;
 }

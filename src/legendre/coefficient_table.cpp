@@ -3,7 +3,6 @@
 #include "legendre/coefficient_table.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "legendre/table_lines.h"
 #include "textio/block_header.h"
@@ -24,9 +23,7 @@ void ComputeDegree(int n) {
 
 void WriteTableBlock(int n) {
   const CoefficientRows& r = LegendreRows;
-  char note[16];
-  std::snprintf(note, sizeof note, "   P(%d)(z)", n);
-  WriteHeaderLine(ResultFile, n, note);
+  WriteHeaderLine(ResultFile, n, "   P(", ")(z)");
   WriteHeaderLine(ResultFile, (n + 2) / 2, "  terms ");
   for (int i = 0; i <= n; ++i) {
     if (std::fabs(r.Current[i]) > CoefficientThreshold) WriteTableLine(ResultFile, i, r.Current[i]);

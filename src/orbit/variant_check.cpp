@@ -67,14 +67,25 @@ Real80 LegendreValue(std::uint8_t n, Real80 z) {
 MemoTable<256> PowersOfW;
 MemoTable<256> PowersOfE;
 MemoTable<256> PowersOfT;
+// Pairs of multiples up to SmallMultiple in size (all those of the zonal
+// series up to degree 13) are kept in a small table, the others in one for
+// every pair of 8-bit multiples, whose pages stay untouched.
+constexpr int SmallMultiple = 15;
+constexpr int SmallRow = 2 * SmallMultiple + 1;
+MemoTable<SmallRow * SmallRow> CosinesOfSmallPair;
 MemoTable<256 * 256> CosinesOfPair;
 
 Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
-  int key = static_cast<std::uint8_t>(ku) << 8 | static_cast<std::uint8_t>(kv);
+  bool small = ku >= -SmallMultiple && ku <= SmallMultiple && kv >= -SmallMultiple && kv <= SmallMultiple;
+  int key = small ? (ku + SmallMultiple) * SmallRow + (kv + SmallMultiple)
+                  : static_cast<std::uint8_t>(ku) << 8 | static_cast<std::uint8_t>(kv);
   Real80 value;
-  if (!Recall(CosinesOfPair, key, value)) {
-    Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
-    value = cosl(angle);
+  if (small ? Recall(CosinesOfSmallPair, key, value) : Recall(CosinesOfPair, key, value)) return value;
+  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
+  value = cosl(angle);
+  if (small) {
+    Remember(CosinesOfSmallPair, key, value);
+  } else {
     Remember(CosinesOfPair, key, value);
   }
   return value;
@@ -151,6 +162,7 @@ void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
   StartMemo(PowersOfW);
   StartMemo(PowersOfE);
   StartMemo(PowersOfT);
+  StartMemo(CosinesOfSmallPair);
   StartMemo(CosinesOfPair);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {

@@ -2,8 +2,6 @@
 // since each power of z contributes terms of one power of p only.
 #include "terms/legendre_of_pcosa.h"
 
-#include <cstdio>
-
 #include "legendre/table_lines.h"
 #include "terms/term_lines.h"
 #include "terms/term_list.h"
@@ -80,9 +78,7 @@ void SubstitutePower(std::uint8_t i, Real80 x) {
 
 void WriteLegendreBlock(std::uint8_t n) {
   int m = ListA.count;
-  char note[32];
-  std::snprintf(note, sizeof note, "  PolLeg power P_%d(z/r)", n);
-  WriteHeaderLine(ResultFile, n, note);
+  WriteHeaderLine(ResultFile, n, "  PolLeg power P_", "(z/r)");
   WriteHeaderLine(ResultFile, m, "  number of terms");
   for (int t = 1; t <= m; ++t) WriteTermLine(ResultFile, TermAt(ListA, t));
 }

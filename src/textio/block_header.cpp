@@ -11,6 +11,14 @@ void WriteHeaderLine(TextChannel& channel, std::int64_t value, const char* note)
   WriteLineEnd(channel);
 }
 
+void WriteHeaderLine(TextChannel& channel, std::int64_t value, const char* before, const char* after) {
+  WriteInteger(channel, value, 5);
+  WriteText(channel, before);
+  WriteInteger(channel, value, 1);
+  WriteText(channel, after);
+  WriteLineEnd(channel);
+}
+
 std::int32_t ReadHeaderLine(TextChannel& channel) {
   LineNumbers numbers;
   ReadLineNumbers(channel, 1, false, numbers);

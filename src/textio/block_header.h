@@ -14,6 +14,8 @@ struct BlockHeader {
 
 // I(5) value, then the note as it stands, NL.
 void WriteHeaderLine(TextChannel& channel, std::int64_t value, const char* note);
+// I(5) value, then a note that repeats the value: before, I(1) value, after, NL.
+void WriteHeaderLine(TextChannel& channel, std::int64_t value, const char* before, const char* after);
 
 // The integer at the start of a line; the rest of the line is passed over.
 std::int32_t ReadHeaderLine(TextChannel& channel);

@@ -14,8 +14,14 @@ namespace {
 
 // The pipeline reads five files; a few more records serve tests and odd runs.
 constexpr int RecordSlots = 8;
-// A larger file is read as it is, without keeping its parse.
-constexpr std::int64_t LargestKeptFile = 4 << 20;
+// All records together stay within this many bytes: the parse used longest
+// ago gives way to a new one (in the pipeline, the files that are read again
+// later are always the ones used last). A larger file is read as it is.
+constexpr std::uint64_t KeptBytesLimit = 2 << 20;
+constexpr std::int64_t LargestKeptFile = KeptBytesLimit / 2;
+// A tape takes about a sixth of the bytes of its file (13 to 17 bytes for a
+// term line of 60 to 90 characters).
+constexpr std::uint64_t TapeShare = 6;
 
 ParseRecord* Records[RecordSlots];
 std::uint32_t UseClock = 0;
@@ -56,22 +62,46 @@ int SlotNamed(const char* name) {
   return -1;
 }
 
-// A free slot, or the one used longest ago that no channel holds; -1 if none.
-int SlotForNewRecord() {
+std::uint64_t KeptBytes() {
+  std::uint64_t total = 0;
+  for (const ParseRecord* record : Records) {
+    if (record != nullptr) total += record->byteCapacity + record->tapeCapacity;
+  }
+  return total;
+}
+
+// The record used longest ago that no channel holds; -1 if none.
+int LeastRecentlyUsed() {
   int chosen = -1;
   for (int i = 0; i < RecordSlots; ++i) {
-    if (Records[i] == nullptr) return i;
-    if (Records[i]->users > 0) continue;
+    if (Records[i] == nullptr || Records[i]->users > 0) continue;
     if (chosen < 0 || Records[i]->lastUse < Records[chosen]->lastUse) chosen = i;
   }
-  if (chosen >= 0) FreeRecord(Records[chosen]);
   return chosen;
+}
+
+// A free slot with room for a file of `size` bytes, after giving up the
+// records used longest ago as far as needed; -1 if there is none.
+int SlotForNewRecord(std::uint64_t size) {
+  std::uint64_t needed = size + size / TapeShare;
+  while (KeptBytes() + needed > KeptBytesLimit) {
+    int oldest = LeastRecentlyUsed();
+    if (oldest < 0) return -1;
+    FreeRecord(Records[oldest]);
+  }
+  for (int i = 0; i < RecordSlots; ++i) {
+    if (Records[i] == nullptr) return i;
+  }
+  int oldest = LeastRecentlyUsed();
+  if (oldest >= 0) FreeRecord(Records[oldest]);
+  return oldest;
 }
 
 bool Reserve(unsigned char*& block, std::uint32_t& capacity, std::uint64_t needed) {
   if (needed <= capacity) return true;
-  std::uint64_t grown = capacity < 4096 ? 4096 : capacity;
-  while (grown < needed) grown *= 2;
+  std::uint64_t grown = std::uint64_t{capacity} * 2;
+  if (grown < needed) grown = needed;
+  if (grown < 4096) grown = 4096;
   if (grown > 0xFFFFFFFFull) return false;
   auto* larger = static_cast<unsigned char*>(std::realloc(block, grown));
   if (larger == nullptr) return false;
@@ -116,15 +146,14 @@ bool Rewind(TextChannel& channel) {
 }
 
 void StartRecording(TextChannel& channel, std::int64_t size) {
-  int slot = SlotForNewRecord();
+  int slot = SlotForNewRecord(static_cast<std::uint64_t>(size));
   if (slot < 0) return;
   auto* record = static_cast<ParseRecord*>(std::calloc(1, sizeof(ParseRecord)));
   if (record == nullptr) return;
   std::memcpy(record->name, channel.name, sizeof record->name);
-  // Room for the bytes of the file as it was at its opening, and for a tape of
-  // a third of its size (a term line of some 85 bytes takes 13 to 17).
+  // Room for the bytes of the file as it was at its opening, and for its tape.
   if (!Reserve(record->bytes, record->byteCapacity, static_cast<std::uint64_t>(size)) ||
-      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / 3)) {
+      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / TapeShare)) {
     FreeRecord(record);
     return;
   }
