@@ -14,6 +14,7 @@
 #include "textio/constants.h"
 #include "textio/memo.h"
 #include "textio/random.h"
+#include "textio/parse_memory.h"
 #include "textio/reading.h"
 
 namespace {
@@ -87,15 +88,37 @@ MemoTable<256> PowersOfP;
 MemoTable<256> CosinesOfA;
 
 // sum = ((c q^k) p^j) cos(mA) + sum over the n term lines of one block;
-// j and m are the low 8 bits of the numbers read, taken unsigned.
+// j and m are the low 8 bits of the numbers read, taken unsigned. Lines that
+// a replayed parse gives back come in batches: their powers and cosines are
+// recalled first, so that the sum runs in registers.
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
-  for (std::uint32_t t = 1; t <= n; ++t) {
-    TrigTerm term = ReadTermLine(ResultFile);
-    auto j = static_cast<std::uint8_t>(term.power);
-    auto m = static_cast<std::uint8_t>(term.multiple);
-    sum = (((term.coefficient * qk) * RecalledPower(PowersOfP, j, s.p)) *
-           RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A)) + sum;
+  TermLineBatch batch;
+  std::uint32_t t = 1;
+  while (t <= n) {
+    RecallTermLines(ResultFile, static_cast<int>(n - t + 1), batch);
+    int taken = batch.count;
+    if (taken == 0) {
+      TrigTerm term = ReadTermLine(ResultFile);
+      auto j = static_cast<std::uint8_t>(term.power);
+      auto m = static_cast<std::uint8_t>(term.multiple);
+      sum = (((term.coefficient * qk) * RecalledPower(PowersOfP, j, s.p)) *
+             RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A)) + sum;
+      ++t;
+      continue;
+    }
+    for (int i = 0; i < taken; ++i) {
+      auto j = static_cast<std::uint8_t>(batch.power[i]);
+      auto m = static_cast<std::uint8_t>(batch.multiple[i]);
+      RecalledPower(PowersOfP, j, s.p);
+      RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A);
+    }
+    for (int i = 0; i < taken; ++i) {
+      auto j = static_cast<std::uint8_t>(batch.power[i]);
+      auto m = static_cast<std::uint8_t>(batch.multiple[i]);
+      sum = (((*batch.coefficient[i] * qk) * Remembered(PowersOfP, j)) * Remembered(CosinesOfA, m)) + sum;
+    }
+    t += static_cast<std::uint32_t>(taken);
   }
   return sum;
 }

@@ -15,6 +15,7 @@
 #include "textio/constants.h"
 #include "textio/memo.h"
 #include "textio/random.h"
+#include "textio/parse_memory.h"
 #include "textio/reading.h"
 #include "zonal/zonal_lines.h"
 
@@ -75,12 +76,18 @@ constexpr int SmallRow = 2 * SmallMultiple + 1;
 MemoTable<SmallRow * SmallRow> CosinesOfSmallPair;
 MemoTable<256 * 256> CosinesOfPair;
 
-Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
-  bool small = ku >= -SmallMultiple && ku <= SmallMultiple && kv >= -SmallMultiple && kv <= SmallMultiple;
-  int key = small ? (ku + SmallMultiple) * SmallRow + (kv + SmallMultiple)
-                  : static_cast<std::uint8_t>(ku) << 8 | static_cast<std::uint8_t>(kv);
+bool IsSmallPair(std::int8_t ku, std::int8_t kv) {
+  return ku >= -SmallMultiple && ku <= SmallMultiple && kv >= -SmallMultiple && kv <= SmallMultiple;
+}
+
+int PairKey(std::int8_t ku, std::int8_t kv, bool small) {
+  return small ? (ku + SmallMultiple) * SmallRow + (kv + SmallMultiple)
+               : static_cast<std::uint8_t>(ku) << 8 | static_cast<std::uint8_t>(kv);
+}
+
+[[gnu::noinline]] Real80 NewCosineOfPair(std::int8_t ku, std::int8_t kv, bool small, int key,
+                                         const VariantPoint& point) {
   Real80 value;
-  if (small ? Recall(CosinesOfSmallPair, key, value) : Recall(CosinesOfPair, key, value)) return value;
   Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
   value = cosl(angle);
   if (small) {
@@ -89,6 +96,14 @@ Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
     Remember(CosinesOfPair, key, value);
   }
   return value;
+}
+
+inline Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
+  bool small = IsSmallPair(ku, kv);
+  int key = PairKey(ku, kv, small);
+  Real80 value;
+  if (small ? Recall(CosinesOfSmallPair, key, value) : Recall(CosinesOfPair, key, value)) return value;
+  return NewCosineOfPair(ku, kv, small, key, point);
 }
 
 // One term line: kp, ke and ki (the last two taken unsigned), ku, kv, A.
@@ -102,9 +117,55 @@ Real80 TermValue(const VariantPoint& point) {
   return (term.coefficient * power) * CosineOfPair(term.u, term.v, point);
 }
 
+// The keys of a term in the four memos.
+struct TermKeys {
+  std::uint8_t w, e, t;
+  int pair;
+  bool smallPair;
+};
+
+inline TermKeys KeysOf(const ZonalLineBatch& batch, int n) {
+  TermKeys keys;
+  keys.w = static_cast<std::uint8_t>(std::abs(static_cast<int>(batch.p[n])));
+  keys.e = static_cast<std::uint8_t>(batch.e[n]);
+  keys.t = static_cast<std::uint8_t>(batch.i[n]);
+  keys.smallPair = IsSmallPair(batch.u[n], batch.v[n]);
+  keys.pair = PairKey(batch.u[n], batch.v[n], keys.smallPair);
+  return keys;
+}
+
+// Lines that a replayed parse gives back come in batches: their powers and
+// cosines are recalled first, so that the sum runs in registers.
 Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
   Real80 sum = 0.0L;
-  for (std::uint32_t t = 1; t <= nt; ++t) sum = TermValue(point) + sum;
+  ZonalLineBatch batch;
+  std::uint32_t t = 1;
+  while (t <= nt) {
+    RecallZonalTermLines(ResultFile, static_cast<int>(nt - t + 1), batch);
+    int taken = batch.count;
+    if (taken == 0) {
+      sum = TermValue(point) + sum;
+      ++t;
+      continue;
+    }
+    TermKeys keysOf[ZonalTermBatch];
+    for (int i = 0; i < taken; ++i) {
+      TermKeys& keys = keysOf[i];
+      keys = KeysOf(batch, i);
+      RecalledPower(PowersOfW, keys.w, point.w);
+      RecalledPower(PowersOfE, keys.e, point.e);
+      RecalledPower(PowersOfT, keys.t, point.t);
+      bool known = keys.smallPair ? IsRemembered(CosinesOfSmallPair, keys.pair) : IsRemembered(CosinesOfPair, keys.pair);
+      if (!known) NewCosineOfPair(batch.u[i], batch.v[i], keys.smallPair, keys.pair, point);
+    }
+    for (int i = 0; i < taken; ++i) {
+      const TermKeys& keys = keysOf[i];
+      Real80 power = (Remembered(PowersOfW, keys.w) * Remembered(PowersOfE, keys.e)) * Remembered(PowersOfT, keys.t);
+      Real80 cosine = keys.smallPair ? Remembered(CosinesOfSmallPair, keys.pair) : Remembered(CosinesOfPair, keys.pair);
+      sum = ((*batch.coefficient[i] * power) * cosine) + sum;
+    }
+    t += static_cast<std::uint32_t>(taken);
+  }
   return sum;
 }
 

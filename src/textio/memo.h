@@ -34,6 +34,17 @@ inline void Remember(MemoTable<Size>& memo, int key, Real80 value) {
   memo.stamp[key] = memo.generation;
 }
 
+template <int Size>
+inline bool IsRemembered(const MemoTable<Size>& memo, int key) {
+  return memo.stamp[key] == memo.generation;
+}
+
+// The value of a key that the current check has already remembered.
+template <int Size>
+inline Real80 Remembered(const MemoTable<Size>& memo, int key) {
+  return memo.value[key];
+}
+
 // cos(multiple * A), computed once per key within the memo's current check.
 template <int Size>
 inline Real80 RecalledCosine(MemoTable<Size>& memo, int key, Real80 multiple, Real80 A) {

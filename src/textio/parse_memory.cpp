@@ -19,9 +19,9 @@ constexpr int RecordSlots = 8;
 // later are always the ones used last). A larger file is read as it is.
 constexpr std::uint64_t KeptBytesLimit = 2 << 20;
 constexpr std::int64_t LargestKeptFile = KeptBytesLimit / 2;
-// A tape takes about a sixth of the bytes of its file (13 to 17 bytes for a
-// term line of 60 to 90 characters).
-constexpr std::uint64_t TapeShare = 6;
+// A tape takes about a quarter of the bytes of its file (15 to 23 bytes for
+// a term line of 60 to 90 characters).
+constexpr std::uint64_t TapeShare = 4;
 
 ParseRecord* Records[RecordSlots];
 std::uint32_t UseClock = 0;
@@ -164,38 +164,6 @@ void StartRecording(TextChannel& channel, std::int64_t size) {
   channel.replaying = false;
 }
 
-std::uint32_t ZigZag(std::int32_t v) {
-  return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
-}
-
-std::int32_t FromZigZag(std::uint32_t u) {
-  return static_cast<std::int32_t>((u >> 1) ^ (0u - (u & 1u)));
-}
-
-unsigned char* PutVarint(unsigned char* t, std::uint32_t u) {
-  while (u >= 0x80) {
-    *t++ = static_cast<unsigned char>(u | 0x80);
-    u >>= 7;
-  }
-  *t++ = static_cast<unsigned char>(u);
-  return t;
-}
-
-inline const unsigned char* GetVarint(const unsigned char* t, std::uint32_t& u) {
-  if (*t < 0x80) {
-    u = *t;
-    return t + 1;
-  }
-  u = 0;
-  int shift = 0;
-  while (*t >= 0x80) {
-    u |= static_cast<std::uint32_t>(*t++ & 0x7F) << shift;
-    shift += 7;
-  }
-  u |= static_cast<std::uint32_t>(*t++) << shift;
-  return t;
-}
-
 // The channel stops replaying and reads the file itself: from its first
 // byte, the readings of the tape so far are made again, so that the channel
 // stands where the replay stood. At the end of the tape, the channel goes on
@@ -218,9 +186,7 @@ void ReadOnFromFile(TextChannel& channel) {
     }
     int integers = tag & 0x0F;
     bool withReal = (tag & LineWithReal) != 0;
-    std::uint32_t skipped;
-    for (int i = 0; i < integers; ++i) t = GetVarint(t, skipped);
-    if (withReal) t += RealBytes;
+    t = TapeLineNumbers(t, (tag & TapeLineWide) != 0, integers, withReal, ignored);
     ReadLineNumbers(channel, integers, withReal, ignored);
   }
   if (rewound && extend) {
@@ -346,21 +312,11 @@ bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNum
   // the line that follows it.
   if (t < end && *t == EndOfDataNo) ++t;
   unsigned char tag = LineTagOf(integers, withReal);
-  if (t >= end || *t != tag) {
+  if (t >= end || (*t & ~TapeLineWide) != tag) {
     ReadOnFromFile(channel);
     return false;
   }
-  ++t;
-  for (int i = 0; i < integers; ++i) {
-    std::uint32_t u;
-    t = GetVarint(t, u);
-    numbers.integer[i] = FromZigZag(u);
-  }
-  if (withReal) {
-    numbers.real = 0.0L;
-    std::memcpy(&numbers.real, t, RealBytes);
-    t += RealBytes;
-  }
+  t = TapeLineNumbers(t + 1, (*t & TapeLineWide) != 0, integers, withReal, numbers);
   channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
   return true;
 }
@@ -383,14 +339,27 @@ bool RecallEndOfData(TextChannel& channel, bool& atEnd) {
 
 void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
   ParseRecord& record = *channel.record;
-  constexpr int LongestEntry = 1 + MaxLineIntegers * 5 + RealBytes;
+  constexpr int LongestEntry = 1 + MaxLineIntegers * 4 + RealBytes;
   if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestEntry)) {
     Abandon(channel);
     return;
   }
+  bool wide = false;
+  for (int i = 0; i < integers; ++i) {
+    wide = wide || numbers.integer[i] < INT16_MIN || numbers.integer[i] > INT16_MAX;
+  }
   unsigned char* t = record.tape + record.tapeLength;
-  *t++ = LineTagOf(integers, withReal);
-  for (int i = 0; i < integers; ++i) t = PutVarint(t, ZigZag(numbers.integer[i]));
+  *t++ = static_cast<unsigned char>(LineTagOf(integers, withReal) | (wide ? TapeLineWide : 0));
+  for (int i = 0; i < integers; ++i) {
+    if (wide) {
+      std::memcpy(t, &numbers.integer[i], 4);
+      t += 4;
+    } else {
+      auto narrow = static_cast<std::int16_t>(numbers.integer[i]);
+      std::memcpy(t, &narrow, 2);
+      t += 2;
+    }
+  }
   if (withReal) {
     std::memcpy(t, &numbers.real, RealBytes);
     t += RealBytes;

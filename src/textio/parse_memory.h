@@ -15,6 +15,10 @@ struct LineNumbers {
   Real80 real;
 };
 
+// A real as it stands on the tape: ten bytes at any address, loaded by the
+// x87 directly (it needs no alignment), never assembled in memory first.
+typedef Real80 TapeReal __attribute__((aligned(1), may_alias));
+
 // One file's parse. The bytes are those of the whole file when the parse
 // ended (complete); the tape holds the results in the order they were read.
 struct ParseRecord {
@@ -58,6 +62,12 @@ void LeaveParseMemory(TextChannel& channel);
 bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 bool RecallEndOfData(TextChannel& channel, bool& atEnd);
+// Replay without the way back to the file: true with the line's numbers when
+// the channel replays and its next entry is a line of this shape; otherwise
+// false, and the channel stays as it was (readers of batches of lines).
+// The same for a line with a real, which stays on the tape: valid until the
+// next reading of any channel.
+inline bool RecallLineInPlace(TextChannel& channel, int integers, std::int32_t* values, const TapeReal*& real);
 // Recording: the results of a line or an end-of-data test just read.
 void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers);
 void KeepEndOfData(TextChannel& channel, bool atEnd);
@@ -66,38 +76,68 @@ void KeepEndOfData(TextChannel& channel, bool atEnd);
 inline bool ReplaysParse(const TextChannel& channel) { return channel.replaying; }
 std::uint64_t ParseMemoryBytes();
 
-// Tape entries: one tag byte, then the integers (zigzag, seven bits a byte),
-// then the ten bytes of the real (sign, exponent and 64-bit significand).
+// Tape entries: one tag byte, then the integers (two bytes each when all of
+// them fit, four otherwise: the tag says which), then the ten bytes of the
+// real (sign, exponent and 64-bit significand).
 inline constexpr unsigned char TapeEndOfDataNo = 0x01;
 inline constexpr unsigned char TapeEndOfDataYes = 0x02;
 inline constexpr unsigned char TapeLine = 0x80;
+inline constexpr unsigned char TapeLineWide = 0x20;
 inline constexpr unsigned char TapeLineWithReal = 0x10;
 inline constexpr int TapeRealBytes = 10;
 
+// The tag of a line whose integers take two bytes each.
 inline unsigned char TapeLineTag(int integers, bool withReal) {
   return static_cast<unsigned char>(TapeLine | (withReal ? TapeLineWithReal : 0) | integers);
 }
 
-// The common entry, taken here: the tag expected and every integer in one byte.
+// The integers of one line entry after its tag; the real (if any) after them.
+inline const unsigned char* TapeLineIntegers(const unsigned char* t, bool wide, int integers, std::int32_t* values) {
+  if (!wide) {
+    for (int i = 0; i < integers; ++i) {
+      std::int16_t v;
+      __builtin_memcpy(&v, t + 2 * i, 2);
+      values[i] = v;
+    }
+    return t + 2 * integers;
+  }
+  for (int i = 0; i < integers; ++i) __builtin_memcpy(&values[i], t + 4 * i, 4);
+  return t + 4 * integers;
+}
+
+// The integers and the real of one line entry after its tag; the next entry.
+inline const unsigned char* TapeLineNumbers(const unsigned char* t, bool wide, int integers, bool withReal,
+                                            LineNumbers& numbers) {
+  t = TapeLineIntegers(t, wide, integers, numbers.integer);
+  if (withReal) {
+    numbers.real = *reinterpret_cast<const TapeReal*>(t);
+    t += TapeRealBytes;
+  }
+  return t;
+}
+
+// The common entry, taken here: the tag expected, well before the tape's end.
 inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
   const ParseRecord& record = *channel.record;
   const unsigned char* t = record.tape + channel.replayAt;
-  if (channel.replayAt + 1 + integers + TapeRealBytes > record.tapeLength || *t != TapeLineTag(integers, withReal)) {
+  constexpr std::uint32_t LongestEntry = 1 + MaxLineIntegers * 4 + TapeRealBytes;
+  if (channel.replayAt + LongestEntry > record.tapeLength || *t != TapeLineTag(integers, withReal)) {
     return RecallLineSlowly(channel, integers, withReal, numbers);
   }
-  unsigned char all = 0;
-  for (int i = 1; i <= integers; ++i) all |= t[i];
-  if (all >= 0x80) return RecallLineSlowly(channel, integers, withReal, numbers);
-  for (int i = 0; i < integers; ++i) {
-    std::uint32_t u = t[1 + i];
-    numbers.integer[i] = static_cast<std::int32_t>((u >> 1) ^ (0u - (u & 1u)));
-  }
-  t += 1 + integers;
-  if (withReal) {
-    numbers.real = 0.0L;
-    __builtin_memcpy(&numbers.real, t, TapeRealBytes);
-    t += TapeRealBytes;
-  }
+  t = TapeLineNumbers(t + 1, false, integers, withReal, numbers);
   channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
+  return true;
+}
+
+inline bool RecallLineInPlace(TextChannel& channel, int integers, std::int32_t* values, const TapeReal*& real) {
+  if (!channel.replaying) return false;
+  const ParseRecord& record = *channel.record;
+  // Entries are written whole: one that begins with the tag ends within the tape.
+  if (channel.replayAt >= record.tapeLength || record.tape[channel.replayAt] != TapeLineTag(integers, true)) {
+    return false;
+  }
+  const unsigned char* t = TapeLineIntegers(record.tape + channel.replayAt + 1, false, integers, values);
+  real = reinterpret_cast<const TapeReal*>(t);
+  channel.replayAt = static_cast<std::uint32_t>(t + TapeRealBytes - record.tape);
   return true;
 }
