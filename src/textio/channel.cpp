@@ -140,7 +140,27 @@ void RequireWriting(TextChannel& channel) {
   if (channel.state != ChannelState::Writing) FatalError(ChannelNotOpenForWriting, OpWrite);
 }
 
-void PutBytes(TextChannel& channel, const char* bytes, int length) {
+// Short texts (most fields are under 17 characters) are copied by two
+// overlapping words instead of a call of memcpy.
+[[gnu::always_inline]] inline void CopyShort(unsigned char* to, const char* from, int length) {
+  if (length >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + length - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + length - 8, &tail, 8);
+  } else if (length >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + length - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + length - 4, &tail, 4);
+  } else {
+    for (int i = 0; i < length; ++i) to[i] = static_cast<unsigned char>(from[i]);
+  }
+}
+
+void PutBytesAcrossWrites(TextChannel& channel, const char* bytes, int length) {
   while (length > 0) {
     int room = ChannelBufferSize - channel.end;
     if (room == 0) {
@@ -153,6 +173,15 @@ void PutBytes(TextChannel& channel, const char* bytes, int length) {
     bytes += n;
     length -= n;
   }
+}
+
+[[gnu::always_inline]] inline void PutBytes(TextChannel& channel, const char* bytes, int length) {
+  if (length <= 16 && ChannelBufferSize - channel.end >= length) {
+    CopyShort(channel.buffer + channel.end, bytes, length);
+    channel.end += length;
+    return;
+  }
+  PutBytesAcrossWrites(channel, bytes, length);
 }
 
 void PutBlanks(TextChannel& channel, int count) {

@@ -50,17 +50,40 @@ int BinaryExponent(Real80 a) {
 }
 
 // Rounds 0 <= y < 2^63 to an integer, ties to even: adding 2^63 leaves no
-// fraction bits in the 64-bit significand.
+// fraction bits in the 64-bit significand, which then holds 2^63 + the integer.
+constexpr Real80 TwoTo63 = 9223372036854775808.0L;
 Real80 RoundToInteger(Real80 y) {
-  constexpr Real80 TwoTo63 = 9223372036854775808.0L;
   Real80 shifted = y + TwoTo63;
   return shifted - TwoTo63;
 }
 
+// The rounded integer itself, read from the significand of y + 2^63 (no
+// conversion through the x87 control word).
+unsigned long long RoundedInteger(Real80 y) {
+  Real80 shifted = y + TwoTo63;
+  unsigned long long significand;
+  std::memcpy(&significand, &shifted, sizeof significand);
+  return significand - (1ULL << 63);
+}
+
+// "00" .. "99".
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs Pairs;
+
 void WriteNineDigits(char* at, unsigned v) {
-  for (int i = 8; i >= 0; --i) {
-    at[i] = static_cast<char>('0' + v % 10);
-    v /= 10;
+  at[0] = static_cast<char>('0' + v / 100000000u);
+  v %= 100000000u;
+  for (int i = 3; i >= 0; --i) {
+    std::memcpy(at + 1 + 2 * i, Pairs.text + 2 * (v % 100u), 2);
+    v /= 100u;
   }
 }
 
@@ -77,15 +100,18 @@ DecimalDigits DigitsOf(Real80 x) {
   }
   int e2 = BinaryExponent(a);  // a = f * 2^e2, 1 <= f < 2
   int e = (e2 * 19728) >> 16;  // floor(e2 * 19728 / 65536)
-  Real80 y = RoundToInteger(ScaleByPowerOfTen(a, 17 - e));
+  Real80 scaled = ScaleByPowerOfTen(a, 17 - e);
+  Real80 y = RoundToInteger(scaled);
+  unsigned long long v;
   if (y >= 1e18L) {
-    y = RoundToInteger(y / 10.0L);
+    v = RoundedInteger(y / 10.0L);
     e += 1;
+  } else {
+    v = RoundedInteger(scaled);
   }
-  // y is an integer below 10^18: exact as a 64-bit value.
-  long long v = static_cast<long long>(y);
-  WriteNineDigits(d.digits, static_cast<unsigned>(v / 1000000000LL));
-  WriteNineDigits(d.digits + 9, static_cast<unsigned>(v % 1000000000LL));
+  // v is an integer below 10^18.
+  WriteNineDigits(d.digits, static_cast<unsigned>(v / 1000000000ULL));
+  WriteNineDigits(d.digits + 9, static_cast<unsigned>(v % 1000000000ULL));
   d.digits[18] = 0;
   d.count = 18;
   d.exponent = e;
@@ -174,9 +200,53 @@ void BuildFixed(Real80 x, int decimals, TextBuilder& t) {
   }
 }
 
+// F(w,d) as BuildFixed, for a field that fits the text: the digits are taken
+// from a copy of the string padded with zeros, so that runs of them are copied
+// at once. 0 when the value needs the scientific form (E >= 36).
+int FixedInto(Real80 x, int width, int decimals, char* text) {
+  if (decimals > 18) decimals = 18;
+  DecimalDigits d = DigitsOf(x);
+  if (d.exponent >= 36) return 0;
+  CutDigits(d, decimals + d.exponent + 1);
+  // At most 37 digits before the point and 18 after it.
+  char padded[64];
+  std::memset(padded, '0', sizeof padded);
+  std::memcpy(padded, d.digits, static_cast<std::size_t>(d.count));
+  char body[64];
+  int n = 0;
+  if (std::signbit(x)) body[n++] = '-';
+  int e = d.exponent;
+  int next = 0;
+  if (e < 0) {
+    body[n++] = '0';
+  } else {
+    std::memcpy(body + n, padded, static_cast<std::size_t>(e + 1));
+    n += e + 1;
+    next = e + 1;
+  }
+  if (decimals > 0) {
+    body[n++] = '.';
+    int zeros = 0;
+    if (e < 0) zeros = (-e - 1 < decimals) ? -e - 1 : decimals;
+    std::memset(body + n, '0', static_cast<std::size_t>(zeros));
+    std::memcpy(body + n + zeros, padded + next, static_cast<std::size_t>(decimals - zeros));
+    n += decimals;
+  }
+  int blanks = width > n ? width - n : 0;
+  std::memset(text, ' ', static_cast<std::size_t>(blanks));
+  std::memcpy(text + blanks, body, static_cast<std::size_t>(n));
+  text[blanks + n] = 0;
+  return blanks + n;
+}
+
 }  // namespace
 
 int FormatRealInto(Real80 x, int width, int decimals, char* text) {
+  // Fields up to 128 columns never reach the cut at 255 characters.
+  if (decimals >= 0 && width <= 128) {
+    int length = FixedInto(x, width, decimals, text);
+    if (length > 0) return length;
+  }
   TextBuilder t;
   if (decimals >= 0) {
     BuildFixed(x, decimals, t);
