@@ -93,10 +93,9 @@ MemoTable<256> CosinesOfA;
 // recalled first, so that the sum runs in registers.
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
-  TermLineBatch batch;
   std::uint32_t t = 1;
   while (t <= n) {
-    RecallTermLines(ResultFile, static_cast<int>(n - t + 1), batch);
+    TapeLines batch = RecallTermLines(ResultFile, static_cast<int>(n - t + 1));
     int taken = batch.count;
     if (taken == 0) {
       TrigTerm term = ReadTermLine(ResultFile);
@@ -108,15 +107,15 @@ Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80
       continue;
     }
     for (int i = 0; i < taken; ++i) {
-      auto j = static_cast<std::uint8_t>(batch.power[i]);
-      auto m = static_cast<std::uint8_t>(batch.multiple[i]);
+      auto j = static_cast<std::uint8_t>(PowerAt(batch, i));
+      auto m = static_cast<std::uint8_t>(MultipleAt(batch, i));
       RecalledPower(PowersOfP, j, s.p);
       RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A);
     }
     for (int i = 0; i < taken; ++i) {
-      auto j = static_cast<std::uint8_t>(batch.power[i]);
-      auto m = static_cast<std::uint8_t>(batch.multiple[i]);
-      sum = (((*batch.coefficient[i] * qk) * Remembered(PowersOfP, j)) * Remembered(CosinesOfA, m)) + sum;
+      auto j = static_cast<std::uint8_t>(PowerAt(batch, i));
+      auto m = static_cast<std::uint8_t>(MultipleAt(batch, i));
+      sum = (((CoefficientAt(batch, i) * qk) * Remembered(PowersOfP, j)) * Remembered(CosinesOfA, m)) + sum;
     }
     t += static_cast<std::uint32_t>(taken);
   }

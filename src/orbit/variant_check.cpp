@@ -124,31 +124,33 @@ struct TermKeys {
   bool smallPair;
 };
 
-inline TermKeys KeysOf(const ZonalLineBatch& batch, int n) {
+inline TermKeys KeysOf(const TapeLines& batch, int n) {
   TermKeys keys;
-  keys.w = static_cast<std::uint8_t>(std::abs(static_cast<int>(batch.p[n])));
-  keys.e = static_cast<std::uint8_t>(batch.e[n]);
-  keys.t = static_cast<std::uint8_t>(batch.i[n]);
-  keys.smallPair = IsSmallPair(batch.u[n], batch.v[n]);
-  keys.pair = PairKey(batch.u[n], batch.v[n], keys.smallPair);
+  keys.w = static_cast<std::uint8_t>(std::abs(static_cast<int>(ExponentOfPAt(batch, n))));
+  keys.e = static_cast<std::uint8_t>(ExponentOfEAt(batch, n));
+  keys.t = static_cast<std::uint8_t>(ExponentOfIAt(batch, n));
+  keys.smallPair = IsSmallPair(MultipleOfUAt(batch, n), MultipleOfVAt(batch, n));
+  keys.pair = PairKey(MultipleOfUAt(batch, n), MultipleOfVAt(batch, n), keys.smallPair);
   return keys;
 }
 
 // Lines that a replayed parse gives back come in batches: their powers and
 // cosines are recalled first, so that the sum runs in registers.
+constexpr int LinesPerBatch = 64;
+
 Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
   Real80 sum = 0.0L;
-  ZonalLineBatch batch;
   std::uint32_t t = 1;
   while (t <= nt) {
-    RecallZonalTermLines(ResultFile, static_cast<int>(nt - t + 1), batch);
+    int rest = static_cast<int>(nt - t + 1);
+    TapeLines batch = RecallZonalTermLines(ResultFile, rest < LinesPerBatch ? rest : LinesPerBatch);
     int taken = batch.count;
     if (taken == 0) {
       sum = TermValue(point) + sum;
       ++t;
       continue;
     }
-    TermKeys keysOf[ZonalTermBatch];
+    TermKeys keysOf[LinesPerBatch];
     for (int i = 0; i < taken; ++i) {
       TermKeys& keys = keysOf[i];
       keys = KeysOf(batch, i);
@@ -156,13 +158,13 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
       RecalledPower(PowersOfE, keys.e, point.e);
       RecalledPower(PowersOfT, keys.t, point.t);
       bool known = keys.smallPair ? IsRemembered(CosinesOfSmallPair, keys.pair) : IsRemembered(CosinesOfPair, keys.pair);
-      if (!known) NewCosineOfPair(batch.u[i], batch.v[i], keys.smallPair, keys.pair, point);
+      if (!known) NewCosineOfPair(MultipleOfUAt(batch, i), MultipleOfVAt(batch, i), keys.smallPair, keys.pair, point);
     }
     for (int i = 0; i < taken; ++i) {
       const TermKeys& keys = keysOf[i];
       Real80 power = (Remembered(PowersOfW, keys.w) * Remembered(PowersOfE, keys.e)) * Remembered(PowersOfT, keys.t);
       Real80 cosine = keys.smallPair ? Remembered(CosinesOfSmallPair, keys.pair) : Remembered(CosinesOfPair, keys.pair);
-      sum = ((*batch.coefficient[i] * power) * cosine) + sum;
+      sum = ((ZonalCoefficientAt(batch, i) * power) * cosine) + sum;
     }
     t += static_cast<std::uint32_t>(taken);
   }

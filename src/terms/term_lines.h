@@ -23,25 +23,10 @@ inline TrigTerm ReadTermLine(TextChannel& channel) {
   return term;
 }
 
-// Up to TermBatch term lines at once from a replayed parse
-// (textio/parse_memory.h); count 0 when the next line must be read from the
-// file. The coefficients stay on the tape until the channel reads on.
-inline constexpr int TermBatch = 64;
-struct TermLineBatch {
-  int count;
-  std::int8_t power[TermBatch];
-  std::int8_t multiple[TermBatch];
-  const TapeReal* coefficient[TermBatch];
-};
-
-inline void RecallTermLines(TextChannel& channel, int most, TermLineBatch& batch) {
-  if (most > TermBatch) most = TermBatch;
-  std::int32_t values[2];
-  int taken = 0;
-  while (taken < most && RecallLineInPlace(channel, 2, values, batch.coefficient[taken])) {
-    batch.power[taken] = Low8Signed(values[0]);
-    batch.multiple[taken] = Low8Signed(values[1]);
-    ++taken;
-  }
-  batch.count = taken;
-}
+// Up to `most` term lines at once from a replayed parse, read where they
+// stand (textio/parse_memory.h): none when the next line must be read from
+// the file. Power, multiple (low 8 bits, signed) and coefficient of line n.
+inline TapeLines RecallTermLines(TextChannel& channel, int most) { return RecallLinesInPlace(channel, 2, most); }
+inline std::int8_t PowerAt(const TapeLines& lines, int n) { return Low8Signed(TapeLineInteger(lines, n, 0)); }
+inline std::int8_t MultipleAt(const TapeLines& lines, int n) { return Low8Signed(TapeLineInteger(lines, n, 1)); }
+inline Real80 CoefficientAt(const TapeLines& lines, int n) { return TapeLineReal(lines, n); }

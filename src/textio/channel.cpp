@@ -292,6 +292,26 @@ void WriteChar(TextChannel& channel, char c, int width) {
 
 void WriteInteger(TextChannel& channel, std::int64_t value, int width) {
   RequireWriting(Ready(channel));
+  // The common field: a value below 10^9 in at most 32 columns, written in place.
+  constexpr int Room = 32;
+  if (value > -1000000000 && value < 1000000000 && width <= Room && ChannelBufferSize - channel.end >= Room) {
+    unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+    char reversed[12];
+    int n = 0;
+    do {
+      reversed[n++] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    int length = n + (value < 0 ? 1 : 0);
+    unsigned char* at = channel.buffer + channel.end;
+    int blanks = width > length ? width - length : 0;
+    std::memset(at, ' ', static_cast<std::size_t>(blanks));
+    at += blanks;
+    if (value < 0) *at++ = '-';
+    while (n > 0) *at++ = static_cast<unsigned char>(reversed[--n]);
+    channel.end += blanks + length;
+    return;
+  }
   char digits[24];
   int length = 0;
   unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
@@ -310,6 +330,11 @@ void WriteInteger(TextChannel& channel, std::int64_t value, int width) {
 
 void WriteReal(TextChannel& channel, Real80 x, int width, int decimals) {
   RequireWriting(Ready(channel));
+  // With room for the longest text (and its terminating 0) it is formatted in place.
+  if (ChannelBufferSize - channel.end > 256) {
+    channel.end += FormatRealInto(x, width, decimals < 0 ? 0 : decimals, reinterpret_cast<char*>(channel.buffer + channel.end));
+    return;
+  }
   char text[256];
   int length = FormatRealInto(x, width, decimals < 0 ? 0 : decimals, text);
   PutBytes(channel, text, length);

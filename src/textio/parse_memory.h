@@ -65,9 +65,15 @@ bool RecallEndOfData(TextChannel& channel, bool& atEnd);
 // Replay without the way back to the file: true with the line's numbers when
 // the channel replays and its next entry is a line of this shape; otherwise
 // false, and the channel stays as it was (readers of batches of lines).
-// The same for a line with a real, which stays on the tape: valid until the
-// next reading of any channel.
-inline bool RecallLineInPlace(TextChannel& channel, int integers, std::int32_t* values, const TapeReal*& real);
+// Up to `most` consecutive lines of this shape with a real, each entry with
+// two bytes an integer, read where they stand on the tape (valid until the
+// next reading of any channel); count 0 when the next entry is not one.
+struct TapeLines {
+  const unsigned char* first;  // the tag of the first line
+  int count;
+  int stride;                  // bytes from one line to the next
+};
+inline TapeLines RecallLinesInPlace(TextChannel& channel, int integers, int most);
 // Recording: the results of a line or an end-of-data test just read.
 void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers);
 void KeepEndOfData(TextChannel& channel, bool atEnd);
@@ -129,15 +135,28 @@ inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNu
   return true;
 }
 
-inline bool RecallLineInPlace(TextChannel& channel, int integers, std::int32_t* values, const TapeReal*& real) {
-  if (!channel.replaying) return false;
+inline TapeLines RecallLinesInPlace(TextChannel& channel, int integers, int most) {
+  TapeLines lines{nullptr, 0, 1 + 2 * integers + TapeRealBytes};
+  if (!channel.replaying) return lines;
   const ParseRecord& record = *channel.record;
+  const unsigned char tag = TapeLineTag(integers, true);
+  std::uint32_t at = channel.replayAt;
+  lines.first = record.tape + at;
   // Entries are written whole: one that begins with the tag ends within the tape.
-  if (channel.replayAt >= record.tapeLength || record.tape[channel.replayAt] != TapeLineTag(integers, true)) {
-    return false;
+  while (lines.count < most && at < record.tapeLength && record.tape[at] == tag) {
+    at += static_cast<std::uint32_t>(lines.stride);
+    ++lines.count;
   }
-  const unsigned char* t = TapeLineIntegers(record.tape + channel.replayAt + 1, false, integers, values);
-  real = reinterpret_cast<const TapeReal*>(t);
-  channel.replayAt = static_cast<std::uint32_t>(t + TapeRealBytes - record.tape);
-  return true;
+  channel.replayAt = at;
+  return lines;
+}
+
+// Integer i of line n, and its real.
+inline std::int32_t TapeLineInteger(const TapeLines& lines, int n, int i) {
+  std::int16_t v;
+  __builtin_memcpy(&v, lines.first + n * lines.stride + 1 + 2 * i, 2);
+  return v;
+}
+inline const TapeReal& TapeLineReal(const TapeLines& lines, int n) {
+  return *reinterpret_cast<const TapeReal*>(lines.first + (n + 1) * lines.stride - TapeRealBytes);
 }

@@ -28,31 +28,16 @@ inline ElementTerm ReadZonalTermLine(TextChannel& channel) {
   return term;
 }
 
-// Up to ZonalTermBatch term lines at once from a replayed parse
-// (textio/parse_memory.h); count 0 when the next line must be read from the
-// file. The coefficients stay on the tape until the channel reads on.
-inline constexpr int ZonalTermBatch = 64;
-struct ZonalLineBatch {
-  int count;
-  std::int8_t p[ZonalTermBatch];
-  std::int8_t e[ZonalTermBatch];
-  std::int8_t i[ZonalTermBatch];
-  std::int8_t u[ZonalTermBatch];
-  std::int8_t v[ZonalTermBatch];
-  const TapeReal* coefficient[ZonalTermBatch];
-};
-
-inline void RecallZonalTermLines(TextChannel& channel, int most, ZonalLineBatch& batch) {
-  if (most > ZonalTermBatch) most = ZonalTermBatch;
-  std::int32_t values[6];
-  int taken = 0;
-  while (taken < most && RecallLineInPlace(channel, 6, values, batch.coefficient[taken])) {
-    batch.p[taken] = Low8Signed(values[1]);
-    batch.e[taken] = Low8Signed(values[2]);
-    batch.i[taken] = Low8Signed(values[3]);
-    batch.u[taken] = Low8Signed(values[4]);
-    batch.v[taken] = Low8Signed(values[5]);
-    ++taken;
-  }
-  batch.count = taken;
+// Up to `most` term lines at once from a replayed parse, read where they
+// stand (textio/parse_memory.h): none when the next line must be read from
+// the file. The fields of line n as ReadZonalTermLine gives them.
+inline TapeLines RecallZonalTermLines(TextChannel& channel, int most) { return RecallLinesInPlace(channel, 6, most); }
+inline std::int8_t ZonalFieldAt(const TapeLines& lines, int n, int field) {
+  return Low8Signed(TapeLineInteger(lines, n, field));
 }
+inline std::int8_t ExponentOfPAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 1); }
+inline std::int8_t ExponentOfEAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 2); }
+inline std::int8_t ExponentOfIAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 3); }
+inline std::int8_t MultipleOfUAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 4); }
+inline std::int8_t MultipleOfVAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 5); }
+inline Real80 ZonalCoefficientAt(const TapeLines& lines, int n) { return TapeLineReal(lines, n); }
