@@ -27,6 +27,7 @@
 #include "textio/channel.h"
 #include "textio/constants.h"
 #include "textio/fatal.h"
+#include "textio/parse_memory.h"
 #include "textio/reading.h"
 #include "zonal/element_series.h"
 #include "zonal/zonal_stage.h"
@@ -95,6 +96,7 @@ inline TextChannel NumbersReader;
 
 // Gives back the descriptor of a channel left open by an unwinding FatalError.
 inline void CloseQuietly(TextChannel& channel) {
+  DetachParseMemory(channel);
   if (channel.fd >= 0) close(channel.fd);
   channel.fd = -1;
   channel.state = ChannelState::Closed;

@@ -208,6 +208,8 @@ void ShrinkTape(ParseRecord& record) {
 }  // namespace
 
 void AttachParseMemory(TextChannel& channel, std::int64_t size) {
+  // A parse still attached (the channel was given up without closing) is let go.
+  if (channel.record != nullptr) Abandon(channel);
   channel.record = nullptr;
   channel.replaying = false;
   channel.replayAt = 0;
