@@ -8,6 +8,7 @@
 
 #include "textio/channel.h"
 #include "textio/format.h"
+#include "textio/parse_memory.h"
 #include "textio/reading.h"
 
 namespace {
@@ -95,20 +96,47 @@ void ReadTermFile(benchmark::State& state, const std::string& text, int fields, 
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
-// Term lines as the power files hold them, read as the radius-power check
-// reads "lect0301.res": power and multiple, the coefficient in F(45,20).
-void ReadTermLines(benchmark::State& state) {
-  constexpr int Lines = 12050;
+constexpr int PowerFileLines = 12050;
+
+std::string PowerFileText() {
   std::string text;
   char line[128];
-  for (int i = 0; i < Lines; ++i) {
+  for (int i = 0; i < PowerFileLines; ++i) {
     std::string c = FormatReal(static_cast<Real80>(i) / 7.0L, 45, 20);
     std::snprintf(line, sizeof line, "%5d%5d%s  p^%d * cos(%d*A)\r\n", i % 50, i % 13, c.c_str(), i % 50, i % 13);
     text += line;
   }
-  ReadTermFile(state, text, 2, Lines);
+  return text;
 }
+
+// Term lines as the power files hold them, read as the radius-power check
+// reads "lect0301.res": power and multiple, the coefficient in F(45,20).
+void ReadTermLines(benchmark::State& state) { ReadTermFile(state, PowerFileText(), 2, PowerFileLines); }
 BENCHMARK(ReadTermLines)->Unit(benchmark::kMicrosecond);
+
+// The same file read again and again through the line readers: the bytes
+// compared with those kept and the first parse replayed, or (afresh) the
+// kept parse forgotten before each opening.
+void ReadTermLinesAgain(benchmark::State& state, bool afresh) {
+  BenchFile file(PowerFileText());
+  if (file.path[0] == '\0') state.SkipWithError("cannot write the file");
+  ForgetAllParsedFiles();
+  for (auto _ : state) {
+    if (afresh) ForgetAllParsedFiles();
+    OpenForReading(BenchReader, file.path);
+    Real80 sum = 0.0L;
+    LineNumbers numbers;
+    while (!AtEndOfData(BenchReader)) {
+      ReadLineNumbers(BenchReader, 2, true, numbers);
+      sum += numbers.real;
+    }
+    CloseChannel(BenchReader);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * PowerFileLines);
+}
+BENCHMARK_CAPTURE(ReadTermLinesAgain, replayed, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadTermLinesAgain, afresh, true)->Unit(benchmark::kMicrosecond);
 
 // The term lines of the zonal series as the variant check reads them: six
 // integers, a coefficient in F(30,16), the line end.

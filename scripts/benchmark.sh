@@ -2,15 +2,34 @@
 # Benchmarks of the release build, not run by ctest: the micro-benchmarks of
 # the number formats and the reading rules, whole runs of the program in a
 # temporary directory (median wall and user time, peak resident memory), and
-# the time of each pipeline step.
-#   scripts/benchmark.sh [runs]
+# the time of each pipeline step. With a reference revision, that revision is
+# built as well and measured side by side in the same runs (the machine's
+# speed drifts, so only figures taken together compare).
+#   scripts/benchmark.sh [runs] [reference-revision]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-20}"
+reference="${2:-}"
 bash "$root/scripts/install-deps.sh" g++ cmake make libbenchmark-dev hyperfine time
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF -DSEMINAR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target seminar seminar_bench seminar_seeded >/dev/null
+cmake --build "$build" -j"${JOBS:-6}" --target seminar seminar_bench seminar_seeded >/dev/null
+
+programs=("$build/seminar")
+seeded=("$build/seminar_seeded")
+labels=("this build")
+if [ -n "$reference" ]; then
+  refbuild="$root/build-bench-reference"
+  rm -rf "$refbuild/src"
+  mkdir -p "$refbuild/src"
+  git -C "$root" archive "$reference" | tar -x -C "$refbuild/src"
+  cmake -S "$refbuild/src" -B "$refbuild/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF \
+    -DSEMINAR_BENCHMARKS=ON >/dev/null
+  cmake --build "$refbuild/build" -j"${JOBS:-6}" --target seminar seminar_seeded >/dev/null
+  programs=("$refbuild/build/seminar" "${programs[@]}")
+  seeded=("$refbuild/build/seminar_seeded" "${seeded[@]}")
+  labels=("$reference" "${labels[@]}")
+fi
 
 echo "== micro-benchmarks"
 "$build/seminar_bench" --benchmark_min_time=0.2
@@ -19,32 +38,51 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 echo
-echo "== whole runs of seminar in $work ($runs runs after 3 warm-up runs)"
-hyperfine --warmup 3 --runs "$runs" --export-json "$work/runs.json" --output=null "$build/seminar"
-python3 - "$work/runs.json" <<'PY'
+echo "== whole runs of seminar in $work ($runs runs each after 3 warm-up runs)"
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$work/runs.json" --output=null "${programs[@]}" >/dev/null
+python3 - "$work/runs.json" "${labels[@]}" <<'PY'
 import json, statistics, sys
-r = json.load(open(sys.argv[1]))["results"][0]
-print("median wall %.1f ms, median user %.1f ms" % (1e3 * r["median"], 1e3 * statistics.median(r["user"]) if isinstance(r["user"], list) else 1e3 * r["user"]))
+results = json.load(open(sys.argv[1]))["results"]
+for label, r in zip(sys.argv[2:], results):
+    user = statistics.median(r["user"]) if isinstance(r["user"], list) else r["user"]
+    print("%-12s median wall %6.1f ms, min %6.1f ms, median user %6.1f ms" % (label, 1e3 * r["median"], 1e3 * r["min"], 1e3 * user))
 PY
-rss=()
-for i in 1 2 3 4 5; do
-  rss+=("$(/usr/bin/time -f '%M' "$build/seminar" 2>&1 >/dev/null | tail -1)")
+for i in "${!programs[@]}"; do
+  rss=()
+  for run in 1 2 3 4 5; do
+    rss+=("$(/usr/bin/time -f '%M' "${programs[$i]}" 2>&1 >/dev/null | tail -1)")
+  done
+  printf '%-12s peak resident memory (KiB) of 5 runs: %s\n' "${labels[$i]}" "${rss[*]}"
 done
-printf 'peak resident memory (KiB) of 5 runs: %s\n' "${rss[*]}"
 
 echo
-echo "== time of each pipeline step (median of 5 seeded runs, steps above 0.5 ms)"
-for i in 1 2 3 4 5; do "$build/seminar_seeded" 12345 --times 2>>"$work/steps.txt" >/dev/null; done
-python3 - "$work/steps.txt" <<'PY'
-import collections, statistics, sys
-steps = collections.defaultdict(list)
-for line in open(sys.argv[1]):
-    _, step, ms, _ = line.split()
-    steps[int(step)].append(float(ms))
+echo "== time of each pipeline step (median of 9 seeded runs, taken in turn; steps above 0.5 ms)"
+for run in 1 2 3 4 5 6 7 8 9; do
+  for i in "${!seeded[@]}"; do
+    "${seeded[$i]}" 12345 --times 2>>"$work/steps-$i.txt" >/dev/null
+  done
+done
+python3 - "$work" "${labels[@]}" <<'PY'
+import collections, os, statistics, sys
+work, labels = sys.argv[1], sys.argv[2:]
 names = {3: "coefficient table", 7: "table evaluation check", 9: "generating function (table)",
          11: "endpoint recurrence", 13: "generating function (recurrence)", 14: "powers of p cos A",
          15: "Legendre polynomials of p cos A", 16: "series against recurrence", 20: "powers of 1 + p cos A",
          24: "radius-power checks", 27: "zonal harmonic build", 29: "variant checks", 30: "integration"}
-for step in sorted(steps):
-    print("step %2d %-34s %8.2f ms" % (step, names.get(step, ""), statistics.median(steps[step])))
+columns, kept = [], []
+for i in range(len(labels)):
+    steps = collections.defaultdict(list)
+    for line in open(os.path.join(work, "steps-%d.txt" % i)):
+        fields = line.split()
+        if fields[0] == "step":
+            steps[int(fields[1])].append(float(fields[2]))
+        elif fields[0] == "kept":
+            kept.append((labels[i], fields[1]))
+    columns.append({s: statistics.median(v) for s, v in steps.items()})
+print("%-42s" % "" + "".join("%14s" % label for label in labels))
+for step in sorted(set().union(*columns)):
+    row = "".join("%11.2f ms" % c[step] if step in c else "%14s" % "-" for c in columns)
+    print("step %2d %-34s%s" % (step, names.get(step, ""), row))
+for label, kib in sorted(set(kept)):
+    print("%-12s parses kept at the end: %s KiB" % (label, kib))
 PY
