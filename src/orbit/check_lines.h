@@ -30,3 +30,13 @@ inline Real80 RecalledPower(MemoTable<256>& memo, std::uint8_t k, Real80 x) {
   }
   return value;
 }
+
+// x^k remembered for every k from 0 to highest. |x^k| <= max(1, |x^highest|),
+// so the powers computed ahead overflow only where x^highest, which the
+// check needs, overflows itself.
+inline void RememberPowersThrough(MemoTable<256>& memo, int highest, Real80 x) {
+  int from = RememberedRange(memo);
+  if (highest < from) return;
+  for (int k = from; k <= highest; ++k) RecalledPower(memo, static_cast<std::uint8_t>(k), x);
+  NoteRememberedRange(memo, highest + 1);
+}

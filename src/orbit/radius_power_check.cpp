@@ -89,8 +89,8 @@ MemoTable<256> CosinesOfA;
 
 // sum = ((c q^k) p^j) cos(mA) + sum over the n term lines of one block;
 // j and m are the low 8 bits of the numbers read, taken unsigned. Lines that
-// a replayed parse gives back come in batches: their powers and cosines are
-// recalled first, so that the sum runs in registers.
+// a replayed parse gives back come in batches: the powers and cosines up to
+// the batch's largest j and m are recalled first, so that the sum runs in registers.
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
@@ -106,12 +106,16 @@ Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80
       ++t;
       continue;
     }
+    int highestJ = 0;
+    int highestM = 0;
     for (int i = 0; i < taken; ++i) {
-      auto j = static_cast<std::uint8_t>(PowerAt(batch, i));
-      auto m = static_cast<std::uint8_t>(MultipleAt(batch, i));
-      RecalledPower(PowersOfP, j, s.p);
-      RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A);
+      int j = static_cast<std::uint8_t>(PowerAt(batch, i));
+      int m = static_cast<std::uint8_t>(MultipleAt(batch, i));
+      highestJ = j > highestJ ? j : highestJ;
+      highestM = m > highestM ? m : highestM;
     }
+    RememberPowersThrough(PowersOfP, highestJ, s.p);
+    RememberCosinesThrough(CosinesOfA, highestM, A);
     for (int i = 0; i < taken; ++i) {
       auto j = static_cast<std::uint8_t>(PowerAt(batch, i));
       auto m = static_cast<std::uint8_t>(MultipleAt(batch, i));

@@ -151,15 +151,21 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
       continue;
     }
     TermKeys keysOf[LinesPerBatch];
+    int highestW = 0;
+    int highestE = 0;
+    int highestT = 0;
     for (int i = 0; i < taken; ++i) {
       TermKeys& keys = keysOf[i];
       keys = KeysOf(batch, i);
-      RecalledPower(PowersOfW, keys.w, point.w);
-      RecalledPower(PowersOfE, keys.e, point.e);
-      RecalledPower(PowersOfT, keys.t, point.t);
+      highestW = keys.w > highestW ? keys.w : highestW;
+      highestE = keys.e > highestE ? keys.e : highestE;
+      highestT = keys.t > highestT ? keys.t : highestT;
       bool known = keys.smallPair ? IsRemembered(CosinesOfSmallPair, keys.pair) : IsRemembered(CosinesOfPair, keys.pair);
       if (!known) NewCosineOfPair(MultipleOfUAt(batch, i), MultipleOfVAt(batch, i), keys.smallPair, keys.pair, point);
     }
+    RememberPowersThrough(PowersOfW, highestW, point.w);
+    RememberPowersThrough(PowersOfE, highestE, point.e);
+    RememberPowersThrough(PowersOfT, highestT, point.t);
     for (int i = 0; i < taken; ++i) {
       const TermKeys& keys = keysOf[i];
       Real80 power = (Remembered(PowersOfW, keys.w) * Remembered(PowersOfE, keys.e)) * Remembered(PowersOfT, keys.t);

@@ -13,7 +13,22 @@ struct MemoTable {
   Real80 value[Size];
   std::uint32_t stamp[Size] = {};  // an entry is valid when it carries the generation
   std::uint32_t generation = 0;
+  // Keys 0 .. rangeEnd - 1 are all remembered when rangeStamp is the generation.
+  std::uint32_t rangeStamp = 0;
+  int rangeEnd = 0;
 };
+
+// The keys from 0 up that the current check has all remembered.
+template <int Size>
+inline int RememberedRange(const MemoTable<Size>& memo) {
+  return memo.rangeStamp == memo.generation ? memo.rangeEnd : 0;
+}
+
+template <int Size>
+inline void NoteRememberedRange(MemoTable<Size>& memo, int end) {
+  memo.rangeEnd = end;
+  memo.rangeStamp = memo.generation;
+}
 
 // Forgets every value: the next check has another argument.
 template <int Size>
@@ -54,4 +69,14 @@ inline Real80 RecalledCosine(MemoTable<Size>& memo, int key, Real80 multiple, Re
     Remember(memo, key, value);
   }
   return value;
+}
+
+// cos(m * A) remembered for every m from 0 to highest (a cosine of a finite
+// argument raises no fault, so values computed ahead change nothing).
+template <int Size>
+inline void RememberCosinesThrough(MemoTable<Size>& memo, int highest, Real80 A) {
+  int from = RememberedRange(memo);
+  if (highest < from) return;
+  for (int m = from; m <= highest; ++m) RecalledCosine(memo, m, static_cast<Real80>(m), A);
+  NoteRememberedRange(memo, highest + 1);
 }
