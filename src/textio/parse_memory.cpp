@@ -22,6 +22,9 @@ constexpr std::int64_t LargestKeptFile = KeptBytesLimit / 2;
 // A tape takes about a quarter of the bytes of its file (15 to 23 bytes for
 // a term line of 60 to 90 characters).
 constexpr std::uint64_t TapeShare = 4;
+// A real is loaded from the tape as a whole Real80 object (16 bytes, of which
+// the last six are padding): the tape always has that much room after its end.
+constexpr std::uint32_t TapeSlack = sizeof(Real80);
 
 ParseRecord* Records[RecordSlots];
 std::uint32_t UseClock = 0;
@@ -199,9 +202,9 @@ void ReadOnFromFile(TextChannel& channel) {
 
 // Gives back what the first guess reserved beyond the tape's needs.
 void ShrinkTape(ParseRecord& record) {
-  if (auto* t = static_cast<unsigned char*>(std::realloc(record.tape, record.tapeLength + 1))) {
+  if (auto* t = static_cast<unsigned char*>(std::realloc(record.tape, record.tapeLength + TapeSlack))) {
     record.tape = t;
-    record.tapeCapacity = record.tapeLength + 1;
+    record.tapeCapacity = record.tapeLength + TapeSlack;
   }
 }
 
@@ -342,7 +345,7 @@ bool RecallEndOfData(TextChannel& channel, bool& atEnd) {
 void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
   ParseRecord& record = *channel.record;
   constexpr int LongestEntry = 1 + MaxLineIntegers * 4 + RealBytes;
-  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestEntry)) {
+  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestEntry + TapeSlack)) {
     Abandon(channel);
     return;
   }
@@ -371,7 +374,7 @@ void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbe
 
 void KeepEndOfData(TextChannel& channel, bool atEnd) {
   ParseRecord& record = *channel.record;
-  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + 1)) {
+  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + 1 + TapeSlack)) {
     Abandon(channel);
     return;
   }
