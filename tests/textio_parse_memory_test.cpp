@@ -159,7 +159,7 @@ TEST_P(ChangedBetweenReadings, IsParsedAfreshAsAFirstReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedBetweenReadings, ::testing::ValuesIn(Changes),
-                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Change>& change) { return std::string(change.param.name); });
 
 TEST(ParseMemory, ErrorsOfAChangedFileKeepTheirNumberAndOperation) {
   ScratchDirectory scratch;

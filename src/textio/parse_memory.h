@@ -1,6 +1,6 @@
 // What was parsed from a file, kept for the next reading of the same bytes:
 // the file's bytes once, and a tape of the results of its line readings and
-// end-of-data tests, values packed (small integers in a byte or two).
+// end-of-data tests, values packed (integers in two bytes where they fit).
 #pragma once
 
 #include <cstdint>
@@ -62,12 +62,10 @@ void LeaveParseMemory(TextChannel& channel);
 bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 bool RecallEndOfData(TextChannel& channel, bool& atEnd);
-// Replay without the way back to the file: true with the line's numbers when
-// the channel replays and its next entry is a line of this shape; otherwise
-// false, and the channel stays as it was (readers of batches of lines).
-// Up to `most` consecutive lines of this shape with a real, each entry with
-// two bytes an integer, read where they stand on the tape (valid until the
-// next reading of any channel); count 0 when the next entry is not one.
+// Replay of up to `most` consecutive lines of this shape with a real (their
+// integers in two bytes each), read where they stand on the tape: valid until
+// the next reading of any channel. Count 0 when the channel does not replay
+// or its next entry is something else; the channel then stays as it was.
 struct TapeLines {
   const unsigned char* first;  // the tag of the first line
   int count;
