@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "textio/real80.h"
 
 template <int Size>
 struct MemoTable {
-  Real80 value[Size];
-  std::uint32_t stamp[Size] = {};  // an entry is valid when it carries the generation
+  Real80 value[static_cast<std::size_t>(Size)];
+  std::uint32_t stamp[static_cast<std::size_t>(Size)] = {};  // an entry is valid when it carries the generation
   std::uint32_t generation = 0;
   // Keys 0 .. rangeEnd - 1 are all remembered when rangeStamp is the generation.
   std::uint32_t rangeStamp = 0;
