@@ -238,7 +238,7 @@ TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   for (const FaultCase& c : cases) RunCase(c);
 }
 
-TEST(MissingInput, StagesThatTheProgramCannotReachWithoutTheFileEndWithError2) {
+TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
   // Readers whose file the program always writes just before them.
   struct LibraryCase {
     const char* name;
@@ -317,7 +317,7 @@ const std::string& ProgramForNobody() {
 
 bool NobodyCanRunTheProgram() { return NobodyCanRun(ProgramForNobody().c_str()); }
 
-TEST(UnwritableDirectory, EveryFileFallsBackAndTheFirstReaderByNameFindsNone) {
+TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
   // Root is not stopped by permission bits: the program runs as nobody.
   if (!NobodyCanRunTheProgram()) GTEST_SKIP() << "the user nobody cannot reach " SEMINAR_BINARY;
   ScratchDirectory scratch;

@@ -221,7 +221,7 @@ TEST(IntPower, RepeatedMultiplication) {
   for (const Case& c : cases) EXPECT_EQ(IntPower(c.k, c.x), c.expected) << int(c.k) << " " << double(c.x);
 }
 
-TEST(ShortScientific, TwelveCharacterFormWithoutTheLeadingExponentDigits) {
+TEST(ShortScientific, TwelveCharactersNoLeadingExponentDigits) {
   struct Case {
     Real80 x;
     const char* text;
@@ -438,7 +438,7 @@ Output RunVariant(const Variant& variant) {
   return RunWithLog([&] { VariantCheck(p, e, s, variant.uDeg * DegToRad, variant.vDeg * DegToRad); });
 }
 
-TEST(VariantCheck, SeriesAgreeWithTheDirectValuesAndOnlyLargeDifferencesReachTheScreen) {
+TEST(VariantCheck, AgreesWithDirectValuesOnlyLargeDiffsOnScreen) {
   const Variant variants[] = {{1, 37, 123}, {2, 200, 10}, {4, 300, 250}, {6, 75, 180}};
   for (const Variant& variant : variants) {
     ScratchDirectory scratch;

@@ -269,7 +269,7 @@ TEST_F(ZonalBlocks, ReadTermFileFillsIndexAndList) {
   }
 }
 
-TEST_F(ZonalBlocks, ReadTermFileCountsLinesPastTheCapacityWithoutStoringThem) {
+TEST_F(ZonalBlocks, ReadTermFileCountsButDropsLinesPastCapacity) {
   ScratchDirectory scratch;
   std::string text = BlockHeader(1, "  power", 4999);
   for (int k = 1; k <= 4999; ++k) text += TermLine(0, 0, 1.0L);
@@ -384,7 +384,7 @@ struct FatalFileCase {
   std::string powers;
 };
 
-TEST(ZonalStageOnShortFiles, OversizeOrUnstoredBlockEndsWith201KeepingWhatWasWritten) {
+TEST(ZonalStageOnShortFiles, OversizeOrUnstoredBlockEndsWith201) {
   const std::string shortRep = ReadWholeFile(DataFile("short.rep"));
   const std::string shortRes = ReadWholeFile(DataFile("short.res"));
   // Degree 3 of the Legendre file with 3501 terms.
