@@ -40,16 +40,13 @@ for target in "${targets[@]}"; do
 done
 
 step "memcheck of one whole run"
-# The program is linked statically; memcheck needs the C library's malloc
-# replaced, so the same objects are linked dynamically for this run.
-cmake -S "$root" -B "$root/build-memcheck" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEMINAR_TESTS=OFF >/dev/null
-cmake --build "$root/build-memcheck" -j"$jobs" --target seminar_core >/dev/null
-g++ -std=c++20 -O2 -g -I"$root/src" -fno-fast-math -ffp-contract=off -fno-builtin-sinl -fno-builtin-cosl \
-  -fno-builtin-sqrtl "$root/src/driver/main.cpp" "$root/build-memcheck/libseminar_core.a" -lm \
-  -o "$root/build-memcheck/seminar-dynamic"
+# The program is linked statically by default; memcheck needs the C library's
+# malloc replaced, so this build links it dynamically.
+cmake -S "$root" -B "$root/build-memcheck" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEMINAR_TESTS=OFF -DSEMINAR_STATIC=OFF >/dev/null
+cmake --build "$root/build-memcheck" -j"$jobs" --target seminar >/dev/null
 mkdir -p "$work/memcheck"
 (cd "$work/memcheck" && valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect,possible \
-  --log-file="$work/memcheck.log" "$root/build-memcheck/seminar-dynamic" >"$work/memcheck.screen") \
+  --log-file="$work/memcheck.log" "$root/build-memcheck/seminar" >"$work/memcheck.screen") \
   || { cat "$work/memcheck.log"; exit 1; }
 grep -E 'ERROR SUMMARY|in use at exit|total heap usage' "$work/memcheck.log"
 echo "robustness: all passed"

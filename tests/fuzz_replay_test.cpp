@@ -91,8 +91,8 @@ TEST_P(Corpus, EndsNormallyOrByItsRuntimeError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Corpus, ::testing::ValuesIn(fuzzing::Targets),
-                         [](const ::testing::TestParamInfo<fuzzing::TargetEntry>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<fuzzing::TargetEntry>& target) {
+                           return std::string(target.param.name);
                          });
 
 }  // namespace

@@ -28,13 +28,15 @@ constexpr Real80 Threshold = 1e-15L;  // the Real80 nearest 10^-15
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+__extension__ typedef unsigned __int128 UnsignedWide;  // exact binomial products
+
 std::string Int(long long v, int width) {
   std::string s = std::to_string(v);
   return s.size() < static_cast<std::size_t>(width) ? Blanks(width - static_cast<int>(s.size())) + s : s;
 }
 
-unsigned __int128 Binomial(int n, int k) {
-  unsigned __int128 r = 1;
+UnsignedWide Binomial(int n, int k) {
+  UnsignedWide r = 1;
   for (int i = 1; i <= k; ++i) r = r * static_cast<unsigned>(n - k + i) / static_cast<unsigned>(i);
   return r;
 }
@@ -42,7 +44,7 @@ unsigned __int128 Binomial(int n, int k) {
 // cos^j(A) = sum over multiples m of j's parity of weight * cos(mA):
 // weight = C(j, (j-m)/2) / 2^(j-1) for m > 0, C(j, j/2) / 2^j for m = 0.
 struct Dyadic {
-  unsigned __int128 numerator;
+  UnsignedWide numerator;
   int twos;  // value = numerator / 2^twos
 };
 Dyadic CosPowerWeight(int j, int m) {
@@ -86,14 +88,14 @@ std::vector<ZonalTerm> ZonalSeriesOf(int n) {
   std::vector<ZonalTerm> terms;
   for (int k = n % 2; k <= n; k += 2) {
     int m = (n - k) / 2;
-    unsigned __int128 legendre = Binomial(2 * n - 2 * m, n - m) * Binomial(n - m, m);
+    UnsignedWide legendre = Binomial(2 * n - 2 * m, n - m) * Binomial(n - m, m);
     for (int ku = k % 2; ku <= k; ku += 2) {
       Dyadic wu = CosPowerWeight(k, ku);
       for (int j = 0; j <= n - 1; ++j) {
         for (int kv = j % 2; kv <= j; kv += 2) {
           Dyadic wv = CosPowerWeight(j, kv);
-          unsigned __int128 numerator = legendre * wu.numerator * Binomial(n - 1, j) * wv.numerator;
-          EXPECT_LT(numerator, static_cast<unsigned __int128>(1) << 64);  // exact in Real80
+          UnsignedWide numerator = legendre * wu.numerator * Binomial(n - 1, j) * wv.numerator;
+          EXPECT_LT(numerator, static_cast<UnsignedWide>(1) << 64);  // exact in Real80
           int twos = n + wu.twos + wv.twos;
           long double c = ValueOf({numerator, twos}) * (m % 2 == 0 ? 1 : -1);
           if (ku == 0 || kv == 0) {

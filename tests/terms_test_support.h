@@ -16,7 +16,7 @@
 
 namespace terms_test {
 
-using Wide = __int128;
+__extension__ typedef __int128 Wide;  // exact products of binomials
 
 // ---- the files, read by the test itself ------------------------------------
 

@@ -3,14 +3,15 @@
 // argument gives the same Real80, so each value is computed once per check.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "textio/real80.h"
 
 template <int Size>
 struct MemoTable {
-  Real80 value[Size];
-  std::uint32_t stamp[Size] = {};  // an entry is valid when it carries the generation
+  Real80 value[static_cast<std::size_t>(Size)];
+  std::uint32_t stamp[static_cast<std::size_t>(Size)] = {};  // an entry is valid when it carries the generation
   std::uint32_t generation = 0;
 };
 
