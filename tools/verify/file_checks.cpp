@@ -1,0 +1,267 @@
+// Walking a result file block by block against the expected blocks, and the
+// comparisons of its coefficients with exact rationals.
+#include "file_checks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "coefficient_tolerances.h"
+#include "text_bounds.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Number(long double x, const char* format = "%.3Lg") {
+  char text[64];
+  std::snprintf(text, sizeof text, format, x);
+  return text;
+}
+
+bool LeadingInteger(const std::string& line, int& value) {
+  std::vector<std::string_view> tokens = Tokens(line);
+  return !tokens.empty() && ReadIntegerToken(tokens.front(), value);
+}
+
+// The integers at the start of the line, then the coefficient, then the mark.
+void ReadTermTokens(const std::string& line, FoundTerm& term) {
+  std::vector<std::string_view> tokens = Tokens(line);
+  std::size_t t = 0;
+  int value = 0;
+  while (t < tokens.size() && tokens[t].find('.') == std::string_view::npos && ReadIntegerToken(tokens[t], value)) {
+    term.integers.push_back(value);
+    ++t;
+  }
+  term.read = t < tokens.size() && ReadDecimalToken(tokens[t], term.value);
+  if (t + 1 < tokens.size()) term.mark = tokens[t + 1].front();
+}
+
+// The line is the expected prefix, a coefficient field of the file's format
+// and the expected suffix.
+bool MatchesTerm(const std::string& line, const ExpectedTerm& term, const ExpectedFile& file) {
+  std::size_t fixed = term.prefix.size() + term.suffix.size();
+  if (line.size() < fixed || line.compare(0, term.prefix.size(), term.prefix) != 0 ||
+      line.compare(line.size() - term.suffix.size(), term.suffix.size(), term.suffix) != 0) {
+    return false;
+  }
+  mpz_class scaled;
+  return ReadFixedField(std::string_view(line).substr(term.prefix.size(), line.size() - fixed), file.width,
+                        file.decimals, scaled);
+}
+
+std::string ExpectedTermText(const ExpectedTerm& term, const ExpectedFile& file) {
+  return term.prefix + "<F(" + std::to_string(file.width) + "," + std::to_string(file.decimals) + ")>" + term.suffix;
+}
+
+void AddFault(FileWalk& walk, int line, std::string text) { walk.faults.push_back({line, std::move(text)}); }
+
+}  // namespace
+
+FileWalk WalkResultFile(const ResultText& text, const ExpectedFile& expected) {
+  FileWalk walk;
+  const int lineCount = static_cast<int>(text.lines.size());
+  int line = 1;
+  auto ended = [&]() { return line > lineCount; };
+  auto at = [&](int l) -> const std::string& { return text.lines[static_cast<std::size_t>(l - 1)]; };
+  bool stop = false;
+  for (const ExpectedBlock& block : expected.blocks) {
+    std::string name = "block " + std::to_string(block.degree);
+    if (ended()) {
+      AddFault(walk, line, "the file ends where " + name + " is due");
+      break;
+    }
+    FoundBlock found;
+    found.line = line;
+    LeadingInteger(at(line), found.degree);
+    if (at(line) != block.header) {
+      AddFault(walk, line, "header " + Quoted(at(line)) + " where " + name + " has " + Quoted(block.header));
+    }
+    ++line;
+    if (ended()) {
+      AddFault(walk, line, "the file ends before the count of " + name);
+      break;
+    }
+    int count = static_cast<int>(block.terms.size());
+    int announced = 0;
+    if (LeadingInteger(at(line), announced) && announced >= 0) count = announced;
+    if (at(line) != block.count) {
+      AddFault(walk, line,
+               "count " + Quoted(at(line)) + " where " + name + " has " + std::to_string(block.terms.size()) +
+                   " terms");
+    }
+    ++line;
+    for (int t = 1; t <= count; ++t, ++line) {
+      if (ended()) {
+        AddFault(walk, line, "the file ends at term " + std::to_string(t) + " of " + name);
+        stop = true;
+        break;
+      }
+      FoundTerm term;
+      term.line = line;
+      ReadTermTokens(at(line), term);
+      if (t <= static_cast<int>(block.terms.size())) {
+        term.expected = &block.terms[static_cast<std::size_t>(t - 1)];
+        term.matches = MatchesTerm(at(line), *term.expected, expected);
+        if (!term.matches) {
+          AddFault(walk, line,
+                   "term " + std::to_string(t) + " of " + name + " reads " + Quoted(at(line)) +
+                       " where the mathematics has " + Quoted(ExpectedTermText(*term.expected, expected)));
+        }
+      } else {
+        AddFault(walk, line,
+                 "term " + std::to_string(t) + " of " + name + " is one more than its " +
+                     std::to_string(block.terms.size()) + " terms: " + Quoted(at(line)));
+      }
+      found.terms.push_back(std::move(term));
+      ++walk.terms;
+    }
+    walk.blocks.push_back(std::move(found));
+    if (stop) break;
+  }
+  if (line <= lineCount) AddFault(walk, line, "text after the last block: " + Quoted(at(line)));
+  if (text.cutOff) AddFault(walk, lineCount, "the last line has no line end: the file is cut off");
+  return walk;
+}
+
+CheckResult StructureCheck(const ExpectedFile& expected, const FileWalk& walk) {
+  CheckResult result{expected.name, std::string(expected.name) + " blocks and terms", walk.faults.empty(), "",
+                     walk.faults};
+  std::size_t terms = 0;
+  for (const ExpectedBlock& block : expected.blocks) terms += block.terms.size();
+  result.figure = std::to_string(walk.blocks.size()) + " blocks, " + std::to_string(walk.terms) +
+                  " term lines; the mathematics has " + std::to_string(expected.blocks.size()) + " and " +
+                  std::to_string(terms);
+  if (result.passed) {
+    result.figure = std::to_string(expected.blocks.size()) + " blocks, " + std::to_string(terms) +
+                    " terms, each in its place with its integers and text";
+  }
+  return result;
+}
+
+std::string DecimalText(const mpq_class& value, int decimals) {
+  mpf_class f(value, 512);
+  char text[256];
+  gmp_snprintf(text, sizeof text, "%.*Ff", decimals, f.get_mpf_t());
+  return text;
+}
+
+CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk, std::vector<ErrorRow>* rows) {
+  CheckResult result{expected.name, std::string(expected.name) + " " + expected.content + " against exact values",
+                     true, "", {}};
+  int checked = 0;
+  double worstRatio = -1.0;
+  double worstUnits = 0.0;
+  double largestUnits = 0.0;
+  int worstLine = 0;
+  for (const FoundBlock& block : walk.blocks) {
+    int position = 0;
+    for (const FoundTerm& term : block.terms) {
+      ++position;
+      if (!term.matches || !term.read) continue;
+      const ExpectedTerm& want = *term.expected;
+      mpq_class error = abs(term.value - want.exact);
+      long double err = static_cast<long double>(error.get_d());
+      long double magnitude = std::fabs(static_cast<long double>(want.exact.get_d()));
+      double ratio = static_cast<double>(err / want.tolerance.total);
+      double units = static_cast<double>(
+          err / LastInformativeUnit(magnitude, expected.decimals, want.tolerance.computed));
+      ++checked;
+      if (rows != nullptr) rows->push_back({expected.name, block.degree, ratio});
+      if (units > largestUnits) largestUnits = units;
+      if (ratio > worstRatio) {
+        worstRatio = ratio;
+        worstUnits = units;
+        worstLine = term.line;
+      }
+      if (ratio > 1.0) {
+        result.passed = false;
+        result.faults.push_back(
+            {term.line, "block " + std::to_string(block.degree) + ", term " + std::to_string(position) + ": exact " +
+                            DecimalText(want.exact, expected.decimals + 4) + ", printed " +
+                            DecimalText(term.value, expected.decimals) + ", error " + Number(err) +
+                            " beyond its tolerance " + Number(want.tolerance.total) + " (" +
+                            Number(ratio, "%.3Lg") + " of it)"});
+      }
+    }
+  }
+  result.figure = std::to_string(checked) + " checked";
+  if (checked > 0) {
+    result.figure += "; worst " + Number(worstRatio, "%.3Lg") + " of its tolerance (" + Number(worstUnits, "%.3Lg") +
+                     " units of its last informative digit) at line " + std::to_string(worstLine) +
+                     "; largest error " + Number(largestUnits, "%.3Lg") + " units of the last informative digit";
+  }
+  return result;
+}
+
+CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated) {
+  CheckResult result{"lect0302.rez", "lect0302.rez terms carried over from lect0301.rez by the rule of their flag",
+                     true, "", {}};
+  auto fault = [&](int line, std::string text) {
+    result.passed = false;
+    result.faults.push_back({line, std::move(text)});
+  };
+  // The integration reads the zonal series up to the first block of order 11 or more.
+  std::size_t blocks = 0;
+  while (blocks < zonal.blocks.size() && zonal.blocks[blocks++].degree < 11) {
+  }
+  if (integrated.blocks.size() != blocks) {
+    fault(integrated.blocks.empty() ? 1 : integrated.blocks.back().line,
+          std::to_string(integrated.blocks.size()) + " blocks where lect0301.rez gives " + std::to_string(blocks));
+  }
+  int checked = 0;
+  double worst = 0.0;
+  int worstLine = 0;
+  for (std::size_t b = 0; b < blocks && b < integrated.blocks.size(); ++b) {
+    const FoundBlock& from = zonal.blocks[b];
+    const FoundBlock& to = integrated.blocks[b];
+    if (from.degree != to.degree) {
+      fault(to.line, "order " + std::to_string(to.degree) + " where lect0301.rez has " + std::to_string(from.degree));
+    }
+    if (from.terms.size() != to.terms.size()) {
+      fault(to.line + 1, std::to_string(to.terms.size()) + " terms where lect0301.rez has " +
+                             std::to_string(from.terms.size()) + " in block " + std::to_string(from.degree));
+    }
+    for (std::size_t t = 0; t < from.terms.size() && t < to.terms.size(); ++t) {
+      const FoundTerm& a = from.terms[t];
+      const FoundTerm& z = to.terms[t];
+      if (!a.read || a.integers.size() != 6 || !z.read || z.integers.size() != 6) {
+        fault(z.line, "term " + std::to_string(t + 1) + " of block " + std::to_string(from.degree) +
+                          " cannot be read as six integers and a coefficient in both files");
+        continue;
+      }
+      bool same = z.integers[0] == static_cast<int>(t + 1);
+      for (int f = 1; f < 6; ++f) same = same && z.integers[static_cast<std::size_t>(f)] == a.integers[static_cast<std::size_t>(f)];
+      if (!same) {
+        fault(z.line, "the integers of term " + std::to_string(t + 1) + " differ from line " + std::to_string(a.line) +
+                          " of lect0301.rez");
+        continue;
+      }
+      int rate = a.integers[4] + a.integers[5];
+      char flag = rate != 0 ? 'S' : 'Z';
+      if (z.mark != flag) {
+        fault(z.line, std::string("flag ") + (z.mark ? z.mark : '?') + " where the rate " + std::to_string(rate) +
+                          " asks for " + flag);
+        continue;
+      }
+      mpq_class carried = rate != 0 ? mpq_class(a.value / rate) : a.value;
+      long double magnitude = std::fabs(static_cast<long double>(a.value.get_d()));
+      Tolerance tolerance = CarriedOverTolerance(magnitude, rate);
+      long double err = static_cast<long double>(mpq_class(abs(z.value - carried)).get_d());
+      double ratio = static_cast<double>(err / tolerance.total);
+      ++checked;
+      if (ratio > worst) {
+        worst = ratio;
+        worstLine = z.line;
+      }
+      if (ratio > 1.0) {
+        fault(z.line, "coefficient " + DecimalText(z.value, SeriesDecimals) + " where line " + std::to_string(a.line) +
+                          " of lect0301.rez gives " + DecimalText(carried, SeriesDecimals + 4) + " (" +
+                          Number(ratio, "%.3Lg") + " of the tolerance " + Number(tolerance.total) + ")");
+      }
+    }
+  }
+  result.figure = std::to_string(checked) + " terms carried over; worst " + Number(worst, "%.3Lg") +
+                  " of its tolerance at line " + std::to_string(worstLine);
+  return result;
+}
