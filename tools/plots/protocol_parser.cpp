@@ -112,14 +112,14 @@ struct SectionDescriptor {
 };
 
 constexpr SectionDescriptor SectionTable[SectionCount] = {
-    {"table evaluation check", nullptr, TableLines, 'n', TableLines + 1},
-    {"generating function from the table", nullptr, TableLines, 'n', TableLines + 1},
-    {"endpoint values by recurrence", nullptr, RecurrenceLines, 'n', RecurrenceLines + 1},
-    {"generating function by recurrence", nullptr, RecurrenceLines, 'n', RecurrenceLines + 1},
-    {"series against recurrence", "sample", Samples, 'n', SampleLines + 1},
-    {"radius powers in the eccentric anomaly", "check", RadiusChecks, 'k', RadiusLastPower},
-    {"radius powers in the true anomaly", "check", RadiusChecks, 'k', RadiusLastPower},
-    {"variant checks of the zonal series", "variant", Variants, 'n', VariantLastDegree},
+    {"table evaluation check", nullptr, TableLineCount, 'n', TableLineCount + 1},
+    {"generating function from the table", nullptr, TableLineCount, 'n', TableLineCount + 1},
+    {"endpoint values by recurrence", nullptr, RecurrenceLineCount, 'n', RecurrenceLineCount + 1},
+    {"generating function by recurrence", nullptr, RecurrenceLineCount, 'n', RecurrenceLineCount + 1},
+    {"series against recurrence", "sample", SampleCount, 'n', SampleLineCount + 1},
+    {"radius powers in the eccentric anomaly", "check", RadiusCheckCount, 'k', RadiusLastPower},
+    {"radius powers in the true anomaly", "check", RadiusCheckCount, 'k', RadiusLastPower},
+    {"variant checks of the zonal series", "variant", VariantCount, 'n', VariantLastDegree},
     {"closing lines of the integration", nullptr, 0, 'n', 0},
 };
 
@@ -176,11 +176,11 @@ SectionProgress ProgressOf(const ProtocolRecord& r, Section s) {
 
 // ---- the checks of the radius powers and the variants -------------------
 
-std::vector<RadiusCheck>& RadiusChecks(ProtocolRecord& r, Section s) {
+std::vector<RadiusCheck>& MutableRadiusChecks(ProtocolRecord& r, Section s) {
   return s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
 }
 RadiusCheck* LastRadiusCheck(Parser& p, Section s) {
-  std::vector<RadiusCheck>& checks = RadiusChecks(*p.record, s);
+  std::vector<RadiusCheck>& checks = MutableRadiusChecks(*p.record, s);
   return checks.empty() ? nullptr : &checks.back();
 }
 VariantCheck* LastVariant(Parser& p) {
@@ -245,7 +245,7 @@ void StartRadiusCheck(Parser& p, Section s) {
   } else {
     EndCheck(p);
   }
-  std::vector<RadiusCheck>& checks = RadiusChecks(*p.record, s);
+  std::vector<RadiusCheck>& checks = MutableRadiusChecks(*p.record, s);
   if (!RoomForGroup(p, s, checks.size())) return;
   checks.emplace_back();
 }
@@ -394,7 +394,7 @@ void ReadTableLine(Parser& p, std::string_view line) {
     NoteProblem(p, s, "is no line n, i, +1, Pn(+1), -1, Pn(-1)");
     return;
   }
-  if (!NextDegreeFits(p, s, r.table, n, TableLines, TableLines + 1)) return;
+  if (!NextDegreeFits(p, s, r.table, n, TableLineCount, TableLineCount + 1)) return;
   r.table.push_back(TableEvaluationLine{n, m, v[4], v[6]});
 }
 
@@ -420,7 +420,7 @@ void ReadEndpointLine(Parser& p, std::string_view line) {
     NoteProblem(p, s, "is no line n, +1, Pn(+1), -1, Pn(-1)");
     return;
   }
-  if (!NextDegreeFits(p, s, r.endpoint, n, RecurrenceLines, RecurrenceLines + 1)) return;
+  if (!NextDegreeFits(p, s, r.endpoint, n, RecurrenceLineCount, RecurrenceLineCount + 1)) return;
   r.endpoint.push_back(EndpointLine{n, v[3], v[5]});
 }
 
@@ -469,7 +469,7 @@ void ReadSeriesLine(Parser& p, std::string_view line) {
     return;
   }
   SeriesSample& sample = r.samples.back();
-  if (!NextDegreeFits(p, s, sample.lines, n, SampleLines, SampleLines + 1)) return;
+  if (!NextDegreeFits(p, s, sample.lines, n, SampleLineCount, SampleLineCount + 1)) return;
   sample.lines.push_back(SeriesLine{n, m, v[3], v[4]});
 }
 
@@ -603,12 +603,12 @@ void ReadDataLine(Parser& p, std::string_view line) {
       return;
     case Place::Table: ReadTableLine(p, line); return;
     case Place::GeneratingTable:
-      ReadGeneratingLine(p, line, Section::GeneratingTable, r.generatingTable, TableLines);
+      ReadGeneratingLine(p, line, Section::GeneratingTable, r.generatingTable, TableLineCount);
       return;
     case Place::Endpoint: ReadEndpointLine(p, line); return;
     case Place::GeneratingRecurrence:
       ReadGeneratingLine(p, line, Section::GeneratingRecurrence, r.generatingRecurrence,
-                         RecurrenceLines);
+                         RecurrenceLineCount);
       return;
     case Place::Series: ReadSeriesLine(p, line); return;
     case Place::Radius: ReadRadiusLine(p, line); return;

@@ -11,13 +11,13 @@
 // the table, 2..255 of the recurrences, five samples of degrees 2..50, 36
 // radius checks per kind of anomaly with powers 1..50, 36 variants of degrees
 // 2..13, six checks (angles or variants) for each of the six sample orbits.
-inline constexpr int TableLines = 52;
-inline constexpr int RecurrenceLines = 254;
-inline constexpr int Samples = 5;
-inline constexpr int SampleLines = 49;
-inline constexpr int RadiusChecks = 36;
+inline constexpr int TableLineCount = 52;
+inline constexpr int RecurrenceLineCount = 254;
+inline constexpr int SampleCount = 5;
+inline constexpr int SampleLineCount = 49;
+inline constexpr int RadiusCheckCount = 36;
 inline constexpr int RadiusLastPower = 50;
-inline constexpr int Variants = 36;
+inline constexpr int VariantCount = 36;
 inline constexpr int VariantLastDegree = 13;
 inline constexpr int OrbitCount = 6;
 inline constexpr int ChecksPerOrbit = 6;

@@ -73,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"FieldExtra", HEADER "lect0301.res 7 0.1 0.2\n", 2, "is no line"},
         MalformedCase{"CutLastLine", HEADER "lect0301.res 7 0.1\nlect0301.res 8 0.", 3,
                       "cut off"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MalformedCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCase{"ZeroAndShortForms", {0, 4.4e-20, 1e-18}, true, 1e-21},
                     AxisCase{"ZeroAndLargeValues", {0, 0.5, 0.7}, true, 1e-17},
                     AxisCase{"AllZero", {0, 0, 0}, true, 1e-17}),
-    [](const testing::TestParamInfo<AxisCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AxisCase>& param) { return std::string(param.param.name); });
 
 // Every script line is one of the program's own commands, a continuation of
 // its plot command, or a data line of two numbers.

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsageCase{"TwoDirectories", {".", "."}},
                     UsageCase{"ErrorsWithoutFile", {".", "--errors"}},
                     UsageCase{"ErrorsTwice", {"--errors", "a.txt", "--errors", "b.txt"}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 TEST(PlotsProgram, RendersEveryFigureAsPngAndSvg) {
   if (!GnuplotOnPath()) GTEST_SKIP() << "gnuplot is not on PATH";

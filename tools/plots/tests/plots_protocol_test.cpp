@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "variant checks of the zonal series cut off in variant 1 of 36 after n = 5"},
         CutCase{"ClosingLines", "all number of the terms", Section::ClosingLines,
                 "closing lines of the integration cut off"}),
-    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CutCase>& param) { return std::string(param.param.name); });
 
 TEST(PlotsProtocol, LineCutInsideDropsThatLine) {
   auto r = Parsed(CutBeforeLine(FixtureProtocol(), "    5      1.1250879009", 10));
@@ -202,49 +202,49 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PlotsProtocolBadLine,
     testing::Values(
         BadLineCase{"DegreeLeftOut",
-                    [](const std::string& t) {
-                      return WithoutLines(t, "    3    2       1.0", "    4    3       1.0");
+                    [](const std::string& text) {
+                      return WithoutLines(text, "    3    2       1.0", "    4    3       1.0");
                     },
                     "    4    3       1.0", Section::TableEvaluation, "has degree 4 where 3 belongs"},
         BadLineCase{"TextInANumberLine",
-                    [](const std::string& t) {
-                      return WithLineReplaced(t, "    4      1.1250879009",
+                    [](const std::string& text) {
+                      return WithLineReplaced(text, "    4      1.1250879009",
                                               "    4      1.1250879009\"; system(\"touch pwned\")");
                     },
                     "    4      1.1250879009", Section::GeneratingTable, "is no line"},
         BadLineCase{"HexadecimalNumber",
-                    [](const std::string& t) {
-                      return WithLineReplaced(t, "   3  1.0    1.0",
+                    [](const std::string& text) {
+                      return WithLineReplaced(text, "   3  1.0    1.0",
                                               "   3  1.0    0x1p0      -1.0   -1.0000000000000000");
                     },
                     "   3  1.0    0x1p0", Section::Endpoint, "is no line"},
         BadLineCase{"PowerGoingBack",
-                    [](const std::string& t) {
-                      return WithLineReplaced(t, "  3   4                  1.327813594540371",
+                    [](const std::string& text) {
+                      return WithLineReplaced(text, "  3   4                  1.327813594540371",
                                               "  1   4                  1.327813594540371"
                                               "            -4.441E-16");
                     },
                     "  1   4                  1.327813594540371", Section::RadiusEccentric,
                     "has power 1 after 2"},
         BadLineCase{"HeaderLineLost",
-                    [](const std::string& t) {
-                      return WithoutLines(t, "angle=  154.000000000", "  k   n");
+                    [](const std::string& text) {
+                      return WithoutLines(text, "angle=  154.000000000", "  k   n");
                     },
                     "  k   n                    value in km                   dif\r\n  1   2 "
                     "                 0.908274731869005",
                     Section::RadiusTrue, "is not the check's header line 4"},
         BadLineCase{"OrbitOutsideTheSix",
-                    [](const std::string& t) {
-                      return WithLineReplaced(t, "  variant    1    2", "  variant    7    2");
+                    [](const std::string& text) {
+                      return WithLineReplaced(text, "  variant    1    2", "  variant    7    2");
                     },
                     "  variant    7    2", Section::Variants, "names no orbit"},
         BadLineCase{"SampleWithoutArgument",
-                    [](const std::string& t) {
-                      return WithoutLines(t, "  argument of perigei =   90", "   2     3   -0.5000000000000000");
+                    [](const std::string& text) {
+                      return WithoutLines(text, "  argument of perigei =   90", "   2     3   -0.5000000000000000");
                     },
                     "   2     3   -0.5000000000000000", Section::SeriesComparison,
                     "stands before its sample's two lines"}),
-    [](const testing::TestParamInfo<BadLineCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadLineCase>& param) { return std::string(param.param.name); });
 
 // The table evaluation written in full (degrees 2..53), then the text ends.
 std::string FullTableThenEnd(int lastDegree) {
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumbersCase{"NotANumber", "    3    2       nan", 16, -1, ""},
         NumbersCase{"TrailingLetters", "    3    2       1.0abc", 16, -1, ""},
         NumbersCase{"TooManyFields", "1 2 3 4 5 6 7", 16, -1, ""}),
-    [](const testing::TestParamInfo<NumbersCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NumbersCase>& param) { return std::string(param.param.name); });
 
 TEST(PlotsText, LabelledLines) {
   long double v[4] = {};
