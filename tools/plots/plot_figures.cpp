@@ -28,33 +28,60 @@ using S = Section;
 
 // Every figure, in the order of the protocol and the index page.
 constexpr FigureDescriptor FigureTable[FigureCount] = {
-    {"table_evaluation", Kind::TableEvaluation, true, S::TableEvaluation, 0},
-    {"gf_table", Kind::GeneratingTable, true, S::GeneratingTable, 0},
-    {"endpoint_recurrence", Kind::Endpoint, true, S::Endpoint, 0},
-    {"gf_recurrence", Kind::GeneratingRecurrence, true, S::GeneratingRecurrence, 0},
-    {"series_recurrence", Kind::SeriesComparison, true, S::SeriesComparison, 0},
-    {"radius_E_all", Kind::RadiusAll, true, S::RadiusEccentric, 0},
-    {"radius_E_orbit1", Kind::RadiusOrbit, true, S::RadiusEccentric, 1},
-    {"radius_E_orbit2", Kind::RadiusOrbit, true, S::RadiusEccentric, 2},
-    {"radius_E_orbit3", Kind::RadiusOrbit, true, S::RadiusEccentric, 3},
-    {"radius_E_orbit4", Kind::RadiusOrbit, true, S::RadiusEccentric, 4},
-    {"radius_E_orbit5", Kind::RadiusOrbit, true, S::RadiusEccentric, 5},
-    {"radius_E_orbit6", Kind::RadiusOrbit, true, S::RadiusEccentric, 6},
-    {"radius_v_all", Kind::RadiusAll, true, S::RadiusTrue, 0},
-    {"radius_v_orbit1", Kind::RadiusOrbit, true, S::RadiusTrue, 1},
-    {"radius_v_orbit2", Kind::RadiusOrbit, true, S::RadiusTrue, 2},
-    {"radius_v_orbit3", Kind::RadiusOrbit, true, S::RadiusTrue, 3},
-    {"radius_v_orbit4", Kind::RadiusOrbit, true, S::RadiusTrue, 4},
-    {"radius_v_orbit5", Kind::RadiusOrbit, true, S::RadiusTrue, 5},
-    {"radius_v_orbit6", Kind::RadiusOrbit, true, S::RadiusTrue, 6},
-    {"variants_all", Kind::VariantsAll, true, S::Variants, 0},
-    {"variants_orbit1", Kind::VariantsOrbit, true, S::Variants, 1},
-    {"variants_orbit2", Kind::VariantsOrbit, true, S::Variants, 2},
-    {"variants_orbit3", Kind::VariantsOrbit, true, S::Variants, 3},
-    {"variants_orbit4", Kind::VariantsOrbit, true, S::Variants, 4},
-    {"variants_orbit5", Kind::VariantsOrbit, true, S::Variants, 5},
-    {"variants_orbit6", Kind::VariantsOrbit, true, S::Variants, 6},
-    {"coefficient_errors", Kind::CoefficientErrors, false, S::ClosingLines, 0},
+    {"table_evaluation", Kind::TableEvaluation, true, S::TableEvaluation, 0,
+     "Table evaluation at z = ±1: deviation from P_n(+1) = 1 and P_n(−1) = (−1)^n"},
+    {"gf_table", Kind::GeneratingTable, true, S::GeneratingTable, 0,
+     "Generating function from the table: |S_n − G|"},
+    {"endpoint_recurrence", Kind::Endpoint, true, S::Endpoint, 0,
+     "Endpoint values by recurrence: deviation from +1 and (−1)^n"},
+    {"gf_recurrence", Kind::GeneratingRecurrence, true, S::GeneratingRecurrence, 0,
+     "Generating function by recurrence: |S_n − G|"},
+    {"series_recurrence", Kind::SeriesComparison, true, S::SeriesComparison, 0,
+     "Series of P_n(p cos A) against the recurrence at random samples"},
+    {"radius_E_all", Kind::RadiusAll, true, S::RadiusEccentric, 0,
+     "Radius powers, eccentric anomaly, relative difference: all orbits"},
+    {"radius_E_orbit1", Kind::RadiusOrbit, true, S::RadiusEccentric, 1,
+     "Radius powers, eccentric anomaly, relative difference: orbit 1"},
+    {"radius_E_orbit2", Kind::RadiusOrbit, true, S::RadiusEccentric, 2,
+     "Radius powers, eccentric anomaly, relative difference: orbit 2"},
+    {"radius_E_orbit3", Kind::RadiusOrbit, true, S::RadiusEccentric, 3,
+     "Radius powers, eccentric anomaly, relative difference: orbit 3"},
+    {"radius_E_orbit4", Kind::RadiusOrbit, true, S::RadiusEccentric, 4,
+     "Radius powers, eccentric anomaly, relative difference: orbit 4"},
+    {"radius_E_orbit5", Kind::RadiusOrbit, true, S::RadiusEccentric, 5,
+     "Radius powers, eccentric anomaly, relative difference: orbit 5"},
+    {"radius_E_orbit6", Kind::RadiusOrbit, true, S::RadiusEccentric, 6,
+     "Radius powers, eccentric anomaly, relative difference: orbit 6"},
+    {"radius_v_all", Kind::RadiusAll, true, S::RadiusTrue, 0,
+     "Radius powers, true anomaly, relative difference: all orbits"},
+    {"radius_v_orbit1", Kind::RadiusOrbit, true, S::RadiusTrue, 1,
+     "Radius powers, true anomaly, relative difference: orbit 1"},
+    {"radius_v_orbit2", Kind::RadiusOrbit, true, S::RadiusTrue, 2,
+     "Radius powers, true anomaly, relative difference: orbit 2"},
+    {"radius_v_orbit3", Kind::RadiusOrbit, true, S::RadiusTrue, 3,
+     "Radius powers, true anomaly, relative difference: orbit 3"},
+    {"radius_v_orbit4", Kind::RadiusOrbit, true, S::RadiusTrue, 4,
+     "Radius powers, true anomaly, relative difference: orbit 4"},
+    {"radius_v_orbit5", Kind::RadiusOrbit, true, S::RadiusTrue, 5,
+     "Radius powers, true anomaly, relative difference: orbit 5"},
+    {"radius_v_orbit6", Kind::RadiusOrbit, true, S::RadiusTrue, 6,
+     "Radius powers, true anomaly, relative difference: orbit 6"},
+    {"variants_all", Kind::VariantsAll, true, S::Variants, 0,
+     "Zonal series against direct computation: all orbits"},
+    {"variants_orbit1", Kind::VariantsOrbit, true, S::Variants, 1,
+     "Zonal series against direct computation: orbit 1"},
+    {"variants_orbit2", Kind::VariantsOrbit, true, S::Variants, 2,
+     "Zonal series against direct computation: orbit 2"},
+    {"variants_orbit3", Kind::VariantsOrbit, true, S::Variants, 3,
+     "Zonal series against direct computation: orbit 3"},
+    {"variants_orbit4", Kind::VariantsOrbit, true, S::Variants, 4,
+     "Zonal series against direct computation: orbit 4"},
+    {"variants_orbit5", Kind::VariantsOrbit, true, S::Variants, 5,
+     "Zonal series against direct computation: orbit 5"},
+    {"variants_orbit6", Kind::VariantsOrbit, true, S::Variants, 6,
+     "Zonal series against direct computation: orbit 6"},
+    {"coefficient_errors", Kind::CoefficientErrors, false, S::ClosingLines, 0,
+     "Coefficient errors against exact rationals, in units of their tolerance"},
 };
 
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -503,36 +530,17 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
 
 // ---- titles -----------------------------------------------------------------------------
 
-// The plain-text title of the index page, with the parameters the protocol gives.
+// The plain-text title of the index page, with the parameters that the
+// protocol gives for a generating function: "(α = 0.7, z = 0.5)".
 std::string PageTitle(const FigureDescriptor& d, const ProtocolRecord& r) {
-  auto orbitPart = [&d](const char* group) {
-    return d.orbit == 0 ? std::string(group) + ": all orbits"
-                        : std::string(group) + ": orbit " + std::to_string(d.orbit);
-  };
-  auto generating = [](const char* source, const GeneratingCheck& check) {
-    std::string parameters =
-        check.alphaSeen ? Printf(" (α = %.6Lg, z = %.6Lg)", check.alpha, check.z) : "";
-    return std::string("Generating function ") + source + parameters + ": |S_n − G|";
-  };
-  switch (d.kind) {
-    case Kind::TableEvaluation:
-      return "Table evaluation at z = ±1: deviation from P_n(+1) = 1 and P_n(−1) = (−1)^n";
-    case Kind::GeneratingTable: return generating("from the table", r.generatingTable);
-    case Kind::Endpoint: return "Endpoint values by recurrence: deviation from +1 and (−1)^n";
-    case Kind::GeneratingRecurrence: return generating("by recurrence", r.generatingRecurrence);
-    case Kind::SeriesComparison:
-      return "Series of P_n(p cos A) against the recurrence at random samples";
-    case Kind::RadiusAll:
-    case Kind::RadiusOrbit:
-      return orbitPart(d.section == Section::RadiusEccentric
-                           ? "Radius powers, eccentric anomaly, relative difference"
-                           : "Radius powers, true anomaly, relative difference");
-    case Kind::VariantsAll:
-    case Kind::VariantsOrbit: return orbitPart("Zonal series against direct computation");
-    case Kind::CoefficientErrors:
-      return "Coefficient errors against exact rationals, in units of their tolerance";
-  }
-  return "";
+  std::string title = d.pageTitle;
+  bool generating = d.kind == Kind::GeneratingTable || d.kind == Kind::GeneratingRecurrence;
+  if (!generating) return title;
+  const GeneratingCheck& check =
+      d.kind == Kind::GeneratingTable ? r.generatingTable : r.generatingRecurrence;
+  if (!check.alphaSeen) return title;
+  return title.insert(title.find(':'),
+                      Printf(" (α = %.6Lg, z = %.6Lg)", check.alpha, check.z));
 }
 
 void ClearFigure(Figure& figure, const FigureDescriptor& d, const ProtocolRecord& r) {

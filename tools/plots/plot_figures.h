@@ -52,13 +52,15 @@ enum class FigureKind {
 };
 
 // One figure: its file name, what it shows, the protocol section it is drawn
-// from (none for the coefficient errors) and, within a group, its orbit.
+// from (fromProtocol false: the errors table) and, within a group, its orbit,
+// and its title on the index page.
 struct FigureDescriptor {
   const char* name;
   FigureKind kind;
   bool fromProtocol;
   Section section;
   int orbit;  // 1..6 for a figure of one orbit, 0 otherwise
+  const char* pageTitle;
 };
 
 // Figures 1..FigureCount: table evaluation, generating function from the
