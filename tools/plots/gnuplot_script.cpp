@@ -173,9 +173,11 @@ void AppendSettings(const Figure& f, const AxisChoice& axis, const XRange& range
     script += "set logscale y 10\n";
     script += "set format y \"10^{%L}\"\n";
     if (axis.allZero) {
-      // nothing above the floor: the axis reaches a decade above the printed place
-      script += "set yrange [" + Number("%.3e", axis.floor / 3) + ":" +
-                Number("%.3e", 10 * f.resolution) + "]\n";
+      // nothing above the floor: the axis reaches a decade above the printed
+      // place, or above the reference line
+      double top = f.reference > f.resolution ? f.reference : f.resolution;
+      script += "set yrange [" + Number("%.3e", axis.floor / 3) + ":" + Number("%.3e", 10 * top) +
+                "]\n";
     } else if (axis.anyZero) {
       script += "set yrange [" + Number("%.3e", axis.floor / 3) + ":*]\n";
     }
@@ -237,7 +239,7 @@ void AppendFigureScript(const Figure& f, int number, std::string& script) {
   if (plot.empty()) {
     script += "unset key\n";
     script += "unset logscale y\n";
-    script += "set label 1 \"no line of this check was printed\" at graph 0.5,0.5 center\n";
+    script += "set label 1 " + QuotedForGnuplot(f.emptyNote) + " at graph 0.5,0.5 center\n";
     plot = "[0:1] [0:1] NaN notitle";
   }
   script += "eval(\"set terminal \" . pngterm)\n";

@@ -498,6 +498,7 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
   f.connect = false;
   f.reference = 1;
   f.referenceLabel = "error = tolerance";
+  f.emptyNote = "the table names no coefficient";
   constexpr std::size_t FileCount = std::size(ResultFileNames);
   std::size_t byFile[FileCount] = {};  // series position + 1, 0 for none yet
   double smallest = 0;

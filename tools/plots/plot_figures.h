@@ -28,6 +28,7 @@ struct Figure {
   std::string yLabel;
   std::string explanation;  // one line of plain text for the index page
   std::string absence;      // why the figure is not drawn, for the index page
+  std::string emptyNote = "no line of this check was printed";  // drawn when no series has a point
   double resolution = 1e-16;  // the smallest difference that the printed text can tell from 0
   double floor = 0;           // where printed zeros are drawn; 0: chosen from this figure's values
   bool logarithmic = false;   // a logarithmic y axis whatever the values span
