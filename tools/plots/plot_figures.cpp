@@ -515,6 +515,7 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
       if (y > 1) ++above;
     }
   }
+  SpreadSeries(f, GroupSpread);
   f.resolution = smallest > 0 ? smallest : 1e-3;
   f.explanation =
       Printf("Every coefficient of the %zu result files in the table (%zu coefficients), checked "

@@ -27,9 +27,11 @@ else
   plots="$build/plots/seminar-plots"
 fi
 
-# seminar-verify, when the project's build has its target.
+# seminar-verify, when the project's build has its target (the list is read
+# whole: grep -q would end the pipe early and fail it under pipefail).
 verify=""
-if cmake --build "$build" --target help 2>/dev/null | grep -qw "seminar-verify"; then
+targets="$(cmake --build "$build" --target help 2>/dev/null || true)"
+if grep -qw "seminar-verify" <<<"$targets"; then
   cmake --build "$build" --target seminar-verify -j
   verify="$build/tools/verify/seminar-verify"
   if [ ! -x "$verify" ]; then
