@@ -111,8 +111,8 @@ Tolerance CarriedOverTolerance(long double printedMagnitude, int rate) {
   return WithPrint(q, computed, SeriesDecimals);
 }
 
-long double LastInformativeUnit(long double magnitude, int decimals, long double computed) {
+long double LastInformativeUnit(long double magnitude, int decimals, long double tolerance) {
   long double unit = PrintedUnit(magnitude, decimals);
-  while (unit < computed) unit *= 10.0L;
+  while (unit <= tolerance) unit *= 10.0L;
   return unit;
 }

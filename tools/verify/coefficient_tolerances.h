@@ -32,6 +32,7 @@ Tolerance IntegratedTolerance(int n, int e, int i, int u, int v);
 // magnitude of the coefficient of lect0301.rez, rate its u + v.
 Tolerance CarriedOverTolerance(long double printedMagnitude, int rate);
 
-// The unit of the last digit that still carries information: the printed unit,
-// or the first power of ten above it that the computed error does not reach.
-long double LastInformativeUnit(long double magnitude, int decimals, long double computed);
+// The unit of the last digit that carries information: the printed unit, or
+// the first power of ten above it that exceeds the tolerance (the digits below
+// it are not determined by the computation and the printing).
+long double LastInformativeUnit(long double magnitude, int decimals, long double tolerance);

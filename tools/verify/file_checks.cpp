@@ -165,7 +165,7 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
       long double magnitude = std::fabs(static_cast<long double>(want.exact.get_d()));
       double ratio = static_cast<double>(err / want.tolerance.total);
       double units = static_cast<double>(
-          err / LastInformativeUnit(magnitude, expected.decimals, want.tolerance.computed));
+          err / LastInformativeUnit(magnitude, expected.decimals, want.tolerance.total));
       ++checked;
       if (rows != nullptr) rows->push_back({expected.name, block.degree, ratio});
       if (units > largestUnits) largestUnits = units;

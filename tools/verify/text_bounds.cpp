@@ -29,19 +29,28 @@ long double PrintedUnit(long double magnitude, int decimals) {
 namespace {
 
 // Writing a value x of decimal exponent E: the 18-digit string is x * 10^(17-E)
-// scaled in 80 bits and rounded to an integer. The scaling is at most four
-// rounded operations (the power 10^m of more than 27 is a product of rounded
-// powers, the product itself, and the division by 10 when the estimate of E was
-// one short), so the scaled value is off by at most 6u relative, and the
-// integer by 0.5 more: the string is within 0.5 * 10^(E-17) + 6u|x| of x.
-// When the format keeps k = d + E + 1 < 18 digits, the string is cut to k
-// digits with ties upward: 0.5 * 10^-d more. A value below 10^-d that prints as
-// zero (or as one unit) stays within the same bound.
+// scaled in 80 bits and rounded to an integer. The scaling rounds the product,
+// and the division by 10 when the estimate of E was one short; a power 10^m
+// beyond m = 27 is 10^(m mod 8) times rounded powers 10^(8 * 2^j), each factor
+// and each product rounded. So the scaled value is within gamma_s |x| of the
+// exact one, s the count of those roundings. When the estimate was short, the
+// value is rounded to an integer before the division by 10 and once more after
+// it (0.05 and 0.5 units of the string's last digit, so a tie made by the first
+// rounding can go the wrong way), otherwise once: the string is within
+// 0.55 * 10^(E-17) + gamma_s |x| of x. When the format keeps k = d + E + 1 < 18
+// digits, the string is cut to k digits with ties upward: 0.5 * 10^-d more. A
+// value below 10^-d that prints as zero (or as one unit) stays within the same
+// bound.
+int ScalingRoundings(int e) {
+  int m = 17 - e < 0 ? e - 17 : 17 - e;
+  if (m <= 27) return 2;
+  return 2 + 2 * __builtin_popcount(static_cast<unsigned>(m / 8));
+}
+
 long double PrintBoundAt(long double x, int decimals) {
-  long double scaling = 6.0L * UnitRoundoff * x;
   if (!(x > 0.0L)) return 0.5L * PowerOfTen(-decimals);
   int e = DecimalExponent(x);
-  long double string = 0.5L * PowerOfTen(e - 17) + scaling;
+  long double string = 0.55L * PowerOfTen(e - 17) + Gamma(ScalingRoundings(e)) * x;
   if (decimals + e + 1 >= 18) return string;
   return 0.5L * PowerOfTen(-decimals) + string;
 }

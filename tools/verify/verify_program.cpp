@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "zonal_function_check.h"
 
 namespace {
+
+constexpr const char* ResultFileNames[] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
+                                           "lect0301.res", "lect0301.rez", "lect0302.rez"};
 
 // Fault lines shown under a failing check; the rest are counted.
 constexpr std::size_t ShownFaults = 8;
@@ -76,6 +80,18 @@ int RunSeminarVerify(int argc, char** argv) {
     std::cout << "usage: seminar-verify [DIRECTORY] [--errors FILE]\n";
     return 2;
   }
+  std::vector<ResultText> texts(std::size(ResultFileNames));
+  bool missing = false;
+  for (std::size_t f = 0; f < texts.size(); ++f) {
+    std::string path = arguments.directory + "/" + ResultFileNames[f];
+    if (!ReadResultText(path, texts[f])) {
+      std::cout << "cannot read " << path << "\n";
+      missing = true;
+    }
+  }
+  if (missing) return 2;
+
+  // In the order of ResultFileNames.
   std::vector<ExpectedFile> expected;
   expected.push_back(ExpectedLegendreTable());
   expected.push_back(ExpectedCosinePowers());
@@ -83,17 +99,6 @@ int RunSeminarVerify(int argc, char** argv) {
   expected.push_back(ExpectedBinomialPowers());
   expected.push_back(ExpectedZonalSeries());
   expected.push_back(ExpectedIntegratedSeries());
-
-  std::vector<ResultText> texts(expected.size());
-  bool missing = false;
-  for (std::size_t f = 0; f < expected.size(); ++f) {
-    std::string path = arguments.directory + "/" + expected[f].name;
-    if (!ReadResultText(path, texts[f])) {
-      std::cout << "cannot read " << path << "\n";
-      missing = true;
-    }
-  }
-  if (missing) return 2;
 
   std::vector<ErrorRow> rows;
   std::vector<FileWalk> walks;
