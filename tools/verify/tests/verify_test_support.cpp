@@ -49,15 +49,16 @@ ScratchFolder::~ScratchFolder() {
 namespace {
 
 std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
+  std::string quoted(1, '\'');
   for (char c : text) {
     if (c == '\'') {
-      quoted += "'\\''";
+      quoted.append("'\\''");
     } else {
-      quoted += c;
+      quoted.push_back(c);
     }
   }
-  return quoted + "'";
+  quoted.push_back('\'');
+  return quoted;
 }
 
 int StatusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
@@ -66,7 +67,8 @@ int StatusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
 
 bool RunSeminarIn(const std::string& folder) {
 #ifdef SEMINAR_BINARY
-  std::string command = "cd " + Quoted(folder) + " && " + Quoted(SEMINAR_BINARY) + " > screen.out";
+  std::string command("cd ");
+  command.append(Quoted(folder)).append(" && ").append(Quoted(SEMINAR_BINARY)).append(" > screen.out");
   return StatusOf(std::system(command.c_str())) == 0;
 #else
   (void)folder;
@@ -88,7 +90,7 @@ void CopyRealRun(const std::string& folder) {
 
 VerifyRun RunVerify(const std::vector<std::string>& arguments) {
   std::string command = Quoted(SEMINAR_VERIFY_BINARY);
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
   command += " 2>&1";
   VerifyRun run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
