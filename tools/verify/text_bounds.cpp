@@ -3,6 +3,7 @@
 #include "text_bounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 long double Gamma(int k) {
@@ -18,7 +19,17 @@ int DecimalExponent(long double magnitude) {
   return e;
 }
 
-long double PowerOfTen(int k) { return std::pow(10.0L, static_cast<long double>(k)); }
+// The powers 10^-99 to 10^99 once, the others when asked.
+long double PowerOfTen(int k) {
+  constexpr int Reach = 99;
+  static const std::array<long double, 2 * Reach + 1> table = [] {
+    std::array<long double, 2 * Reach + 1> powers{};
+    for (int j = -Reach; j <= Reach; ++j) powers[static_cast<std::size_t>(j + Reach)] = std::pow(10.0L, static_cast<long double>(j));
+    return powers;
+  }();
+  if (k < -Reach || k > Reach) return std::pow(10.0L, static_cast<long double>(k));
+  return table[static_cast<std::size_t>(k + Reach)];
+}
 
 long double PrintedUnit(long double magnitude, int decimals) {
   int e = DecimalExponent(magnitude);

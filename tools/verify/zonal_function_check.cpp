@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "coefficient_tolerances.h"
 #include "text_bounds.h"
@@ -78,8 +80,31 @@ void Legendre(Big& result, int n, const Big& x) {
   result = sum;
 }
 
+// The values at one point, with the powers and cosines of its terms computed
+// once each.
 struct PointValues {
   Big ratio, eccentricity, minusSin, u, v, direct;
+  std::map<int, Big> ratioPowers, eccentricityPowers, sinPowers;
+  std::map<std::pair<int, int>, Big> cosines;
+
+  const Big& Power(std::map<int, Big>& powers, const Big& base, int k) {
+    auto found = powers.find(k);
+    if (found != powers.end()) return found->second;
+    Big value;
+    ::Power(value, base, k);
+    return powers.emplace(k, value).first->second;
+  }
+  // cos(a u~ + b v).
+  const Big& Cosine(int a, int b) {
+    auto found = cosines.find({a, b});
+    if (found != cosines.end()) return found->second;
+    Big angle, part;
+    mpfr_mul_si(angle.x, u.x, a, MPFR_RNDN);
+    mpfr_mul_si(part.x, v.x, b, MPFR_RNDN);
+    mpfr_add(angle.x, angle.x, part.x, MPFR_RNDN);
+    mpfr_cos(part.x, angle.x, MPFR_RNDN);
+    return cosines.emplace(std::make_pair(a, b), part).first->second;
+  }
 };
 
 // (r0/r)^(n-1) P_n(z/r) at the point.
@@ -128,7 +153,7 @@ CheckResult ZonalFunctionCheck(const FileWalk& zonal) {
     for (const FoundBlock& block : zonal.blocks) {
       if (block.degree < 2) continue;
       DirectValue(at, point, block.degree);
-      Big sum, term, factor, angle;
+      Big sum, term, factor;
       long double tolerance = 0.0L;
       long double absoluteSum = 0.0L;
       for (const FoundTerm& t : block.terms) {
@@ -136,15 +161,10 @@ CheckResult ZonalFunctionCheck(const FileWalk& zonal) {
         const std::vector<int>& k = t.integers;
         // The term's weight (p/r0)^p e^e (-sin i)^i cos(u u~ + v v) carries its coefficient's tolerance.
         Big weight;
-        Power(weight, at.ratio, -k[1]);  // (p/r0)^p = (r0/p)^-p
-        Power(factor, at.eccentricity, k[2]);
-        mpfr_mul(weight.x, weight.x, factor.x, MPFR_RNDN);
-        Power(factor, at.minusSin, k[3]);
-        mpfr_mul(weight.x, weight.x, factor.x, MPFR_RNDN);
-        mpfr_mul_si(angle.x, at.u.x, k[4], MPFR_RNDN);
-        mpfr_mul_si(factor.x, at.v.x, k[5], MPFR_RNDN);
-        mpfr_add(angle.x, angle.x, factor.x, MPFR_RNDN);
-        mpfr_cos(factor.x, angle.x, MPFR_RNDN);
+        mpfr_set(weight.x, at.Power(at.ratioPowers, at.ratio, -k[1]).x, MPFR_RNDN);  // (p/r0)^p = (r0/p)^-p
+        mpfr_mul(weight.x, weight.x, at.Power(at.eccentricityPowers, at.eccentricity, k[2]).x, MPFR_RNDN);
+        mpfr_mul(weight.x, weight.x, at.Power(at.sinPowers, at.minusSin, k[3]).x, MPFR_RNDN);
+        mpfr_set(factor.x, at.Cosine(k[4], k[5]).x, MPFR_RNDN);
         long double size = std::fabs(mpfr_get_ld(weight.x, MPFR_RNDU));  // before the cosine
         mpfr_mul(weight.x, weight.x, factor.x, MPFR_RNDN);
         mpfr_set_q(term.x, t.value.get_mpq_t(), MPFR_RNDN);
