@@ -19,6 +19,13 @@ std::string Number(long double x, const char* format = "%.3Lg") {
   return text;
 }
 
+// A fraction of a tolerance: three digits, and a value just below 1 (a text
+// whose rounding was a tie, the bound reached) shown as 0.999+, not as 1.
+std::string Fraction(long double x) {
+  if (x < 1.0L && x >= 0.9995L) return "0.999+";
+  return Number(x);
+}
+
 bool LeadingInteger(const std::string& line, int& value) {
   std::vector<std::string_view> tokens = Tokens(line);
   return !tokens.empty() && ReadIntegerToken(tokens.front(), value);
@@ -187,7 +194,7 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
   }
   result.figure = std::to_string(checked) + " checked";
   if (checked > 0) {
-    result.figure += "; worst " + Number(worstRatio, "%.3Lg") + " of its tolerance (" + Number(worstUnits, "%.3Lg") +
+    result.figure += "; worst " + Fraction(worstRatio) + " of its tolerance (" + Number(worstUnits, "%.3Lg") +
                      " units of its last informative digit) at line " + std::to_string(worstLine) +
                      "; largest error " + Number(largestUnits, "%.3Lg") + " units of the last informative digit";
   }
@@ -261,7 +268,7 @@ CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated) 
       }
     }
   }
-  result.figure = std::to_string(checked) + " terms carried over; worst " + Number(worst, "%.3Lg") +
+  result.figure = std::to_string(checked) + " terms carried over; worst " + Fraction(worst) +
                   " of its tolerance at line " + std::to_string(worstLine);
   return result;
 }

@@ -2,13 +2,21 @@
 // exactly (decimal text to rational, no rounding).
 #include "result_text.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 bool ReadResultText(const std::string& path, ResultText& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string all;
+  try {
+    all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   if (in.bad()) return false;
   text = ResultText{};
   std::size_t start = 0;

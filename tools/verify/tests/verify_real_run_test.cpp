@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -109,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingFile, testing::Range(0, 6), [](const t
   std::string name = ResultFiles[info.param];
   return name.substr(0, 8) + "_" + name.substr(9);
 });
+
+TEST_F(RealRun, FileThatCannotBeReadIsNamedWithStatusTwo) {
+  ScratchFolder folder;
+  CopyRealRun(folder.Path());
+  std::remove(folder.File("lect0301.res").c_str());
+  std::filesystem::create_directory(folder.File("lect0301.res"));
+  VerifyRun run = RunVerify({folder.Path()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, "cannot read " + folder.File("lect0301.res") + "\n");
+}
+
+TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
+  ScratchFolder folder;
+  CopyRealRun(folder.Path());
+  VerifyRun run = RunVerify({folder.Path(), "--errors", folder.File("no-such-folder/errors.txt")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("cannot write " + folder.File("no-such-folder/errors.txt") + "\n"), std::string::npos);
+}
 
 // One edit of a line: `from` replaced by `to` in it; to == nullptr removes the
 // line, from == nullptr inserts a copy of it after it. Lines as in the file.
