@@ -71,7 +71,7 @@ const std::string& ProgramForNobody();
 // The program in `directory`, its standard output and standard error collected.
 ProgramResult RunProgram(const std::string& directory, const RunSettings& settings = {}) {
   const std::string program = settings.asNobody ? ProgramForNobody() : std::string(SEMINAR_BINARY);
-  std::string errorsPath = ::testing::TempDir() + "seminar-errors-XXXXXX";
+  std::string errorsPath = TemporaryArea() + "seminar-errors-XXXXXX";
   int errors = mkstemp(errorsPath.data());
   int channel[2];
   if (errors < 0 || pipe(channel) != 0) return {-1, "", ""};
@@ -318,7 +318,7 @@ const std::string& ProgramForNobody() {
   if (!program.empty()) return program;
   program = SEMINAR_BINARY;
   if (NobodyCanRun(program.c_str())) return program;
-  std::string folder = ::testing::TempDir() + "seminar-program-XXXXXX";
+  std::string folder = TemporaryArea() + "seminar-program-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return program;
   fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);

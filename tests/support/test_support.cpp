@@ -18,8 +18,16 @@
 #include "textio/channel.h"
 #include "textio/fatal.h"
 
+std::string TemporaryArea() {
+  const char* chosen = std::getenv("TMPDIR");
+  if (chosen == nullptr || chosen[0] == 0) return ::testing::TempDir();
+  std::string area = chosen;
+  if (area.back() != '/') area += '/';
+  return area;
+}
+
 std::string MakeTemporaryDirectory(const char* prefix) {
-  std::string pattern = ::testing::TempDir() + prefix + "-XXXXXX";
+  std::string pattern = TemporaryArea() + prefix + "-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern;
 }
@@ -41,7 +49,7 @@ ScratchDirectory::~ScratchDirectory() {
 }
 
 ScreenCapture::ScreenCapture() {
-  std::string pattern = ::testing::TempDir() + "seminar-screen-XXXXXX";
+  std::string pattern = TemporaryArea() + "seminar-screen-XXXXXX";
   fd_ = mkstemp(pattern.data());
   if (fd_ < 0) std::abort();
   path_ = pattern;

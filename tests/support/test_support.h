@@ -54,8 +54,10 @@ struct ProgramRun {
 };
 ProgramRun RunProgramIn(const std::string& directory);
 
-// A directory of the test framework's temporary area ($TMPDIR or its own),
-// made afresh from a prefix such as "seminar-test".
+// The folder for temporary files, with a final "/": $TMPDIR, or else the
+// test framework's own.
+std::string TemporaryArea();
+// A directory made afresh there from a prefix such as "seminar-test".
 std::string MakeTemporaryDirectory(const char* prefix);
 
 // A run of the real program with arguments, started in a directory; its
