@@ -98,13 +98,10 @@ void OpenNullDevice(TextChannel& channel, ChannelState state) {
 // Opens for writing; returns the error number of a failure, 0 on success,
 // and in platformError the platform's cause of a failure.
 int TryOpenForWriting(TextChannel& channel, const char* name, int& platformError) {
+  platformError = ENOENT;  // the platform's word for an empty name
   if (channel.state != ChannelState::Closed) CloseChannel(channel);
   AttachName(channel, name);
-  platformError = 0;
-  if (name[0] == 0) {
-    platformError = ENOENT;
-    return ChannelWithoutName;
-  }
+  if (name[0] == 0) return ChannelWithoutName;
   if (NamesNullDevice(name)) {
     OpenNullDevice(channel, ChannelState::Writing);
     return 0;
