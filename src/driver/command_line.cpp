@@ -69,6 +69,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return command;
 }
 
+namespace {
+
+// The one line that names what was refused.
 void WriteMisuse(std::FILE* stream, const CommandLine& command) {
   const char* before = "";
   const char* after = "";
@@ -97,6 +100,8 @@ void WriteMisuse(std::FILE* stream, const CommandLine& command) {
   std::fputs(after, stream);
   std::fputs("\n", stream);
 }
+
+}  // namespace
 
 int SeminarProgram(int argc, const char* const* argv) {
   CommandLine command = ParseCommandLine(argc, argv);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 enum class CommandAction : std::uint8_t { Run, Help, Version, Misuse };
 
@@ -28,9 +27,6 @@ inline constexpr char VersionLine[] = "seminar 1.0\n";
 bool ParseSeed(const char* text, std::uint32_t& seed);
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
-
-// The one line that names what was refused, with its line end.
-void WriteMisuse(std::FILE* stream, const CommandLine& command);
 
 extern const char UsageText[];
 
