@@ -53,11 +53,13 @@ std::string Message(int number, int step, int operation) {
 struct ProgramResult {
   int status;
   std::string output;
+  std::string errors;  // standard error
 };
 
 struct RunSettings {
-  bool asNobody = false;       // so that the permission bits apply, also for root
-  int interruptAfterMs = -1;   // SIGINT to the program after this many milliseconds
+  bool asNobody = false;  // so that the permission bits apply, also for root
+  // SIGINT to the program as soon as this holds (polled); none when empty.
+  std::function<bool()> interruptWhen;
   bool logAsInCompleteRun = false;
 };
 
@@ -66,18 +68,19 @@ constexpr gid_t kNoGroup = 65534;
 
 const std::string& ProgramForNobody();
 
-// The program in `directory`, its standard output collected, its errors dropped.
-ProgramResult RunProgram(const std::string& directory, RunSettings settings = {}) {
+// The program in `directory`, its standard output and standard error collected.
+ProgramResult RunProgram(const std::string& directory, const RunSettings& settings = {}) {
   const std::string program = settings.asNobody ? ProgramForNobody() : std::string(SEMINAR_BINARY);
+  std::string errorsPath = TemporaryArea() + "seminar-errors-XXXXXX";
+  int errors = mkstemp(errorsPath.data());
   int channel[2];
-  if (pipe(channel) != 0) return {-1, ""};
+  if (errors < 0 || pipe(channel) != 0) return {-1, "", ""};
   pid_t child = fork();
   if (child == 0) {
     dup2(channel[1], 1);
     close(channel[0]);
     close(channel[1]);
-    int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, 2);
+    dup2(errors, 2);
     if (chdir(directory.c_str()) != 0) _exit(126);
     if (settings.asNobody && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(126);
@@ -86,11 +89,12 @@ ProgramResult RunProgram(const std::string& directory, RunSettings settings = {}
     _exit(127);
   }
   close(channel[1]);
-  if (settings.interruptAfterMs >= 0) {
-    usleep(static_cast<useconds_t>(settings.interruptAfterMs) * 1000);
+  close(errors);
+  if (settings.interruptWhen) {
+    EXPECT_TRUE(WaitUntil(settings.interruptWhen)) << "the condition for the break key never came";
     kill(child, SIGINT);
   }
-  ProgramResult result{-1, ""};
+  ProgramResult result{-1, "", ""};
   char chunk[4096];
   ssize_t n;
   while ((n = read(channel[0], chunk, sizeof chunk)) > 0) result.output.append(chunk, static_cast<std::size_t>(n));
@@ -98,6 +102,8 @@ ProgramResult RunProgram(const std::string& directory, RunSettings settings = {}
   int status = 0;
   waitpid(child, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.errors = ReadWholeFile(errorsPath);
+  std::remove(errorsPath.c_str());
   return result;
 }
 
@@ -168,6 +174,11 @@ void ExpectLogAsInCompleteRun() {
   EXPECT_EQ(log.substr(log.size() >= 2 ? log.size() - 2 : 0), "\r\n") << "the log ends in mid-line";
 }
 
+// The line that says a fallback to the null device.
+std::string Discarded(const char* name, const char* reason) {
+  return std::string("seminar: cannot create ") + name + ": " + reason + "; its text is discarded\n";
+}
+
 struct FaultCase {
   const char* name;
   std::function<void()> prepare;  // in the run's directory
@@ -176,9 +187,10 @@ struct FaultCase {
   int operation;
   std::vector<const char*> complete;
   std::vector<const char*> absent;
+  std::string errors = "";  // standard error: the fallbacks said
 };
 
-void RunCase(const FaultCase& c, RunSettings settings = {}) {
+void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
   SCOPED_TRACE(c.name);
   CompleteRun();
   ScratchDirectory scratch;
@@ -190,6 +202,7 @@ void RunCase(const FaultCase& c, RunSettings settings = {}) {
   } else {
     ExpectEndsWithMessage(run, Message(c.status, c.step, c.operation));
   }
+  EXPECT_EQ(run.errors, c.errors);
   ExpectFilesOfEarlierSteps(c.complete, c.absent);
   if (settings.logAsInCompleteRun) ExpectLogAsInCompleteRun();
 }
@@ -218,22 +231,27 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
       {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, StepIntegration, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
   };
-  for (const FaultCase& c : cases) RunCase(c, RunSettings{false, -1, true});
+  for (const FaultCase& c : cases) RunCase(c, RunSettings{false, {}, true});
 }
 
 TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   // The writer falls back to the null device, so the reader finds no file.
   const FaultCase cases[] = {
       {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, StepLegendre,
-       OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.res", "No such file or directory")},
       {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, StepLegendre,
-       OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.rez", "No such file or directory")},
       {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, StepComparison, Reopen,
-       {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.rep", "No such file or directory")},
       {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, StepZonal, OpenRead,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"}},
+       {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"},
+       Discarded("lect0301.res", "No such file or directory")},
       {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, StepIntegration,
-       OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {}},
+       OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {},
+       Discarded("lect0301.rez", "No such file or directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
 }
@@ -271,11 +289,11 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
 TEST(ResultNameIsADirectory, TheWriterFallsBackAndAReaderIsDeniedAccess) {
   const FaultCase cases[] = {
       {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, StepLegendre, OpenRead, {"lect0201.res"},
-       {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
       {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, StepLegendre, OpenRead, {"lect0201.rez"},
-       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
       {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, 0, 0,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
+       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}, Discarded("lect0302.rez", "Is a directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
 }
@@ -300,8 +318,8 @@ const std::string& ProgramForNobody() {
   if (!program.empty()) return program;
   program = SEMINAR_BINARY;
   if (NobodyCanRun(program.c_str())) return program;
-  char folder[] = "/tmp/seminar-program-XXXXXX";
-  if (mkdtemp(folder) == nullptr) return program;
+  std::string folder = TemporaryArea() + "seminar-program-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) return program;
   fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
   std::string copy = std::string(folder) + "/seminar";
@@ -323,9 +341,12 @@ TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
   ScratchDirectory scratch;
   fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  ProgramResult run = RunProgram(scratch.path(), RunSettings{true, -1});
+  ProgramResult run = RunProgram(scratch.path(), RunSettings{true, {}});
   EXPECT_EQ(run.status, 2);
   ExpectEndsWithMessage(run, Message(2, StepLegendre, OpenRead));
+  // Each file that the run tried to create before it ended, said in the order of the steps.
+  EXPECT_EQ(run.errors, Discarded("lect0201.res", "Permission denied") + Discarded("probmain.txt", "Permission denied") +
+                            Discarded("lect0201.rez", "Permission denied"));
   // The stage before still ran in full, on the null device.
   EXPECT_NE(run.output.find("power is  50"), std::string::npos);
   EXPECT_TRUE(fs::is_empty(scratch.path()));
@@ -352,7 +373,7 @@ DamagedRun RunWithDamagedInput(const char* name, const std::string& bytes) {
   OpenToNobody(scratch.path());
   PlaceDamagedInput(name, bytes);
   DamagedRun result;
-  result.run = RunProgram(scratch.path(), RunSettings{true, -1});
+  result.run = RunProgram(scratch.path(), RunSettings{true, {}});
   for (int i = 0; i < kFileCount; ++i) result.file[i] = ReadWholeFile(kFiles[i]);
   EXPECT_EQ(ReadWholeFile(name), bytes) << name << " was changed";
   return result;
@@ -471,11 +492,13 @@ TEST_F(DamagedInput, CoefficientWhoseProductOverflowsIsError205) {
 }
 
 TEST(BreakKey, InMidRunEndsWithStatus255AndNoMessage) {
-  // A log that is a FIFO without a reader holds the program at step 5.
+  // A log that is a FIFO without a reader holds the program at step 5; the
+  // key comes once the table of step 3 is complete, long after the handlers.
   CompleteRun();
   ScratchDirectory scratch;
   ASSERT_EQ(mkfifo("probmain.txt", 0666), 0);
-  ProgramResult run = RunProgram(scratch.path(), RunSettings{false, 500});
+  auto tableComplete = [] { return ReadWholeFile("lect0201.res") == ReferenceFile("lect0201.res"); };
+  ProgramResult run = RunProgram(scratch.path(), RunSettings{false, tableComplete});
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.output, "");
   ExpectFilesOfEarlierSteps({"lect0201.res"}, {"lect0201.rez", "lect0201.rep", "lect0301.res"});

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,30 @@ struct ProgramRun {
   std::string output;
 };
 ProgramRun RunProgramIn(const std::string& directory);
+
+// The folder for temporary files, with a final "/": $TMPDIR, or else the
+// test framework's own.
+std::string TemporaryArea();
+// A directory made afresh there from a prefix such as "seminar-test".
+std::string MakeTemporaryDirectory(const char* prefix);
+
+// A run of the real program with arguments, started in a directory; its
+// standard output and standard error go to files outside that directory.
+struct StartedProgram {
+  pid_t pid = -1;
+  std::string captureDirectory;
+};
+StartedProgram StartProgram(const std::string& directory, const std::vector<std::string>& arguments);
+// What the program has written to standard error so far.
+std::string ErrorsSoFar(const StartedProgram& program);
+
+struct ProgramOutcome {
+  int status;  // exit status, 128 + signal, or -1 when it did not end in time (it is then killed)
+  std::string output;
+  std::string errors;
+};
+ProgramOutcome FinishProgram(StartedProgram& program, int timeoutSeconds = 120);
+ProgramOutcome RunProgramWith(const std::string& directory, const std::vector<std::string>& arguments);
+
+// Polls the condition every millisecond; false when it still fails after the timeout.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds = 60);
