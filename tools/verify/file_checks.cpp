@@ -61,74 +61,106 @@ std::string ExpectedTermText(const ExpectedTerm& term, const ExpectedFile& file)
   return term.prefix + "<F(" + std::to_string(file.width) + "," + std::to_string(file.decimals) + ")>" + term.suffix;
 }
 
-void AddFault(FileWalk& walk, int line, std::string text) { walk.faults.push_back({line, std::move(text)}); }
+// The reading position in a file's lines and what the walk found so far.
+struct Walker {
+  const ResultText& text;
+  const ExpectedFile& expected;
+  FileWalk walk;
+  int line = 1;
+
+  bool Ended() const { return line > static_cast<int>(text.lines.size()); }
+  const std::string& Current() const { return text.lines[static_cast<std::size_t>(line - 1)]; }
+  void Fault(std::string what) { walk.faults.push_back({line, std::move(what)}); }
+};
+
+std::string BlockName(const ExpectedBlock& block) { return "block " + std::to_string(block.degree); }
+
+// The header line; false when the file has ended before it.
+bool WalkHeader(Walker& w, const ExpectedBlock& block, FoundBlock& found) {
+  if (w.Ended()) {
+    w.Fault("the file ends where " + BlockName(block) + " is due");
+    return false;
+  }
+  found.line = w.line;
+  LeadingInteger(w.Current(), found.degree);
+  if (w.Current() != block.header) {
+    w.Fault("header " + Quoted(w.Current()) + " where " + BlockName(block) + " has " + Quoted(block.header));
+  }
+  ++w.line;
+  return true;
+}
+
+// The count line; the count it announces is the number of term lines read
+// next, as the seminar's readers do (the mathematics' count when it has none).
+bool WalkCount(Walker& w, const ExpectedBlock& block, int& count) {
+  if (w.Ended()) {
+    w.Fault("the file ends before the count of " + BlockName(block));
+    return false;
+  }
+  count = static_cast<int>(block.terms.size());
+  int announced = 0;
+  if (LeadingInteger(w.Current(), announced) && announced >= 0) count = announced;
+  if (w.Current() != block.count) {
+    w.Fault("count " + Quoted(w.Current()) + " where " + BlockName(block) + " has " +
+            std::to_string(block.terms.size()) + " terms");
+  }
+  ++w.line;
+  return true;
+}
+
+// Term line t of the block against term t of the mathematics.
+void WalkTerm(Walker& w, const ExpectedBlock& block, int t, FoundBlock& found) {
+  FoundTerm term;
+  term.line = w.line;
+  ReadTermTokens(w.Current(), term);
+  std::string name = "term " + std::to_string(t) + " of " + BlockName(block);
+  if (t <= static_cast<int>(block.terms.size())) {
+    term.expected = &block.terms[static_cast<std::size_t>(t - 1)];
+    term.matches = MatchesTerm(w.Current(), *term.expected, w.expected);
+    if (!term.matches) {
+      w.Fault(name + " reads " + Quoted(w.Current()) + " where the mathematics has " +
+              Quoted(ExpectedTermText(*term.expected, w.expected)));
+    }
+  } else {
+    w.Fault(name + " is one more than its " + std::to_string(block.terms.size()) + " terms: " +
+            Quoted(w.Current()));
+  }
+  found.terms.push_back(std::move(term));
+  ++w.walk.terms;
+  ++w.line;
+}
+
+// The whole block; false when the file ended inside it.
+bool WalkBlock(Walker& w, const ExpectedBlock& block) {
+  FoundBlock found;
+  int count = 0;
+  if (!WalkHeader(w, block, found) || !WalkCount(w, block, count)) return false;
+  bool whole = true;
+  for (int t = 1; t <= count; ++t) {
+    if (w.Ended()) {
+      w.Fault("the file ends at term " + std::to_string(t) + " of " + BlockName(block));
+      whole = false;
+      break;
+    }
+    WalkTerm(w, block, t, found);
+  }
+  w.walk.blocks.push_back(std::move(found));
+  return whole;
+}
 
 }  // namespace
 
 FileWalk WalkResultFile(const ResultText& text, const ExpectedFile& expected) {
-  FileWalk walk;
-  const int lineCount = static_cast<int>(text.lines.size());
-  int line = 1;
-  auto ended = [&]() { return line > lineCount; };
-  auto at = [&](int l) -> const std::string& { return text.lines[static_cast<std::size_t>(l - 1)]; };
-  bool stop = false;
+  Walker w{text, expected, {}, 1};
   for (const ExpectedBlock& block : expected.blocks) {
-    std::string name = "block " + std::to_string(block.degree);
-    if (ended()) {
-      AddFault(walk, line, "the file ends where " + name + " is due");
-      break;
-    }
-    FoundBlock found;
-    found.line = line;
-    LeadingInteger(at(line), found.degree);
-    if (at(line) != block.header) {
-      AddFault(walk, line, "header " + Quoted(at(line)) + " where " + name + " has " + Quoted(block.header));
-    }
-    ++line;
-    if (ended()) {
-      AddFault(walk, line, "the file ends before the count of " + name);
-      break;
-    }
-    int count = static_cast<int>(block.terms.size());
-    int announced = 0;
-    if (LeadingInteger(at(line), announced) && announced >= 0) count = announced;
-    if (at(line) != block.count) {
-      AddFault(walk, line,
-               "count " + Quoted(at(line)) + " where " + name + " has " + std::to_string(block.terms.size()) +
-                   " terms");
-    }
-    ++line;
-    for (int t = 1; t <= count; ++t, ++line) {
-      if (ended()) {
-        AddFault(walk, line, "the file ends at term " + std::to_string(t) + " of " + name);
-        stop = true;
-        break;
-      }
-      FoundTerm term;
-      term.line = line;
-      ReadTermTokens(at(line), term);
-      if (t <= static_cast<int>(block.terms.size())) {
-        term.expected = &block.terms[static_cast<std::size_t>(t - 1)];
-        term.matches = MatchesTerm(at(line), *term.expected, expected);
-        if (!term.matches) {
-          AddFault(walk, line,
-                   "term " + std::to_string(t) + " of " + name + " reads " + Quoted(at(line)) +
-                       " where the mathematics has " + Quoted(ExpectedTermText(*term.expected, expected)));
-        }
-      } else {
-        AddFault(walk, line,
-                 "term " + std::to_string(t) + " of " + name + " is one more than its " +
-                     std::to_string(block.terms.size()) + " terms: " + Quoted(at(line)));
-      }
-      found.terms.push_back(std::move(term));
-      ++walk.terms;
-    }
-    walk.blocks.push_back(std::move(found));
-    if (stop) break;
+    if (!WalkBlock(w, block)) break;
   }
-  if (line <= lineCount) AddFault(walk, line, "text after the last block: " + Quoted(at(line)));
-  if (text.cutOff) AddFault(walk, lineCount, "the last line has no line end: the file is cut off");
-  return walk;
+  if (!w.Ended()) w.Fault("text after the last block: " + Quoted(w.Current()));
+  if (text.cutOff) {
+    w.line = static_cast<int>(text.lines.size());
+    w.Fault("the last line has no line end: the file is cut off");
+  }
+  return w.walk;
 }
 
 CheckResult StructureCheck(const ExpectedFile& expected, const FileWalk& walk) {
@@ -238,7 +270,7 @@ CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated) 
         continue;
       }
       bool same = z.integers[0] == static_cast<int>(t + 1);
-      for (int f = 1; f < 6; ++f) same = same && z.integers[static_cast<std::size_t>(f)] == a.integers[static_cast<std::size_t>(f)];
+      for (std::size_t f = 1; f < 6; ++f) same = same && z.integers[f] == a.integers[f];
       if (!same) {
         fault(z.line, "the integers of term " + std::to_string(t + 1) + " differ from line " + std::to_string(a.line) +
                           " of lect0301.rez");

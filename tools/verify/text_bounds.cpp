@@ -24,7 +24,9 @@ long double PowerOfTen(int k) {
   constexpr int Reach = 99;
   static const std::array<long double, 2 * Reach + 1> table = [] {
     std::array<long double, 2 * Reach + 1> powers{};
-    for (int j = -Reach; j <= Reach; ++j) powers[static_cast<std::size_t>(j + Reach)] = std::pow(10.0L, static_cast<long double>(j));
+    for (int j = -Reach; j <= Reach; ++j) {
+      powers[static_cast<std::size_t>(j + Reach)] = std::pow(10.0L, static_cast<long double>(j));
+    }
     return powers;
   }();
   if (k < -Reach || k > Reach) return std::pow(10.0L, static_cast<long double>(k));
