@@ -50,11 +50,7 @@ std::string Message(int number, int step, int operation) {
   return text;
 }
 
-struct ProgramResult {
-  int status;
-  std::string output;
-  std::string errors;  // standard error
-};
+using ProgramResult = ProgramOutcome;
 
 struct RunSettings {
   bool asNobody = false;  // so that the permission bits apply, also for root
@@ -63,48 +59,21 @@ struct RunSettings {
   bool logAsInCompleteRun = false;
 };
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
 const std::string& ProgramForNobody();
 
 // The program in `directory`, its standard output and standard error collected.
 ProgramResult RunProgram(const std::string& directory, const RunSettings& settings = {}) {
-  const std::string program = settings.asNobody ? ProgramForNobody() : std::string(SEMINAR_BINARY);
-  std::string errorsPath = TemporaryArea() + "seminar-errors-XXXXXX";
-  int errors = mkstemp(errorsPath.data());
-  int channel[2];
-  if (errors < 0 || pipe(channel) != 0) return {-1, "", ""};
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(channel[1], 1);
-    close(channel[0]);
-    close(channel[1]);
-    dup2(errors, 2);
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    if (settings.asNobody && geteuid() == 0) {
-      if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(126);
-    }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  ProgramSettings program;
+  if (settings.asNobody) {
+    program.program = ProgramForNobody();
+    program.asNobody = true;
   }
-  close(channel[1]);
-  close(errors);
+  StartedProgram started = StartProgram(directory, {}, program);
   if (settings.interruptWhen) {
     EXPECT_TRUE(WaitUntil(settings.interruptWhen)) << "the condition for the break key never came";
-    kill(child, SIGINT);
+    kill(started.pid, SIGINT);
   }
-  ProgramResult result{-1, "", ""};
-  char chunk[4096];
-  ssize_t n;
-  while ((n = read(channel[0], chunk, sizeof chunk)) > 0) result.output.append(chunk, static_cast<std::size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.errors = ReadWholeFile(errorsPath);
-  std::remove(errorsPath.c_str());
-  return result;
+  return FinishProgram(started);
 }
 
 // The files of a complete run, and the log up to its first line that depends
@@ -188,6 +157,7 @@ struct FaultCase {
   std::vector<const char*> complete;
   std::vector<const char*> absent;
   std::string errors = "";  // standard error: the fallbacks said
+  std::function<void(const ProgramResult&)> alsoCheck = nullptr;  // what this case shows beyond the rest
 };
 
 void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
@@ -205,6 +175,24 @@ void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
   EXPECT_EQ(run.errors, c.errors);
   ExpectFilesOfEarlierSteps(c.complete, c.absent);
   if (settings.logAsInCompleteRun) ExpectLogAsInCompleteRun();
+  if (c.alsoCheck) c.alsoCheck(run);
+}
+
+// With no table, the two checks that read it through the results channel find
+// no data and write their headings only; the log goes on with the next heading.
+void ExpectTableChecksWithoutData(const ProgramResult&) {
+  std::vector<std::string> log = SplitCrLfLines(ReadWholeFile("probmain.txt"));
+  ASSERT_GE(log.size(), 10u);
+  EXPECT_EQ(log[4], "    n    i         z                 Pn(z)         z                 Pn(z)");
+  EXPECT_EQ(log[5], "");
+  EXPECT_EQ(log[6], " with analytic expression");
+  EXPECT_EQ(log[8].substr(0, 7), " alpha=");
+  EXPECT_EQ(log[9], "");
+}
+
+// The stage that wrote to the null device still ran in full: its last screen line.
+void ExpectPowersAnnounced(const ProgramResult& run) {
+  EXPECT_NE(run.output.find("power is  50  number of terms is        26\r\n"), std::string::npos);
 }
 
 void LinkToFullDisk(const char* name) { fs::create_symlink("/dev/full", name); }
@@ -239,10 +227,10 @@ TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   const FaultCase cases[] = {
       {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, StepLegendre,
        OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
-       Discarded("lect0201.res", "No such file or directory")},
+       Discarded("lect0201.res", "No such file or directory"), ExpectTableChecksWithoutData},
       {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, StepLegendre,
        OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
-       Discarded("lect0201.rez", "No such file or directory")},
+       Discarded("lect0201.rez", "No such file or directory"), ExpectPowersAnnounced},
       {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, StepComparison, Reopen,
        {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.rep", "No such file or directory")},
@@ -303,7 +291,7 @@ bool NobodyCanRun(const char* program) {
   if (geteuid() != 0) return true;
   pid_t child = fork();
   if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(1);
+    if (!BecomeNobody()) _exit(1);
     _exit(access(program, X_OK) == 0 ? 0 : 1);
   }
   int status = 0;
@@ -459,36 +447,48 @@ TEST_F(DamagedInput, Code26InTheMiddleEndsTheData) {
   EXPECT_EQ(damaged.file[4], JoinCrLf(zonal, 0, (2 + 7) + (2 + 18) + (2 + 48)) + EmptyZonalSeries(5, 13));
 }
 
-TEST_F(DamagedInput, BadTokenIsError106) {
-  std::vector<std::string> zonal = ReferenceLines("lect0301.rez");
-  zonal[4] += "x";  // the coefficient of term 3 of the block of order 2
-  DamagedRun damaged = RunWithDamagedInput("lect0301.rez", JoinCrLf(zonal, 0, zonal.size()));
-  EXPECT_EQ(damaged.run.status, 106);
-  ExpectEndsWithMessage(damaged.run, Message(106, StepIntegration, ReadRealOp));
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
-}
+// A number of a file that a stage reads by name, damaged; the run ends with
+// the error of that number at the stage that reads it, and the files written
+// before it stay as in a complete run.
+struct DamagedNumberCase {
+  const char* name;
+  const char* file;
+  std::function<void(std::vector<std::string>&)> damage;  // on the lines of the complete run's file
+  int status;
+  int step;
+  int operation;
+  int filesBefore;  // the first filesBefore result files are complete and unchanged
+};
 
-TEST_F(DamagedInput, PowerOutsideThePowersTableIsError201) {
-  std::vector<std::string> legendre = ReferenceLines("lect0201.rep");
-  legendre[2].replace(0, 5, "   60");  // term 1 of degree 2: p^60, beyond p^53
-  DamagedRun damaged = RunWithDamagedInput("lect0201.rep", JoinCrLf(legendre, 0, legendre.size()));
-  EXPECT_EQ(damaged.run.status, 201);
-  ExpectEndsWithMessage(damaged.run, Message(201, StepComparison, IndexCheck));
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
-}
-
-TEST_F(DamagedInput, CoefficientWhoseProductOverflowsIsError205) {
-  // Term 1 of power 2 of lect0301.res times the coefficient -1.5 of P_3 is
-  // beyond the largest Real80 (about 1.19e4932).
-  std::vector<std::string> powers = ReferenceLines("lect0301.res");
+// The coefficient of term 1 of power 2 of lect0301.res, 1.1e4932: its
+// product with the coefficient -1.5 of P_3 lies beyond the largest Real80
+// (about 1.19e4932).
+void OverflowingCoefficient(std::vector<std::string>& powers) {
   ASSERT_EQ(powers[6].substr(0, 10), "    0    0");
   char field[64];
   std::snprintf(field, sizeof field, "%45s", "1.1E4932");
   powers[6].replace(10, 45, field);
-  DamagedRun damaged = RunWithDamagedInput("lect0301.res", JoinCrLf(powers, 0, powers.size()));
-  EXPECT_EQ(damaged.run.status, 205);
-  ExpectEndsWithMessage(damaged.run, Message(205, StepZonal, FloatingPoint));
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
+}
+
+TEST_F(DamagedInput, DamagedNumberEndsWithItsError) {
+  const DamagedNumberCase cases[] = {
+      {"a letter after the coefficient of term 3 of order 2", "lect0301.rez",
+       [](std::vector<std::string>& zonal) { zonal[4] += "x"; }, 106, StepIntegration, ReadRealOp, 4},
+      {"p^60 in term 1 of degree 2, beyond p^53", "lect0201.rep",
+       [](std::vector<std::string>& legendre) { legendre[2].replace(0, 5, "   60"); }, 201, StepComparison,
+       IndexCheck, 2},
+      {"a coefficient whose product overflows", "lect0301.res", OverflowingCoefficient, 205, StepZonal,
+       FloatingPoint, 3},
+  };
+  for (const DamagedNumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = ReferenceLines(c.file);
+    c.damage(lines);
+    DamagedRun damaged = RunWithDamagedInput(c.file, JoinCrLf(lines, 0, lines.size()));
+    EXPECT_EQ(damaged.run.status, c.status);
+    ExpectEndsWithMessage(damaged.run, Message(c.status, c.step, c.operation));
+    for (int i = 0; i < c.filesBefore; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
+  }
 }
 
 TEST(BreakKey, InMidRunEndsWithStatus255AndNoMessage) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include "textio/channel.h"
@@ -106,25 +107,20 @@ std::vector<std::string> SplitCrLfLines(const std::string& text) {
 
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-ProgramRun RunProgramIn(const std::string& directory) {
-  std::string command = "cd '" + directory + "' && '" SEMINAR_BINARY "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ProgramRun run{-1, ""};
-  if (pipe == nullptr) return run;
-  char chunk[4096];
-  std::size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.output.append(chunk, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return run;
+bool BecomeNobody() {
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNoGroup = 65534;
+  return setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0;
 }
 
-StartedProgram StartProgram(const std::string& directory, const std::vector<std::string>& arguments) {
+StartedProgram StartProgram(const std::string& directory, const std::vector<std::string>& arguments,
+                            const ProgramSettings& settings) {
   StartedProgram program;
+  const std::string binary = settings.program.empty() ? std::string(SEMINAR_BINARY) : settings.program;
   program.captureDirectory = MakeTemporaryDirectory("seminar-capture");
   std::string output = program.captureDirectory + "/stdout";
   std::string errors = program.captureDirectory + "/stderr";
-  std::vector<const char*> argv{SEMINAR_BINARY};
+  std::vector<const char*> argv{binary.c_str()};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
   program.pid = fork();
@@ -133,7 +129,8 @@ StartedProgram StartProgram(const std::string& directory, const std::vector<std:
     int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
     if (chdir(directory.c_str()) != 0) _exit(126);
-    execv(SEMINAR_BINARY, const_cast<char* const*>(argv.data()));
+    if (settings.asNobody && geteuid() == 0 && !BecomeNobody()) _exit(126);
+    execv(binary.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   return program;
@@ -166,8 +163,9 @@ ProgramOutcome FinishProgram(StartedProgram& program, int timeoutSeconds) {
   return outcome;
 }
 
-ProgramOutcome RunProgramWith(const std::string& directory, const std::vector<std::string>& arguments) {
-  StartedProgram program = StartProgram(directory, arguments);
+ProgramOutcome RunProgramWith(const std::string& directory, const std::vector<std::string>& arguments,
+                              const ProgramSettings& settings) {
+  StartedProgram program = StartProgram(directory, arguments, settings);
   return FinishProgram(program);
 }
 
