@@ -77,8 +77,9 @@ bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows
 int RunSeminarVerify(int argc, char** argv) {
   Arguments arguments = ReadArguments(argc, argv);
   if (!arguments.valid) {
-    std::cout << "usage: seminar-verify [DIRECTORY] [--errors FILE]\n";
-    return 2;
+    // 64: a wrong command line, as for the seminar and seminar-plots.
+    std::cerr << "usage: seminar-verify [DIRECTORY] [--errors FILE]\n";
+    return 64;
   }
   std::vector<ResultText> texts(std::size(ResultFileNames));
   bool missing = false;
