@@ -1,23 +1,24 @@
-// A development tool, not the program: runs the whole pipeline in the
-// current directory with a given seed, so that runs can be compared byte
-// for byte and timed stage by stage. Usage: seminar_seeded SEED [--times]
-// (--times: the seconds of each pipeline step on standard error).
+// A development tool: `seminar --seed SEED` that can also time each step,
+// so that runs can be compared byte for byte and timed stage by stage.
+// Usage: seminar_seeded SEED [--times] (--times: the seconds of each
+// pipeline step on standard error).
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "driver/command_line.h"
 #include "driver/pipeline.h"
 #include "textio/parse_memory.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s SEED [--times]\n", argv[0]);
-    return 2;
+  std::uint32_t seed = 0;
+  if (argc < 2 || argc > 3 || !ParseSeed(argv[1], seed) || (argc == 3 && std::strcmp(argv[2], "--times") != 0)) {
+    std::fprintf(stderr, "usage: %s SEED [--times]  (SEED decimal, 0 to 4294967295)\n", argv[0]);
+    return MisuseExitStatus;
   }
   PipelineOptions options;
-  options.seed = static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 0));
+  options.seed = seed;
   StepTimes times{};
-  bool showTimes = argc == 3 && std::strcmp(argv[2], "--times") == 0;
+  bool showTimes = argc == 3;
   if (showTimes) options.times = &times;
   int status = RunSeminar(options);
   if (showTimes) {

@@ -20,7 +20,7 @@ const char* const kResultFiles[] = {"lect0201.res", "lect0201.rez", "lect0201.re
 
 TEST(Program, RunsInAnEmptyDirectory) {
   ScratchDirectory scratch;
-  ProgramRun run = RunProgramIn(scratch.path());
+  ProgramOutcome run = RunProgramWith(scratch.path());
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* name : kResultFiles) EXPECT_TRUE(FileExists(name)) << name;
   std::vector<std::string> table = SplitCrLfLines(ReadWholeFile("lect0201.res"));
@@ -34,46 +34,6 @@ TEST(Program, RunsInAnEmptyDirectory) {
   EXPECT_EQ(run.output.find("Runtime error"), std::string::npos);
   // Every line of the screen ends with CR LF.
   EXPECT_EQ(run.output.find('\n'), run.output.find("\r\n") + 1);
-}
-
-TEST(Program, FullDiskAtTheTableIsAFailedWrite) {
-  ScratchDirectory scratch;
-  std::filesystem::create_symlink("/dev/full", "lect0201.res");
-  ProgramRun run = RunProgramIn(scratch.path());
-  EXPECT_EQ(run.status, 101);
-  EXPECT_EQ(run.output, "Runtime error 101 at 0003:0005.\r\n");
-}
-
-// A name that cannot be created as a file: a link into a directory that
-// does not exist. Writing falls back to the null device; reading finds no file.
-void MakeUncreatable(const char* name) { std::filesystem::create_symlink("/nonexistent-seminar-dir/x", name); }
-
-TEST(Program, TableThatCannotBeCreatedGoesToTheNullDevice) {
-  ScratchDirectory scratch;
-  MakeUncreatable("lect0201.res");
-  ProgramRun run = RunProgramIn(scratch.path());
-  // The checks of the table find no data; the first stage that opens the
-  // table by name finds no file.
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output.substr(run.output.size() - 33), "Runtime error 002 at 000F:0001.\r\n");
-  std::vector<std::string> log = SplitCrLfLines(ReadWholeFile("probmain.txt"));
-  ASSERT_GE(log.size(), 9u);
-  EXPECT_EQ(log[4], "    n    i         z                 Pn(z)         z                 Pn(z)");
-  EXPECT_EQ(log[5], "");
-  EXPECT_EQ(log[6], " with analytic expression");
-  EXPECT_EQ(log[8].substr(0, 7), " alpha=");
-  EXPECT_EQ(log[9], "");
-  EXPECT_EQ(SplitCrLfLines(ReadWholeFile("lect0201.rez")).size(), 775u);
-}
-
-TEST(Program, PowersThatCannotBeCreatedEndTheRunWhenReadByName) {
-  ScratchDirectory scratch;
-  MakeUncreatable("lect0201.rez");
-  ProgramRun run = RunProgramIn(scratch.path());
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("power is  50  number of terms is        26\r\n"), std::string::npos);
-  EXPECT_EQ(run.output.substr(run.output.size() - 33), "Runtime error 002 at 000F:0001.\r\n");
-  EXPECT_EQ(SplitCrLfLines(ReadWholeFile("lect0201.res")).size(), 858u);
 }
 
 TEST(Pipeline, SameSeedWritesIdenticalFiles) {

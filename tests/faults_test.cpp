@@ -50,55 +50,30 @@ std::string Message(int number, int step, int operation) {
   return text;
 }
 
-struct ProgramResult {
-  int status;
-  std::string output;
-};
+using ProgramResult = ProgramOutcome;
 
 struct RunSettings {
-  bool asNobody = false;       // so that the permission bits apply, also for root
-  int interruptAfterMs = -1;   // SIGINT to the program after this many milliseconds
+  bool asNobody = false;  // so that the permission bits apply, also for root
+  // SIGINT to the program as soon as this holds (polled); none when empty.
+  std::function<bool()> interruptWhen;
   bool logAsInCompleteRun = false;
 };
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
 const std::string& ProgramForNobody();
 
-// The program in `directory`, its standard output collected, its errors dropped.
-ProgramResult RunProgram(const std::string& directory, RunSettings settings = {}) {
-  const std::string program = settings.asNobody ? ProgramForNobody() : std::string(SEMINAR_BINARY);
-  int channel[2];
-  if (pipe(channel) != 0) return {-1, ""};
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(channel[1], 1);
-    close(channel[0]);
-    close(channel[1]);
-    int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, 2);
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    if (settings.asNobody && geteuid() == 0) {
-      if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(126);
-    }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+// The program in `directory`, its standard output and standard error collected.
+ProgramResult RunProgram(const std::string& directory, const RunSettings& settings = {}) {
+  ProgramSettings program;
+  if (settings.asNobody) {
+    program.program = ProgramForNobody();
+    program.asNobody = true;
   }
-  close(channel[1]);
-  if (settings.interruptAfterMs >= 0) {
-    usleep(static_cast<useconds_t>(settings.interruptAfterMs) * 1000);
-    kill(child, SIGINT);
+  StartedProgram started = StartProgram(directory, {}, program);
+  if (settings.interruptWhen) {
+    EXPECT_TRUE(WaitUntil(settings.interruptWhen)) << "the condition for the break key never came";
+    kill(started.pid, SIGINT);
   }
-  ProgramResult result{-1, ""};
-  char chunk[4096];
-  ssize_t n;
-  while ((n = read(channel[0], chunk, sizeof chunk)) > 0) result.output.append(chunk, static_cast<std::size_t>(n));
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return result;
+  return FinishProgram(started);
 }
 
 // The files of a complete run, and the log up to its first line that depends
@@ -168,6 +143,11 @@ void ExpectLogAsInCompleteRun() {
   EXPECT_EQ(log.substr(log.size() >= 2 ? log.size() - 2 : 0), "\r\n") << "the log ends in mid-line";
 }
 
+// The line that says a fallback to the null device.
+std::string Discarded(const char* name, const char* reason) {
+  return std::string("seminar: cannot create ") + name + ": " + reason + "; its text is discarded\n";
+}
+
 struct FaultCase {
   const char* name;
   std::function<void()> prepare;  // in the run's directory
@@ -176,9 +156,11 @@ struct FaultCase {
   int operation;
   std::vector<const char*> complete;
   std::vector<const char*> absent;
+  std::string errors = "";  // standard error: the fallbacks said
+  std::function<void(const ProgramResult&)> alsoCheck = nullptr;  // what this case shows beyond the rest
 };
 
-void RunCase(const FaultCase& c, RunSettings settings = {}) {
+void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
   SCOPED_TRACE(c.name);
   CompleteRun();
   ScratchDirectory scratch;
@@ -190,8 +172,27 @@ void RunCase(const FaultCase& c, RunSettings settings = {}) {
   } else {
     ExpectEndsWithMessage(run, Message(c.status, c.step, c.operation));
   }
+  EXPECT_EQ(run.errors, c.errors);
   ExpectFilesOfEarlierSteps(c.complete, c.absent);
   if (settings.logAsInCompleteRun) ExpectLogAsInCompleteRun();
+  if (c.alsoCheck) c.alsoCheck(run);
+}
+
+// With no table, the two checks that read it through the results channel find
+// no data and write their headings only; the log goes on with the next heading.
+void ExpectTableChecksWithoutData(const ProgramResult&) {
+  std::vector<std::string> log = SplitCrLfLines(ReadWholeFile("probmain.txt"));
+  ASSERT_GE(log.size(), 10u);
+  EXPECT_EQ(log[4], "    n    i         z                 Pn(z)         z                 Pn(z)");
+  EXPECT_EQ(log[5], "");
+  EXPECT_EQ(log[6], " with analytic expression");
+  EXPECT_EQ(log[8].substr(0, 7), " alpha=");
+  EXPECT_EQ(log[9], "");
+}
+
+// The stage that wrote to the null device still ran in full: its last screen line.
+void ExpectPowersAnnounced(const ProgramResult& run) {
+  EXPECT_NE(run.output.find("power is  50  number of terms is        26\r\n"), std::string::npos);
 }
 
 void LinkToFullDisk(const char* name) { fs::create_symlink("/dev/full", name); }
@@ -218,27 +219,32 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
       {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, StepIntegration, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
   };
-  for (const FaultCase& c : cases) RunCase(c, RunSettings{false, -1, true});
+  for (const FaultCase& c : cases) RunCase(c, RunSettings{false, {}, true});
 }
 
 TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   // The writer falls back to the null device, so the reader finds no file.
   const FaultCase cases[] = {
       {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, StepLegendre,
-       OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.res", "No such file or directory"), ExpectTableChecksWithoutData},
       {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, StepLegendre,
-       OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.rez", "No such file or directory"), ExpectPowersAnnounced},
       {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, StepComparison, Reopen,
-       {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.rep", "No such file or directory")},
       {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, StepZonal, OpenRead,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"}},
+       {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"},
+       Discarded("lect0301.res", "No such file or directory")},
       {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, StepIntegration,
-       OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {}},
+       OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {},
+       Discarded("lect0301.rez", "No such file or directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
 }
 
-TEST(MissingInput, StagesThatTheProgramCannotReachWithoutTheFileEndWithError2) {
+TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
   // Readers whose file the program always writes just before them.
   struct LibraryCase {
     const char* name;
@@ -271,11 +277,11 @@ TEST(MissingInput, StagesThatTheProgramCannotReachWithoutTheFileEndWithError2) {
 TEST(ResultNameIsADirectory, TheWriterFallsBackAndAReaderIsDeniedAccess) {
   const FaultCase cases[] = {
       {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, StepLegendre, OpenRead, {"lect0201.res"},
-       {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
       {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, StepLegendre, OpenRead, {"lect0201.rez"},
-       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
+       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
       {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, 0, 0,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
+       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}, Discarded("lect0302.rez", "Is a directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
 }
@@ -285,7 +291,7 @@ bool NobodyCanRun(const char* program) {
   if (geteuid() != 0) return true;
   pid_t child = fork();
   if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) _exit(1);
+    if (!BecomeNobody()) _exit(1);
     _exit(access(program, X_OK) == 0 ? 0 : 1);
   }
   int status = 0;
@@ -300,8 +306,8 @@ const std::string& ProgramForNobody() {
   if (!program.empty()) return program;
   program = SEMINAR_BINARY;
   if (NobodyCanRun(program.c_str())) return program;
-  char folder[] = "/tmp/seminar-program-XXXXXX";
-  if (mkdtemp(folder) == nullptr) return program;
+  std::string folder = TemporaryArea() + "seminar-program-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) return program;
   fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
   std::string copy = std::string(folder) + "/seminar";
@@ -317,15 +323,18 @@ const std::string& ProgramForNobody() {
 
 bool NobodyCanRunTheProgram() { return NobodyCanRun(ProgramForNobody().c_str()); }
 
-TEST(UnwritableDirectory, EveryFileFallsBackAndTheFirstReaderByNameFindsNone) {
+TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
   // Root is not stopped by permission bits: the program runs as nobody.
   if (!NobodyCanRunTheProgram()) GTEST_SKIP() << "the user nobody cannot reach " SEMINAR_BINARY;
   ScratchDirectory scratch;
   fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  ProgramResult run = RunProgram(scratch.path(), RunSettings{true, -1});
+  ProgramResult run = RunProgram(scratch.path(), RunSettings{true, {}});
   EXPECT_EQ(run.status, 2);
   ExpectEndsWithMessage(run, Message(2, StepLegendre, OpenRead));
+  // Each file that the run tried to create before it ended, said in the order of the steps.
+  EXPECT_EQ(run.errors, Discarded("lect0201.res", "Permission denied") + Discarded("probmain.txt", "Permission denied") +
+                            Discarded("lect0201.rez", "Permission denied"));
   // The stage before still ran in full, on the null device.
   EXPECT_NE(run.output.find("power is  50"), std::string::npos);
   EXPECT_TRUE(fs::is_empty(scratch.path()));
@@ -352,7 +361,7 @@ DamagedRun RunWithDamagedInput(const char* name, const std::string& bytes) {
   OpenToNobody(scratch.path());
   PlaceDamagedInput(name, bytes);
   DamagedRun result;
-  result.run = RunProgram(scratch.path(), RunSettings{true, -1});
+  result.run = RunProgram(scratch.path(), RunSettings{true, {}});
   for (int i = 0; i < kFileCount; ++i) result.file[i] = ReadWholeFile(kFiles[i]);
   EXPECT_EQ(ReadWholeFile(name), bytes) << name << " was changed";
   return result;
@@ -438,44 +447,58 @@ TEST_F(DamagedInput, Code26InTheMiddleEndsTheData) {
   EXPECT_EQ(damaged.file[4], JoinCrLf(zonal, 0, (2 + 7) + (2 + 18) + (2 + 48)) + EmptyZonalSeries(5, 13));
 }
 
-TEST_F(DamagedInput, BadTokenIsError106) {
-  std::vector<std::string> zonal = ReferenceLines("lect0301.rez");
-  zonal[4] += "x";  // the coefficient of term 3 of the block of order 2
-  DamagedRun damaged = RunWithDamagedInput("lect0301.rez", JoinCrLf(zonal, 0, zonal.size()));
-  EXPECT_EQ(damaged.run.status, 106);
-  ExpectEndsWithMessage(damaged.run, Message(106, StepIntegration, ReadRealOp));
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
-}
+// A number of a file that a stage reads by name, damaged; the run ends with
+// the error of that number at the stage that reads it, and the files written
+// before it stay as in a complete run.
+struct DamagedNumberCase {
+  const char* name;
+  const char* file;
+  std::function<void(std::vector<std::string>&)> damage;  // on the lines of the complete run's file
+  int status;
+  int step;
+  int operation;
+  int filesBefore;  // the first filesBefore result files are complete and unchanged
+};
 
-TEST_F(DamagedInput, PowerOutsideThePowersTableIsError201) {
-  std::vector<std::string> legendre = ReferenceLines("lect0201.rep");
-  legendre[2].replace(0, 5, "   60");  // term 1 of degree 2: p^60, beyond p^53
-  DamagedRun damaged = RunWithDamagedInput("lect0201.rep", JoinCrLf(legendre, 0, legendre.size()));
-  EXPECT_EQ(damaged.run.status, 201);
-  ExpectEndsWithMessage(damaged.run, Message(201, StepComparison, IndexCheck));
-  for (int i = 0; i < 2; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
-}
-
-TEST_F(DamagedInput, CoefficientWhoseProductOverflowsIsError205) {
-  // Term 1 of power 2 of lect0301.res times the coefficient -1.5 of P_3 is
-  // beyond the largest Real80 (about 1.19e4932).
-  std::vector<std::string> powers = ReferenceLines("lect0301.res");
+// The coefficient of term 1 of power 2 of lect0301.res, 1.1e4932: its
+// product with the coefficient -1.5 of P_3 lies beyond the largest Real80
+// (about 1.19e4932).
+void OverflowingCoefficient(std::vector<std::string>& powers) {
   ASSERT_EQ(powers[6].substr(0, 10), "    0    0");
   char field[64];
   std::snprintf(field, sizeof field, "%45s", "1.1E4932");
   powers[6].replace(10, 45, field);
-  DamagedRun damaged = RunWithDamagedInput("lect0301.res", JoinCrLf(powers, 0, powers.size()));
-  EXPECT_EQ(damaged.run.status, 205);
-  ExpectEndsWithMessage(damaged.run, Message(205, StepZonal, FloatingPoint));
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
+}
+
+TEST_F(DamagedInput, DamagedNumberEndsWithItsError) {
+  const DamagedNumberCase cases[] = {
+      {"a letter after the coefficient of term 3 of order 2", "lect0301.rez",
+       [](std::vector<std::string>& zonal) { zonal[4] += "x"; }, 106, StepIntegration, ReadRealOp, 4},
+      {"p^60 in term 1 of degree 2, beyond p^53", "lect0201.rep",
+       [](std::vector<std::string>& legendre) { legendre[2].replace(0, 5, "   60"); }, 201, StepComparison,
+       IndexCheck, 2},
+      {"a coefficient whose product overflows", "lect0301.res", OverflowingCoefficient, 205, StepZonal,
+       FloatingPoint, 3},
+  };
+  for (const DamagedNumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = ReferenceLines(c.file);
+    c.damage(lines);
+    DamagedRun damaged = RunWithDamagedInput(c.file, JoinCrLf(lines, 0, lines.size()));
+    EXPECT_EQ(damaged.run.status, c.status);
+    ExpectEndsWithMessage(damaged.run, Message(c.status, c.step, c.operation));
+    for (int i = 0; i < c.filesBefore; ++i) EXPECT_TRUE(damaged.file[i] == CompleteRun().file[i]) << kFiles[i];
+  }
 }
 
 TEST(BreakKey, InMidRunEndsWithStatus255AndNoMessage) {
-  // A log that is a FIFO without a reader holds the program at step 5.
+  // A log that is a FIFO without a reader holds the program at step 5; the
+  // key comes once the table of step 3 is complete, long after the handlers.
   CompleteRun();
   ScratchDirectory scratch;
   ASSERT_EQ(mkfifo("probmain.txt", 0666), 0);
-  ProgramResult run = RunProgram(scratch.path(), RunSettings{false, 500});
+  auto tableComplete = [] { return ReadWholeFile("lect0201.res") == ReferenceFile("lect0201.res"); };
+  ProgramResult run = RunProgram(scratch.path(), RunSettings{false, tableComplete});
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.output, "");
   ExpectFilesOfEarlierSteps({"lect0201.res"}, {"lect0201.rez", "lect0201.rep", "lect0301.res"});

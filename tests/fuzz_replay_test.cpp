@@ -56,9 +56,9 @@ std::vector<fs::path> CorpusFiles(const char* target) {
   return files;
 }
 
-class FuzzCorpus : public ::testing::TestWithParam<fuzzing::TargetEntry> {};
+class Corpus : public ::testing::TestWithParam<fuzzing::TargetEntry> {};
 
-TEST_P(FuzzCorpus, EveryFileEndsNormallyOrByItsRuntimeError) {
+TEST_P(Corpus, EndsNormallyOrByItsRuntimeError) {
   const fuzzing::TargetEntry& entry = GetParam();
   std::vector<fs::path> files = CorpusFiles(entry.name);
   ASSERT_FALSE(files.empty()) << "no corpus for " << entry.name;
@@ -90,9 +90,9 @@ TEST_P(FuzzCorpus, EveryFileEndsNormallyOrByItsRuntimeError) {
   close(nowhere);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, ::testing::ValuesIn(fuzzing::Targets),
-                         [](const ::testing::TestParamInfo<fuzzing::TargetEntry>& info) {
-                           return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Fuzz, Corpus, ::testing::ValuesIn(fuzzing::Targets),
+                         [](const ::testing::TestParamInfo<fuzzing::TargetEntry>& target) {
+                           return std::string(target.param.name);
                          });
 
 }  // namespace

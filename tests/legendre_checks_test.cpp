@@ -12,12 +12,11 @@
 #include "legendre/coefficient_table.h"
 #include "legendre/generating_function_checks.h"
 #include "legendre/table_evaluation_check.h"
+#include "support/log_capture.h"
 #include "support/test_support.h"
 #include "textio/channel.h"
 
 namespace {
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 void WriteRealTable() {
   OpenResultFile("lect0201.res");
@@ -30,21 +29,6 @@ void UseTableText(const std::string& text) {
   OpenResultFile("lect0201.res");
   CloseResultFile();
   WriteWholeFile("lect0201.res", text);
-}
-
-struct CheckOutput {
-  std::vector<std::string> log;
-  std::vector<std::string> screen;
-  int fatal;
-};
-
-// Runs a check with the log open; the log is read back also after a fatal error.
-CheckOutput RunWithLog(const std::function<void()>& check) {
-  ScreenCapture capture;
-  OpenLogFile("probmain.txt");
-  int fatal = FatalNumberOf(check);
-  if (fatal == 0) CloseLogFile();
-  return {SplitCrLfLines(ReadWholeFile("probmain.txt")), SplitCrLfLines(capture.Text()), fatal};
 }
 
 Real80 Field(const std::string& line, std::size_t from, std::size_t width) {

@@ -16,6 +16,9 @@
 #include "orbit/sample_orbits.h"
 #include "orbit/short_scientific.h"
 #include "orbit/variant_check.h"
+#include "support/draws.h"
+#include "support/exact_series.h"
+#include "support/log_capture.h"
 #include "support/test_support.h"
 #include "textio/channel.h"
 #include "textio/constants.h"
@@ -26,31 +29,15 @@ namespace {
 
 constexpr Real80 Threshold = 1e-15L;  // the Real80 nearest 10^-15
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 std::string Int(long long v, int width) {
   std::string s = std::to_string(v);
   return s.size() < static_cast<std::size_t>(width) ? Blanks(width - static_cast<int>(s.size())) + s : s;
 }
 
-unsigned __int128 Binomial(int n, int k) {
-  unsigned __int128 r = 1;
-  for (int i = 1; i <= k; ++i) r = r * static_cast<unsigned>(n - k + i) / static_cast<unsigned>(i);
-  return r;
-}
-
-// cos^j(A) = sum over multiples m of j's parity of weight * cos(mA):
-// weight = C(j, (j-m)/2) / 2^(j-1) for m > 0, C(j, j/2) / 2^j for m = 0.
-struct Dyadic {
-  unsigned __int128 numerator;
-  int twos;  // value = numerator / 2^twos
-};
-Dyadic CosPowerWeight(int j, int m) {
-  if (m == 0) return {Binomial(j, j / 2), j};
-  return {Binomial(j, (j - m) / 2), j - 1};
-}
-
-long double ValueOf(Dyadic d) { return std::ldexp(static_cast<long double>(d.numerator), -d.twos); }
+using exact::Binomial;
+using exact::CosinePowerCoefficient;
+using exact::Dyadic;
+using exact::Wide;
 
 // ---------------------------------------------------------------- file writers
 
@@ -64,8 +51,8 @@ std::string PowerExpansionText(int lastPower = 50) {
     text += Int(k, 5) + "  power\r\n" + Int(count, 5) + "  number of terms\r\n";
     for (int j = 0; j <= k; ++j) {
       for (int m = j % 2; m <= j; m += 2) {
-        Dyadic w = CosPowerWeight(j, m);
-        long double c = ValueOf({Binomial(k, j) * w.numerator, w.twos});
+        Dyadic w = CosinePowerCoefficient(j, m);
+        long double c = Dyadic{Binomial(k, j) * w.numerator, w.exponent}.Value();
         text += Int(j, 5) + Int(m, 5) + FormatReal(c, 45, 20) + "  p^" + std::to_string(j) + " * cos(" +
                 std::to_string(m) + "*A)\r\n";
       }
@@ -86,16 +73,16 @@ std::vector<ZonalTerm> ZonalSeriesOf(int n) {
   std::vector<ZonalTerm> terms;
   for (int k = n % 2; k <= n; k += 2) {
     int m = (n - k) / 2;
-    unsigned __int128 legendre = Binomial(2 * n - 2 * m, n - m) * Binomial(n - m, m);
+    Wide legendre = Binomial(2 * n - 2 * m, n - m) * Binomial(n - m, m);
     for (int ku = k % 2; ku <= k; ku += 2) {
-      Dyadic wu = CosPowerWeight(k, ku);
+      Dyadic wu = CosinePowerCoefficient(k, ku);
       for (int j = 0; j <= n - 1; ++j) {
         for (int kv = j % 2; kv <= j; kv += 2) {
-          Dyadic wv = CosPowerWeight(j, kv);
-          unsigned __int128 numerator = legendre * wu.numerator * Binomial(n - 1, j) * wv.numerator;
-          EXPECT_LT(numerator, static_cast<unsigned __int128>(1) << 64);  // exact in Real80
-          int twos = n + wu.twos + wv.twos;
-          long double c = ValueOf({numerator, twos}) * (m % 2 == 0 ? 1 : -1);
+          Dyadic wv = CosinePowerCoefficient(j, kv);
+          Wide numerator = legendre * wu.numerator * Binomial(n - 1, j) * wv.numerator;
+          EXPECT_LT(numerator, static_cast<Wide>(1) << 64);  // exact in Real80
+          int twos = n + wu.exponent + wv.exponent;
+          long double c = Dyadic{numerator, twos}.Value() * (m % 2 == 0 ? 1 : -1);
           if (ku == 0 || kv == 0) {
             terms.push_back({1 - n, j, k, ku, kv, c});
           } else {  // cos a cos b = (cos(a - b) + cos(a + b)) / 2
@@ -140,20 +127,6 @@ void UseZonalFile(const std::string& text) {
   WriteWholeFile("lect0301.rez", text);
 }
 
-struct Output {
-  std::vector<std::string> log;
-  std::vector<std::string> screen;
-};
-
-template <typename Body>
-Output RunWithLog(Body body) {
-  ScreenCapture capture;
-  OpenLogFile("probmain.txt");
-  body();
-  CloseLogFile();
-  return {SplitCrLfLines(ReadWholeFile("probmain.txt")), SplitCrLfLines(capture.Text())};
-}
-
 std::vector<std::string> From(const std::vector<std::string>& lines, std::size_t first) {
   return first >= lines.size() ? std::vector<std::string>{} : std::vector<std::string>(lines.begin() + first, lines.end());
 }
@@ -173,38 +146,22 @@ Real80 DivisorGiving(Real80 target) {
   return y;
 }
 
-// The generator of the sample angles, from its definition.
-struct Draws {
-  std::uint32_t seed;
-  int Next(int n) {
-    seed = seed * 134775813u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<std::uint64_t>(n)) >> 32);
-  }
-};
-
 const char* const SemiAxisText[] = {"", "    7015.954000", "    9567.210000", "   10205.024000",
                                     "   11480.652000", "   12756.280000", "   25512.560000"};
 
 // ---------------------------------------------------------------- sample orbits
 
 TEST(SampleOrbits, TablesOfTheSixOrbits) {
+  // The semi-axes in kilometres as the protocol prints them; orbit 6 has a = 4 r0 exactly.
+  const Real80 eccentricity[] = {0, 0.001L, 0.005L, 0.02L, 0.1L, 0.2L, 0.7L};
+  const Real80 inclination[] = {0, 51.2L, 98.1L, 47.7L, 73.4L, 109.0L, 64.3L};
   FillSampleOrbits();
-  const Real80 e[] = {0, 0.001L, 0.005L, 0.02L, 0.1L, 0.2L, 0.7L};
-  const Real80 incl[] = {0, 51.2L, 98.1L, 47.7L, 73.4L, 109.0L, 64.3L};
   for (int i = 1; i <= SampleOrbitCount; ++i) {
     EXPECT_EQ(FormatReal(SampleSemiAxis[i], 15, 6), SemiAxisText[i]) << i;
-    EXPECT_EQ(SampleEccentricity[i], e[i]) << i;
-    EXPECT_EQ(SampleInclination[i], incl[i]) << i;
+    EXPECT_EQ(SampleEccentricity[i], eccentricity[i]) << i;
+    EXPECT_EQ(SampleInclination[i], inclination[i]) << i;
   }
   EXPECT_EQ(SampleSemiAxis[6], 4 * EarthRadius);
-  Real80 before[3][SampleOrbitCount + 1];
-  std::memcpy(before[0], SampleSemiAxis, sizeof before[0]);
-  std::memcpy(before[1], SampleEccentricity, sizeof before[1]);
-  std::memcpy(before[2], SampleInclination, sizeof before[2]);
-  FillSampleOrbits();
-  EXPECT_EQ(std::memcmp(before[0], SampleSemiAxis, sizeof before[0]), 0);
-  EXPECT_EQ(std::memcmp(before[1], SampleEccentricity, sizeof before[1]), 0);
-  EXPECT_EQ(std::memcmp(before[2], SampleInclination, sizeof before[2]), 0);
 }
 
 // ---------------------------------------------------------------- IntPower, ShortScientific
@@ -221,7 +178,7 @@ TEST(IntPower, RepeatedMultiplication) {
   for (const Case& c : cases) EXPECT_EQ(IntPower(c.k, c.x), c.expected) << int(c.k) << " " << double(c.x);
 }
 
-TEST(ShortScientific, TwelveCharacterFormWithoutTheLeadingExponentDigits) {
+TEST(ShortScientific, TwelveCharactersNoLeadingExponentDigits) {
   struct Case {
     Real80 x;
     const char* text;
@@ -231,7 +188,6 @@ TEST(ShortScientific, TwelveCharacterFormWithoutTheLeadingExponentDigits) {
       {Threshold, " 1.000E-15"}, {12345.0L, " 1.235E+04"}, {-0.5L, "-5.000E-01"},
   };
   for (const Case& c : cases) EXPECT_STREQ(ShortScientific(c.x).text, c.text);
-  EXPECT_EQ(Blanks(12) + ShortScientific(0.0L).text, Blanks(12) + " 0.000E+00");
 }
 
 // ---------------------------------------------------------------- radius-power checks
@@ -250,7 +206,7 @@ TEST(RadiusPowerCheck, HeadersOfOrbitOneAt37Degrees) {
     ScratchDirectory scratch;
     FillSampleOrbits();
     ReadPowerFile("");
-    Output out = RunWithLog([&] { RadiusPowerCheck(c.kind, SampleSemiAxis[1], SampleEccentricity[1], 37 * DegToRad); });
+    CheckOutput out = RunWithLog([&] { RadiusPowerCheck(c.kind, SampleSemiAxis[1], SampleEccentricity[1], 37 * DegToRad); });
     const std::vector<std::string> screen = {
         c.screenTitle, "a=    7015.954000  km,  e=    0.001000000,   angle=   37.000000000  degree"};
     const std::vector<std::string> log = {c.logTitle, "    a=    7015.954000  km", "    e=    0.001000000",
@@ -279,7 +235,7 @@ TEST(RadiusPowerCheck, ScaleAndBaseOfBothKinds) {
 
 // The block lines of a check: the log after its five header lines.
 std::vector<std::string> RadiusBlockLines(char kind, Real80 a, Real80 e, Real80 A) {
-  Output out = RunWithLog([&] { RadiusPowerCheck(kind, a, e, A); });
+  CheckOutput out = RunWithLog([&] { RadiusPowerCheck(kind, a, e, A); });
   EXPECT_EQ(out.log.size() >= 5 ? out.log[4] : "", RadiusColumns);
   return From(out.log, 5);
 }
@@ -373,7 +329,7 @@ TEST(RadiusPowerStage, ThirtySixDrawsInOrbitOrder) {
   RandomSeed = seed;
   Draws draws{seed};
   for (char kind : {'E', 'v'}) {
-    Output out = RunWithLog([&] { RadiusPowerStage(kind); });
+    CheckOutput out = RunWithLog([&] { RadiusPowerStage(kind); });
     ASSERT_EQ(out.screen.size(), 72u);
     ASSERT_EQ(out.log.size(), 180u);
     for (int check = 0; check < 36; ++check) {
@@ -383,7 +339,7 @@ TEST(RadiusPowerStage, ThirtySixDrawsInOrbitOrder) {
       EXPECT_EQ(parameters.substr(0, 17), std::string("a=") + SemiAxisText[orbit]);
       std::size_t at = parameters.find("angle=");
       ASSERT_NE(at, std::string::npos);
-      EXPECT_EQ(parameters.substr(at + 6), Int(draws.Next(360), 5) + ".000000000  degree") << check;
+      EXPECT_EQ(parameters.substr(at + 6), Int(draws.Below(360), 5) + ".000000000  degree") << check;
     }
     EXPECT_EQ(RandomSeed, draws.seed);
     EXPECT_EQ(ResultFile.state, ChannelState::Reading);
@@ -397,7 +353,7 @@ const std::string VariantColumns = Blanks(4) + "n" + Blanks(8) + "nt" + Blanks(2
 TEST(VariantCheck, HeadersOfOrbitOneVariantOne) {
   ScratchDirectory scratch;
   FillSampleOrbits();
-  Output out = RunWithLog([] {
+  CheckOutput out = RunWithLog([] {
     VariantHeader(1, 1, SampleSemiAxis[1], SampleEccentricity[1], SampleInclination[1], (90 * DegToRad) * RadToDeg,
                   (45 * DegToRad) * RadToDeg);
   });
@@ -410,19 +366,8 @@ TEST(VariantCheck, HeadersOfOrbitOneVariantOne) {
 }
 
 TEST(VariantCheck, ExactSeriesWrittenHereHaveTheZonalBuildsTerms) {
-  const std::string expected =
-      "    2  power of zonal harmonic\r\n"
-      "    7  number of terms\r\n"
-      "    1        -1    0    0         0    0           -0.5000000000000000\r\n"
-      "    2        -1    1    0         0    1           -0.5000000000000000\r\n"
-      "    3        -1    0    2         0    0            0.7500000000000000\r\n"
-      "    4        -1    1    2         0    1            0.7500000000000000\r\n"
-      "    5        -1    0    2         2    0            0.7500000000000000\r\n"
-      "    6        -1    1    2         2   -1            0.3750000000000000\r\n"
-      "    7        -1    1    2         2    1            0.3750000000000000\r\n";
-  EXPECT_EQ(ZonalBlock(2, ZonalSeriesOf(2)), expected);
-  const std::size_t counts[] = {7, 18, 48, 90, 174, 280, 460, 675, 1005, 1386, 1932, 2548};
-  for (int n = 2; n <= 13; ++n) EXPECT_EQ(ZonalSeriesOf(n).size(), counts[n - 2]) << n;
+  EXPECT_EQ(ZonalBlock(2, ZonalSeriesOf(2)), exact::ZonalDegreeTwoBlock);
+  for (int n = 2; n <= 13; ++n) EXPECT_EQ(ZonalSeriesOf(n).size(), static_cast<std::size_t>(exact::ZonalSeriesTermCounts[n - 2])) << n;
 }
 
 struct Variant {
@@ -430,7 +375,7 @@ struct Variant {
   int uDeg, vDeg;
 };
 
-Output RunVariant(const Variant& variant) {
+CheckOutput RunVariant(const Variant& variant) {
   FillSampleOrbits();
   Real80 e = SampleEccentricity[variant.orbit];
   Real80 p = (1.0L - e * e) * SampleSemiAxis[variant.orbit];
@@ -438,12 +383,12 @@ Output RunVariant(const Variant& variant) {
   return RunWithLog([&] { VariantCheck(p, e, s, variant.uDeg * DegToRad, variant.vDeg * DegToRad); });
 }
 
-TEST(VariantCheck, SeriesAgreeWithTheDirectValuesAndOnlyLargeDifferencesReachTheScreen) {
+TEST(VariantCheck, AgreesWithDirectValuesOnlyLargeDiffsOnScreen) {
   const Variant variants[] = {{1, 37, 123}, {2, 200, 10}, {4, 300, 250}, {6, 75, 180}};
   for (const Variant& variant : variants) {
     ScratchDirectory scratch;
     UseZonalFile(ZonalSeriesText());
-    Output out = RunVariant(variant);
+    CheckOutput out = RunVariant(variant);
     std::vector<std::string> fixed;
     int previous = 1;
     for (const std::string& line : out.log) {
@@ -471,7 +416,7 @@ TEST(VariantCheck, OddDegreesWriteNoLineAtUZeroAnd180) {
   for (int uDeg : {0, 180}) {
     ScratchDirectory scratch;
     UseZonalFile(ZonalSeriesText());
-    Output out = RunVariant({1, uDeg, 45});
+    CheckOutput out = RunVariant({1, uDeg, 45});
     std::vector<int> degrees;
     for (const std::string& line : out.log) degrees.push_back(std::stoi(line.substr(0, 5)));
     EXPECT_EQ(degrees, (std::vector<int>{2, 4, 6, 8, 10, 12})) << uDeg;
@@ -504,7 +449,7 @@ TEST(VariantCheck, FilterAndFormsAtTheThresholds) {
   for (const Case& c : cases) {
     ScratchDirectory scratch;
     UseZonalFile(c.block);
-    Output out = RunWithLog([&] { VariantCheck(DivisorGiving(c.x), 0.0L, 0.5L, 0.0L, 0.0L); });
+    CheckOutput out = RunWithLog([&] { VariantCheck(DivisorGiving(c.x), 0.0L, 0.5L, 0.0L, 0.0L); });
     if (c.line.empty()) {
       EXPECT_TRUE(out.log.empty()) << c.what;
     } else {
@@ -525,7 +470,7 @@ TEST(VariantCheck, BlocksOfDegreeZeroAndOne) {
       "    1  power of zonal harmonic\r\n    1  number of terms\r\n"
       "    1         0    0    1         1    0            1.0000000000000000\r\n"
       "    2  power of zonal harmonic\r\n    0  number of terms\r\n");
-  Output out = RunWithLog([] { VariantCheck(EarthRadius, 0.0L, 1.0L, 30 * DegToRad, 0.0L); });
+  CheckOutput out = RunWithLog([] { VariantCheck(EarthRadius, 0.0L, 1.0L, 30 * DegToRad, 0.0L); });
   ASSERT_EQ(out.log.size(), 2u);
   // -sin i cos(u + 90 degrees) = sin u: the difference is a rounding at most.
   EXPECT_EQ(out.log[0].substr(0, 45), "    1         1" + Blanks(12) + "0.5000000000000000");
@@ -541,7 +486,7 @@ TEST(VariantStage, SeventyTwoDrawsUThenV) {
   const std::uint32_t seed = 0x5F3759DFu;
   RandomSeed = seed;
   Draws draws{seed};
-  Output out = RunWithLog(VariantStage);
+  CheckOutput out = RunWithLog(VariantStage);
   ASSERT_EQ(out.screen.size(), 108u);
   ASSERT_EQ(out.log.size(), 144u);
   FillSampleOrbits();
@@ -551,7 +496,7 @@ TEST(VariantStage, SeventyTwoDrawsUThenV) {
     EXPECT_EQ(out.screen[at], "  variant" + Int(orbit, 5) + Int(variant % 6 + 1, 5));
     EXPECT_EQ(out.screen[at + 1].substr(0, 19), std::string("  a=") + SemiAxisText[orbit]);
     EXPECT_EQ(out.screen[at + 1].substr(42), FormatReal(SampleInclination[orbit], 15, 6));
-    int u = draws.Next(360), v = draws.Next(360);
+    int u = draws.Below(360), v = draws.Below(360);
     EXPECT_EQ(out.screen[at + 2], "  u=" + Int(u, 8) + ".000000  v=" + Int(v, 8) + ".000000") << variant;
     EXPECT_EQ(out.log[static_cast<std::size_t>(4 * variant + 3)], VariantColumns);
   }

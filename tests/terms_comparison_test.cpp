@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/draws.h"
 #include "support/test_support.h"
 #include "terms/series_comparison.h"
 #include "terms_test_support.h"
@@ -27,16 +28,6 @@ const char* const HeaderLines[] = {
     " P_n(z/r)=P_n(-sin(i)*cos(u~))=",
     "        =sum_k=0((sum_j=0(-sini)^j)*cos(k*u~))",
     " but the second by right calculations",
-};
-
-// The generator as its definition gives it: seed' = seed * 134775813 + 1,
-// result = seed' * n / 2^32.
-struct Generator {
-  std::uint32_t seed;
-  std::uint16_t Below(std::uint16_t n) {
-    seed = seed * 134775813u + 1u;
-    return static_cast<std::uint16_t>((static_cast<std::uint64_t>(seed) * n) >> 32);
-  }
 };
 
 // P_n(cos t) = sum over k of a_k a_(n-k) cos((n - 2k) t), a_k = C(2k,k)/4^k:
@@ -126,7 +117,7 @@ class SeriesComparison : public ::testing::Test {
 
 TEST_F(SeriesComparison, FiveSamplesForAChosenSeed) {
   const std::uint32_t seed = 0x5EED1234u;
-  Generator generator{seed};
+  Draws generator{seed};
   int iDeg[5], uDeg[5];
   for (int s = 0; s < 5; ++s) {
     iDeg[s] = generator.Below(150);

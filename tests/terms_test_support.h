@@ -1,6 +1,6 @@
 // Test helpers of the term algebra: the files of expansions parsed by the
-// test's own reader, the exact expansions in integers over powers of two,
-// and bounds for the rounding of a printed coefficient.
+// test's own reader, the exact expansions built from the shared exact
+// coefficients, and bounds for the rounding of a printed coefficient.
 #pragma once
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "legendre/coefficient_table.h"
+#include "support/exact_series.h"
 #include "support/test_support.h"
 #include "terms/legendre_of_pcosa.h"
 #include "terms/power_expansions.h"
@@ -16,7 +17,11 @@
 
 namespace terms_test {
 
-using Wide = __int128;
+using exact::Binomial;
+using exact::CosinePowerCoefficient;
+using exact::Dyadic;
+using exact::LegendreCoefficient;
+using exact::Wide;
 
 // ---- the files, read by the test itself ------------------------------------
 
@@ -84,38 +89,6 @@ inline bool IsCoefficientField(const std::string& field) {
   if (field.size() != 45) return false;
   std::size_t point = field.find('.');
   return point != std::string::npos && field.size() - point - 1 == 18 && field[0] == ' ';
-}
-
-// ---- exact arithmetic ------------------------------------------------------
-
-inline Wide Binomial(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  Wide c = 1;
-  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
-  return c;
-}
-
-// A dyadic rational numerator / 2^exponent.
-struct Dyadic {
-  Wide numerator;
-  int exponent;
-  long double Value() const { return std::ldexp(static_cast<long double>(numerator), -exponent); }
-};
-
-// cos^j A = sum over k of j's parity of q(j,k) cos kA:
-// q = C(j, (j-k)/2) / 2^(j-1) for k > 0, C(j, j/2) / 2^j for k = 0.
-inline Dyadic CosinePowerCoefficient(int j, int k) {
-  if (j == 0) return Dyadic{1, 0};
-  Wide c = Binomial(j, (j - k) / 2);
-  return k == 0 ? Dyadic{c, j} : Dyadic{c, j - 1};
-}
-
-// P_n(z) = 2^-n sum over m of (-1)^m C(n,m) C(2n-2m, n) z^(n-2m).
-inline Dyadic LegendreCoefficient(int n, int i) {
-  if (i < 0 || i > n || (n - i) % 2 != 0) return Dyadic{0, n};
-  int m = (n - i) / 2;
-  Wide c = Binomial(n, m) * Binomial(2 * n - 2 * m, n);
-  return Dyadic{m % 2 == 0 ? c : -c, n};
 }
 
 // ---- rounding of printed and read values -----------------------------------

@@ -2,6 +2,7 @@
 // the notation, the scaling by powers of ten, and the cut at the last digit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,9 +22,9 @@ struct FormatCase {
 
 std::string Expected(const FormatCase& c) { return std::string(static_cast<std::size_t>(c.blanks), ' ') + c.characters; }
 
-class WorkedExamples : public ::testing::TestWithParam<FormatCase> {};
+class WorkedExample : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(WorkedExamples, TextHasItsBlanksAndCharacters) {
+TEST_P(WorkedExample, BlanksAndCharacters) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(FormatReal(c.value, c.width, c.decimals), Expected(c)) << c.label;
 }
@@ -70,7 +71,27 @@ const FormatCase kWorkedExamples[] = {
     {"large negative", -123456789012.5L, 25, 3, 8, "-123456789012.500"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Notation, WorkedExamples, ::testing::ValuesIn(kWorkedExamples));
+// The case's label as a test name: letters and digits kept, each word capitalised.
+std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = info.param.label; *c != '\0'; ++c) {
+    const unsigned char ch = static_cast<unsigned char>(*c);
+    if (std::isalnum(ch) == 0) {
+      if (*c == '-') name += "Minus";
+      if (*c == '.') name += "Point";
+      if (*c == '/') name += "Over";
+      if (*c == '^') name += "Pow";
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(ch)) : *c;
+    wordStart = false;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Format, WorkedExample, ::testing::ValuesIn(kWorkedExamples), CaseName);
 
 TEST(ScaleByPowerOfTen, ExactUpTo27AndRoundedBeyond) {
   Real80 p = 1.0L;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/exact_series.h"
 #include "support/test_support.h"
 #include "terms/term_list.h"
 #include "textio/channel.h"
@@ -269,7 +270,7 @@ TEST_F(ZonalBlocks, ReadTermFileFillsIndexAndList) {
   }
 }
 
-TEST_F(ZonalBlocks, ReadTermFileCountsLinesPastTheCapacityWithoutStoringThem) {
+TEST_F(ZonalBlocks, ReadTermFileCountsButDropsLinesPastCapacity) {
   ScratchDirectory scratch;
   std::string text = BlockHeader(1, "  power", 4999);
   for (int k = 1; k <= 4999; ++k) text += TermLine(0, 0, 1.0L);
@@ -331,16 +332,7 @@ std::string EmptyBlock(int n) {
   return text;
 }
 
-const char* const DegreeTwoBlock =
-    "    2  power of zonal harmonic\r\n"
-    "    7  number of terms\r\n"
-    "    1        -1    0    0         0    0           -0.5000000000000000\r\n"
-    "    2        -1    1    0         0    1           -0.5000000000000000\r\n"
-    "    3        -1    0    2         0    0            0.7500000000000000\r\n"
-    "    4        -1    1    2         0    1            0.7500000000000000\r\n"
-    "    5        -1    0    2         2    0            0.7500000000000000\r\n"
-    "    6        -1    1    2         2   -1            0.3750000000000000\r\n"
-    "    7        -1    1    2         2    1            0.3750000000000000\r\n";
+const std::string DegreeTwoBlock = exact::ZonalDegreeTwoBlock;
 
 TEST(ZonalStageOnShortFiles, MissingDegreesGiveEmptyProducts) {
   const StageRun run = RunZonalStageOn(ReadWholeFile(DataFile("short.rep")), ReadWholeFile(DataFile("short.res")));
@@ -384,7 +376,7 @@ struct FatalFileCase {
   std::string powers;
 };
 
-TEST(ZonalStageOnShortFiles, OversizeOrUnstoredBlockEndsWith201KeepingWhatWasWritten) {
+TEST(ZonalStageOnShortFiles, OversizeOrUnstoredBlockEndsWith201) {
   const std::string shortRep = ReadWholeFile(DataFile("short.rep"));
   const std::string shortRes = ReadWholeFile(DataFile("short.res"));
   // Degree 3 of the Legendre file with 3501 terms.
@@ -427,7 +419,7 @@ class ZonalPipeline : public ::testing::Test {
 
 zonal_inputs::StageOutputs* ZonalPipeline::outputs = nullptr;
 
-const int ProductSizes[] = {7, 18, 48, 90, 174, 280, 460, 675, 1005, 1386, 1932, 2548};
+const auto& ProductSizes = exact::ZonalSeriesTermCounts;
 
 TEST_F(ZonalPipeline, SummaryLinesOnScreenAndLog) {
   const std::vector<std::string> screen = SplitCrLfLines(outputs->zonalScreen);

@@ -7,33 +7,17 @@
 #include <cstdio>
 #include <string>
 
+#include "support/exact_series.h"
 #include "support/test_support.h"
 #include "textio/format.h"
 #include "textio/real80.h"
 
 namespace zonal_inputs {
 
-// C(n, k) for n up to 100; exact while it stays below 2^64.
-inline Real80 Binomial(int n, int k) {
-  if (k < 0 || k > n) return 0.0L;
-  Real80 c = 1.0L;
-  for (int j = 1; j <= k; ++j) c = c * static_cast<Real80>(n - k + j) / static_cast<Real80>(j);
-  return c;
-}
-
-// cos^i A = 2^-i sum_t C(i, t) cos((i - 2t) A): the coefficient of cos(kA).
-inline Real80 CosPowerCoefficient(int i, int k) {
-  Real80 c = Binomial(i, (i - k) / 2);
-  if (k > 0) c = c * 2.0L;
-  return std::ldexp(c, -i);
-}
-
-// The coefficient of z^i in P_n(z), i = n - 2m: (-1)^m C(n, m) C(2n - 2m, n) / 2^n.
-inline Real80 LegendreCoefficient(int n, int i) {
-  const int m = (n - i) / 2;
-  Real80 c = std::ldexp(Binomial(n, m) * Binomial(2 * n - 2 * m, n), -n);
-  return m % 2 == 0 ? c : -c;
-}
+// The exact coefficients, each rounded once to Real80 (exact while below 2^64).
+inline Real80 Binomial(int n, int k) { return static_cast<Real80>(exact::Binomial(n, k)); }
+inline Real80 CosPowerCoefficient(int i, int k) { return exact::CosinePowerCoefficient(i, k).Value(); }
+inline Real80 LegendreCoefficient(int n, int i) { return exact::LegendreCoefficient(n, i).Value(); }
 
 inline std::string Integer(long value, int width) {
   char text[32];

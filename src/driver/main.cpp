@@ -1,4 +1,5 @@
-// The program seminar: no command line, one run of the pipeline.
-#include "driver/pipeline.h"
+// The program seminar: its command line read, then one run of the pipeline
+// (or the usage, the version, or the refusal of a misuse).
+#include "driver/command_line.h"
 
-int main() { return RunSeminar(); }
+int main(int argc, char** argv) { return SeminarProgram(argc, argv); }

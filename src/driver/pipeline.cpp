@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "driver/directory_lock.h"
 #include "integration/integration_stage.h"
 #include "legendre/coefficient_table.h"
 #include "legendre/generating_function_checks.h"
@@ -145,7 +146,10 @@ void SeminarPipeline(const PipelineOptions& options) {
 }
 
 int RunSeminar(const PipelineOptions& options) {
+  // The handlers come first, so the break key also ends a run that waits
+  // for the directory; the lock comes before the first file is opened.
   InstallFaultHandlers();
+  int directoryLock = LockCurrentDirectory();
   EnableFloatingPointTraps();
   int status = 0;
   try {
@@ -155,5 +159,6 @@ int RunSeminar(const PipelineOptions& options) {
     status = signal.number;
   }
   DisableFloatingPointTraps();
+  UnlockDirectory(directoryLock);
   return status;
 }

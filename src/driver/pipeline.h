@@ -23,6 +23,7 @@ struct PipelineOptions {
 // as a FatalErrorSignal.
 void SeminarPipeline(const PipelineOptions& options = {});
 
-// The program: handlers, traps, the pipeline; returns the exit status
-// (0, or the error number after its message on the screen).
+// The program: handlers, the lock of the current directory, traps, the
+// pipeline; returns the exit status (0, or the error number after its
+// message on the screen).
 int RunSeminar(const PipelineOptions& options = {});

@@ -4,6 +4,7 @@
 #include "textio/channel.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,8 +96,10 @@ void OpenNullDevice(TextChannel& channel, ChannelState state) {
   if (state == ChannelState::Reading) channel.atEnd = true;
 }
 
-// Opens for writing; returns the error number of a failure, 0 on success.
-int TryOpenForWriting(TextChannel& channel, const char* name) {
+// Opens for writing; returns the error number of a failure, 0 on success,
+// and in platformError the platform's cause of a failure.
+int TryOpenForWriting(TextChannel& channel, const char* name, int& platformError) {
+  platformError = ENOENT;  // the platform's word for an empty name
   if (channel.state != ChannelState::Closed) CloseChannel(channel);
   AttachName(channel, name);
   if (name[0] == 0) return ChannelWithoutName;
@@ -106,7 +109,10 @@ int TryOpenForWriting(TextChannel& channel, const char* name) {
     return 0;
   }
   int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return OpenErrorNumber(errno, false);
+  if (fd < 0) {
+    platformError = errno;
+    return OpenErrorNumber(platformError, false);
+  }
   struct stat info;
   bool device = fstat(fd, &info) == 0 && !S_ISREG(info.st_mode);
   channel.fd = fd;
@@ -205,7 +211,8 @@ TextChannel::~TextChannel() {
 }
 
 void OpenForWriting(TextChannel& channel, const char* name) {
-  int error = TryOpenForWriting(Ready(channel), name);
+  int platformError = 0;
+  int error = TryOpenForWriting(Ready(channel), name, platformError);
   if (error != 0) FatalError(error, OpOpenForWriting);
 }
 
@@ -266,8 +273,29 @@ void CloseChannel(TextChannel& channel) {
 
 namespace {
 
+// The fallback keeps the run going, so the user is told on standard error
+// which text is lost and why: "seminar: cannot create NAME: REASON; its text
+// is discarded". Screen, files and exit status are the same as without it.
+void SayDiscarded(const char* name, int platformError) {
+  char line[ChannelNameCapacity + 160];
+  int length = std::snprintf(line, sizeof line, "seminar: cannot create %s: %s; its text is discarded\n", name,
+                             std::strerror(platformError));
+  if (length <= 0) return;
+  std::size_t size = static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1;
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(2, line + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
 void OpenWithFallback(TextChannel& channel, const char* name) {
-  if (TryOpenForWriting(channel, name) != 0) OpenNullDevice(channel, ChannelState::Writing);
+  int platformError = 0;
+  if (TryOpenForWriting(channel, name, platformError) == 0) return;
+  SayDiscarded(channel.name, platformError);
+  OpenNullDevice(channel, ChannelState::Writing);
 }
 
 }  // namespace

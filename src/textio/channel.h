@@ -44,7 +44,8 @@ void OpenForReading(TextChannel& channel, const char* name);
 void ReopenForReading(TextChannel& channel);
 void CloseChannel(TextChannel& channel);
 
-// OpenForWriting with the fallback to the null device "NUL".
+// OpenForWriting with the fallback to the null device "NUL", which is said
+// in one line on standard error.
 void OpenLogFile(const char* name);
 void OpenResultFile(const char* name);
 void CloseLogFile();

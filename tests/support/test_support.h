@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,40 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 std::vector<std::string> SplitCrLfLines(const std::string& text);
 bool FileExists(const std::string& path);
 
-// Runs the real program in a directory; returns its exit status and its
-// standard output.
-struct ProgramRun {
-  int status;
-  std::string output;
+// The folder for temporary files, with a final "/": $TMPDIR, or else the
+// test framework's own.
+std::string TemporaryArea();
+// A directory made afresh there from a prefix such as "seminar-test".
+std::string MakeTemporaryDirectory(const char* prefix);
+
+// A run of the real program with arguments, started in a directory; its
+// standard output and standard error go to files outside that directory.
+// With a program path the run uses that copy of the program; asNobody runs it
+// as the user nobody, so that permission bits apply also when the tests run
+// as root.
+// In a child process run as root: drops to the user nobody; false when that fails.
+bool BecomeNobody();
+struct ProgramSettings {
+  std::string program;  // empty: the program of this build
+  bool asNobody = false;
 };
-ProgramRun RunProgramIn(const std::string& directory);
+struct StartedProgram {
+  pid_t pid = -1;
+  std::string captureDirectory;
+};
+StartedProgram StartProgram(const std::string& directory, const std::vector<std::string>& arguments,
+                            const ProgramSettings& settings = {});
+// What the program has written to standard error so far.
+std::string ErrorsSoFar(const StartedProgram& program);
+
+struct ProgramOutcome {
+  int status;  // exit status, 128 + signal, or -1 when it did not end in time (it is then killed)
+  std::string output;
+  std::string errors;
+};
+ProgramOutcome FinishProgram(StartedProgram& program, int timeoutSeconds = 120);
+ProgramOutcome RunProgramWith(const std::string& directory, const std::vector<std::string>& arguments = {},
+                              const ProgramSettings& settings = {});
+
+// Polls the condition every millisecond; false when it still fails after the timeout.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds = 60);

@@ -7,8 +7,10 @@
 
 #include "plot_figures.h"
 
-// The y axis of a figure. On a logarithmic axis a difference printed as zero
-// is drawn at `floor`, one decade below the smallest value or printed place.
+// The y axis of a figure: logarithmic where the figure asks for it, where the
+// values span decades or where a difference is printed as zero. Such a zero is
+// drawn at `floor`: the figure's own (one for every figure of a check), or
+// one decade below the smallest value or printed place.
 struct AxisChoice {
   bool logarithmic;
   double floor;

@@ -1,4 +1,5 @@
-// The index page: plain HTML with the figures in protocol order.
+// The index page: plain HTML with the figures in protocol order, its sources
+// linked relative to the page so that the folder can be moved or served.
 #include "index_page.h"
 
 std::string EscapedForHtml(const std::string& text) {
@@ -15,8 +16,17 @@ std::string EscapedForHtml(const std::string& text) {
   return escaped;
 }
 
-std::string IndexPage(const IndexEntry* entries, int count, const std::string& protocolName,
-                      const std::string& incomplete) {
+namespace {
+
+std::string Link(const std::string& path) {
+  std::string escaped = EscapedForHtml(path);
+  return "<a href=\"" + escaped + "\">" + escaped + "</a>";
+}
+
+}  // namespace
+
+std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources& sources,
+                      const std::vector<std::string>& notes) {
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Seminar checks: plots of the protocol</title>\n"
@@ -25,16 +35,17 @@ std::string IndexPage(const IndexEntry* entries, int count, const std::string& p
       ".absent{color:#a00}</style>\n</head>\n<body>\n"
       "<h1>Seminar checks: plots of the protocol</h1>\n"
       "<p>Source: " +
-      EscapedForHtml(protocolName) +
-      ". Every plot shows an absolute difference as the protocol prints it; a logarithmic "
-      "axis is used where the values span orders of magnitude, and differences printed as "
-      "zero are drawn as open symbols at a floor one decade below the smallest value or printed place.</p>\n";
-  if (!incomplete.empty()) {
-    page += "<p class=\"absent\">The protocol is incomplete: " + EscapedForHtml(incomplete) +
-            ".</p>\n";
+      Link(sources.protocol) +
+      (sources.errors.empty() ? std::string() : "; coefficient errors: " + Link(sources.errors)) +
+      ". Every plot shows a difference as the protocol prints it: absolute, except the radius "
+      "powers, whose differences are divided by the direct value, as their axis says. A "
+      "logarithmic axis is used where the values span orders of magnitude or include zeros; "
+      "differences printed as zero are drawn as open symbols at a floor, one for all the plots "
+      "of a check, a decade below its smallest value or printed place.</p>\n";
+  for (const std::string& note : notes) {
+    page += "<p class=\"absent\">" + EscapedForHtml(note) + "</p>\n";
   }
-  for (int i = 1; i <= count; ++i) {
-    const IndexEntry& e = entries[i];
+  for (const IndexEntry& e : entries) {
     if (e.outcome == FigureOutcome::NoData) continue;
     page += "<section>\n<h2>" + EscapedForHtml(e.title) + "</h2>\n";
     if (e.outcome == FigureOutcome::Built) {
@@ -44,8 +55,7 @@ std::string IndexPage(const IndexEntry* entries, int count, const std::string& p
               EscapedForHtml(e.title) + "\"></a>\n";
       page += "<p><a href=\"" + name + ".svg\">" + name + ".svg</a></p>\n";
     } else {
-      page += "<p class=\"absent\">Not plotted: this check's section of the protocol is "
-              "missing, cut off or malformed.</p>\n";
+      page += "<p class=\"absent\">" + EscapedForHtml(e.absence) + "</p>\n";
     }
     page += "</section>\n";
   }

@@ -1,9 +1,10 @@
 // The page index.html of the plots folder: every figure with its title, one
 // line of explanation and its PNG (linked to the SVG), and a note for every
-// figure whose check could not be drawn.
+// figure whose input could not be drawn.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plot_figures.h"
 
@@ -11,12 +12,19 @@ struct IndexEntry {
   std::string name;
   std::string title;
   std::string explanation;
+  std::string absence;  // why it is not drawn, for an incomplete input
   FigureOutcome outcome;
 };
 
-// entries[1..count]; protocolName is shown as the source; incomplete is the
-// description of the sections that are missing (empty when none is).
-std::string IndexPage(const IndexEntry* entries, int count, const std::string& protocolName,
-                      const std::string& incomplete);
+// The page's sources as paths relative to the page: the protocol, and the
+// table of coefficient errors (empty when none was given).
+struct IndexSources {
+  std::string protocol;
+  std::string errors;
+};
+
+// notes: one sentence for each input that is incomplete or malformed.
+std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources& sources,
+                      const std::vector<std::string>& notes);
 
 std::string EscapedForHtml(const std::string& text);

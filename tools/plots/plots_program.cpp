@@ -1,6 +1,6 @@
-// seminar-plots: the protocol is read (never written), its complete sections
-// become figures, and plots/ receives the gnuplot script, the PNG and SVG of
-// every figure and index.html. Only this program's own files in plots/ are
+// seminar-plots: the protocol (and a table of coefficient errors, when one is
+// named) is read, never written; its complete sections become figures, and
+// plots/ receives the gnuplot script, the PNG and SVG of every figure and index.html. Only this program's own files in plots/ are
 // replaced; nothing else in the directory is touched.
 #include "plots_program.h"
 
@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
+#include "errors_table.h"
 #include "gnuplot_run.h"
 #include "gnuplot_script.h"
 #include "index_page.h"
@@ -71,16 +72,53 @@ std::string ProtocolProblem(const ProtocolRecord& record, bool empty) {
   return DescribeIncompleteSections(record);
 }
 
+// The command line: at most one directory and at most one --errors FILE, in any order.
+struct Arguments {
+  bool valid = true;
+  bool directoryGiven = false;
+  std::string directory = ".";
+  bool errorsGiven = false;
+  std::string errors;
+};
+
+Arguments ReadArguments(int argc, char** argv) {
+  Arguments a;
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--errors") {
+      if (a.errorsGiven || i + 1 >= argc) a.valid = false;
+      if (i + 1 < argc) a.errors = argv[++i];
+      a.errorsGiven = true;
+    } else {
+      if (a.directoryGiven) a.valid = false;
+      a.directory = argument;
+      a.directoryGiven = true;
+    }
+  }
+  return a;
+}
+
+// target as the page in folder links it: relative to the folder.
+std::string RelativeToFolder(const fs::path& target, const fs::path& folder) {
+  std::error_code error;
+  fs::path from = fs::weakly_canonical(folder, error);
+  fs::path to = fs::weakly_canonical(target, error);
+  fs::path relative = to.lexically_relative(from);
+  return relative.empty() ? target.filename().string() : relative.generic_string();
+}
+
 }  // namespace
 
 int RunSeminarPlots(int argc, char** argv) {
-  if (argc > 2) {
-    Complain("usage: seminar-plots [directory that holds probmain.txt]");
+  Arguments arguments = ReadArguments(argc, argv);
+  if (!arguments.valid) {
+    Complain("usage: seminar-plots [directory that holds probmain.txt] [--errors FILE]");
     return UsageError;
   }
-  fs::path directory = argc == 2 ? fs::path(argv[1]) : fs::path(".");
+  fs::path directory = arguments.directory;
   fs::path protocol = directory / ProtocolFileName;
-  std::string shown = argc == 2 ? protocol.string() : std::string(ProtocolFileName);
+  std::string shown =
+      arguments.directoryGiven ? protocol.string() : std::string(ProtocolFileName);
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
     Complain("no protocol: " + directory.string() + " is not a directory");
@@ -92,10 +130,20 @@ int RunSeminarPlots(int argc, char** argv) {
     Complain("no protocol: cannot read " + shown + " (" + reason + ")");
     return ProtocolMissing;
   }
+  ErrorsTable errors;
+  if (arguments.errorsGiven) {
+    std::string table;
+    if (!ReadWholeFile(arguments.errors, table, reason)) {
+      Complain("no errors table: cannot read " + arguments.errors + " (" + reason + ")");
+      return ProtocolMissing;
+    }
+    ParseErrorsTable(table, errors);
+  }
 
-  auto record = std::make_unique<ProtocolRecord>();
-  ParseProtocol(text, *record);
-  std::string problem = ProtocolProblem(*record, text.empty());
+  ProtocolRecord record;
+  ParseProtocol(text, record);
+  std::string problem = ProtocolProblem(record, text.empty());
+  std::string errorsProblem = DescribeErrorsProblem(errors);
 
   fs::path folder = directory / PlotsFolderName;
   fs::create_directory(folder, error);
@@ -105,20 +153,27 @@ int RunSeminarPlots(int argc, char** argv) {
   }
   RemoveOwnFiles(folder);
 
-  auto figure = std::make_unique<Figure>();
-  auto entries = std::make_unique<IndexEntry[]>(FigureCount + 1);
+  Figure figure;
+  std::vector<IndexEntry> entries;
   std::string script = ScriptPreamble();
   int built = 0;
   for (int n = 1; n <= FigureCount; ++n) {
-    FigureOutcome outcome = BuildFigure(*record, n, *figure);
-    entries[n] = IndexEntry{figure->name, figure->pageTitle, figure->explanation, outcome};
+    FigureOutcome outcome = BuildFigure(record, errors, n, figure);
+    entries.push_back(
+        IndexEntry{figure.name, figure.pageTitle, figure.explanation, figure.absence, outcome});
     if (outcome != FigureOutcome::Built) continue;
-    AppendFigureScript(*figure, n, script);
+    AppendFigureScript(figure, n, script);
     ++built;
   }
+  IndexSources sources{RelativeToFolder(protocol, folder),
+                       arguments.errorsGiven ? RelativeToFolder(arguments.errors, folder) : ""};
+  std::vector<std::string> notes;
+  if (!problem.empty()) notes.push_back("The protocol is incomplete: " + problem + ".");
+  if (!errorsProblem.empty()) {
+    notes.push_back("The table of coefficient errors is malformed: " + errorsProblem + ".");
+  }
   if (!WriteWholeFile(folder / ScriptFileName, script) ||
-      !WriteWholeFile(folder / IndexFileName,
-                      IndexPage(entries.get(), FigureCount, shown, problem))) {
+      !WriteWholeFile(folder / IndexFileName, IndexPage(entries, sources, notes))) {
     Complain("cannot write into the folder " + folder.string());
     return PlottingFailed;
   }
@@ -126,7 +181,13 @@ int RunSeminarPlots(int argc, char** argv) {
   int status = PlotsDone;
   if (!problem.empty()) {
     Complain(shown + ": incomplete protocol: " + problem + " (" +
-             std::to_string(CompleteCheckCount(*record)) + " of 8 checks plotted)");
+             std::to_string(CompleteCheckCount(record)) + " of " +
+             std::to_string(CheckSectionCount) + " checks plotted)");
+    status = ProtocolIncomplete;
+  }
+  if (!errorsProblem.empty()) {
+    Complain(arguments.errors + ": malformed errors table: " + errorsProblem +
+             " (coefficient_errors not plotted)");
     status = ProtocolIncomplete;
   }
   if (built == 0) return status;

@@ -1,13 +1,15 @@
-// The program seminar-plots: reads "probmain.txt" of a directory and draws
-// the seminar's checks into its folder plots/, with its exit statuses.
+// The program seminar-plots: reads "probmain.txt" of a directory (and a table
+// of coefficient errors, when one is named) and draws the seminar's checks
+// into its folder plots/, with its exit statuses.
 #pragma once
 
 inline constexpr int PlotsDone = 0;
-inline constexpr int ProtocolIncomplete = 1;  // plots drawn for the complete sections only
-inline constexpr int ProtocolMissing = 2;     // no protocol could be read, nothing drawn
+inline constexpr int ProtocolIncomplete = 1;  // plots drawn for the complete inputs only
+inline constexpr int ProtocolMissing = 2;     // the protocol or the errors table unreadable, nothing drawn
 inline constexpr int PlottingFailed = 3;      // plots folder not writable, gnuplot absent or failing
 inline constexpr int UsageError = 64;
 
-// argv[1], when given, is the directory that holds the protocol (default: the
-// current directory). Messages go to stderr, one line each.
+// seminar-plots [directory] [--errors FILE]: the directory holds the protocol
+// (default: the current directory); FILE is the table of coefficient errors
+// that seminar-verify writes. Messages go to stderr, one line each.
 int RunSeminarPlots(int argc, char** argv);

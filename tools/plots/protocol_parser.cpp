@@ -3,8 +3,9 @@
 // read by the format of the section it stands in.
 #include "protocol_parser.h"
 
-#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "protocol_text.h"
 
@@ -98,20 +99,92 @@ bool Matches(std::string_view line, std::string_view heading) {
   return WithoutTrailingBlanks(line) == heading;
 }
 
+// ---- the sections as the pipeline writes them -----------------------------
+
+// What a complete section holds: `entries` groups (samples, checks, variants)
+// or, for a section without groups, lines; the last line's degree or power.
+struct SectionDescriptor {
+  const char* name;   // as the messages and the index page give it
+  const char* group;  // one group of lines, or nullptr for a section of plain lines
+  int entries;        // 0: a section that carries no series
+  char letter;        // n for a degree, k for a power
+  int lastPoint;
+};
+
+constexpr SectionDescriptor SectionTable[SectionCount] = {
+    {"table evaluation check", nullptr, TableLineCount, 'n', TableLineCount + 1},
+    {"generating function from the table", nullptr, TableLineCount, 'n', TableLineCount + 1},
+    {"endpoint values by recurrence", nullptr, RecurrenceLineCount, 'n', RecurrenceLineCount + 1},
+    {"generating function by recurrence", nullptr, RecurrenceLineCount, 'n', RecurrenceLineCount + 1},
+    {"series against recurrence", "sample", SampleCount, 'n', SampleLineCount + 1},
+    {"radius powers in the eccentric anomaly", "check", RadiusCheckCount, 'k', RadiusLastPower},
+    {"radius powers in the true anomaly", "check", RadiusCheckCount, 'k', RadiusLastPower},
+    {"variant checks of the zonal series", "variant", VariantCount, 'n', VariantLastDegree},
+    {"closing lines of the integration", nullptr, 0, 'n', 0},
+};
+
+const SectionDescriptor& DescriptorOf(Section s) {
+  return SectionTable[static_cast<std::size_t>(s)];
+}
+
+// How far a section got: its entries (groups or lines), the lines of its last
+// group and the degree or power of its last line (0 when there is none).
+struct SectionProgress {
+  int entries;
+  int lastGroupLines;
+  int lastPoint;
+};
+
+template <typename Line>
+int LastDegree(const std::vector<Line>& lines) {
+  return lines.empty() ? 0 : lines.back().degree;
+}
+int LastPower(const std::vector<CheckLine>& lines) {
+  return lines.empty() ? 0 : lines.back().power;
+}
+template <typename Group>
+SectionProgress GroupProgress(const std::vector<Group>& groups) {
+  if (groups.empty()) return {0, 0, 0};
+  const auto& lines = groups.back().lines;
+  int last = 0;
+  if constexpr (std::is_same_v<Group, SeriesSample>) {
+    last = LastDegree(lines);
+  } else {
+    last = LastPower(lines);
+  }
+  return {static_cast<int>(groups.size()), static_cast<int>(lines.size()), last};
+}
+template <typename Line>
+SectionProgress LineProgress(const std::vector<Line>& lines) {
+  return {static_cast<int>(lines.size()), static_cast<int>(lines.size()), LastDegree(lines)};
+}
+
+SectionProgress ProgressOf(const ProtocolRecord& r, Section s) {
+  switch (s) {
+    case Section::TableEvaluation: return LineProgress(r.table);
+    case Section::GeneratingTable: return LineProgress(r.generatingTable.lines);
+    case Section::Endpoint: return LineProgress(r.endpoint);
+    case Section::GeneratingRecurrence: return LineProgress(r.generatingRecurrence.lines);
+    case Section::SeriesComparison: return GroupProgress(r.samples);
+    case Section::RadiusEccentric:
+    case Section::RadiusTrue: return GroupProgress(RadiusChecksOf(r, s));
+    case Section::Variants: return GroupProgress(r.variants);
+    case Section::ClosingLines: break;
+  }
+  return {0, 0, 0};
+}
+
 // ---- the checks of the radius powers and the variants -------------------
 
-int& RadiusCount(ProtocolRecord& r, Section s) {
-  return s == Section::RadiusEccentric ? r.eccentricCount : r.trueCount;
-}
-RadiusCheck* RadiusChecks(ProtocolRecord& r, Section s) {
+std::vector<RadiusCheck>& MutableRadiusChecks(ProtocolRecord& r, Section s) {
   return s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
 }
 RadiusCheck* LastRadiusCheck(Parser& p, Section s) {
-  int count = RadiusCount(*p.record, s);
-  return count > 0 ? &RadiusChecks(*p.record, s)[count] : nullptr;
+  std::vector<RadiusCheck>& checks = MutableRadiusChecks(*p.record, s);
+  return checks.empty() ? nullptr : &checks.back();
 }
 VariantCheck* LastVariant(Parser& p) {
-  return p.record->variantCount > 0 ? &p.record->variants[p.record->variantCount] : nullptr;
+  return p.record->variants.empty() ? nullptr : &p.record->variants.back();
 }
 
 // A check that ends must have had all its header lines.
@@ -157,19 +230,24 @@ void EnterPreamble(Parser& p, Place place) {
   p.place = place;
 }
 
+// A group beyond the pipeline's count is a fault of the line that opens it.
+bool RoomForGroup(Parser& p, Section s, std::size_t groups) {
+  const SectionDescriptor& d = DescriptorOf(s);
+  if (groups < static_cast<std::size_t>(d.entries)) return true;
+  NoteProblem(p, s, std::string("is a ") + d.group + " beyond the " + std::to_string(d.entries) +
+                        " of the pipeline");
+  return false;
+}
+
 void StartRadiusCheck(Parser& p, Section s) {
   if (!p.hasCurrent || p.current != s) {
     StartSection(p, s, Place::Radius);
   } else {
     EndCheck(p);
   }
-  int& count = RadiusCount(*p.record, s);
-  if (count >= MaxRadiusChecks) {
-    NoteProblem(p, s, "is a check beyond the 36 of the pipeline");
-    return;
-  }
-  ++count;
-  RadiusChecks(*p.record, s)[count] = RadiusCheck{};
+  std::vector<RadiusCheck>& checks = MutableRadiusChecks(*p.record, s);
+  if (!RoomForGroup(p, s, checks.size())) return;
+  checks.emplace_back();
 }
 
 void StartVariant(Parser& p, const long double* numbers) {
@@ -179,19 +257,14 @@ void StartVariant(Parser& p, const long double* numbers) {
     EndCheck(p);
   }
   ProtocolRecord& r = *p.record;
-  if (r.variantCount >= MaxVariants) {
-    NoteProblem(p, Section::Variants, "is a variant beyond the 36 of the pipeline");
-    return;
-  }
+  if (!RoomForGroup(p, Section::Variants, r.variants.size())) return;
   int orbit = 0, number = 0;
   if (!AsSmallInteger(numbers[1], orbit) || !AsSmallInteger(numbers[2], number) || orbit < 1 ||
       orbit > OrbitCount || number < 1 || number > ChecksPerOrbit) {
     NoteProblem(p, Section::Variants, "names no orbit 1..6 and variant 1..6");
     return;
   }
-  ++r.variantCount;
-  VariantCheck& v = r.variants[r.variantCount];
-  v = VariantCheck{};
+  VariantCheck& v = r.variants.emplace_back();
   v.orbit = orbit;
   v.number = number;
 }
@@ -206,17 +279,14 @@ void StartGenerating(Parser& p, const long double* numbers) {
   ProtocolRecord& r = *p.record;
   if (fromTable) {
     StartSection(p, Section::GeneratingTable, Place::GeneratingTable);
-    r.tableAlpha = numbers[1];
-    r.tableZ = numbers[2];
-    r.tableClosedForm = numbers[3];
-    r.tableAlphaSeen = true;
   } else {
     StartSection(p, Section::GeneratingRecurrence, Place::GeneratingRecurrence);
-    r.recurrenceAlpha = numbers[1];
-    r.recurrenceZ = numbers[2];
-    r.recurrenceClosedForm = numbers[3];
-    r.recurrenceAlphaSeen = true;
   }
+  GeneratingCheck& check = fromTable ? r.generatingTable : r.generatingRecurrence;
+  check.alpha = numbers[1];
+  check.z = numbers[2];
+  check.closedForm = numbers[3];
+  check.alphaSeen = true;
 }
 
 // ---- headings -------------------------------------------------------------
@@ -296,6 +366,24 @@ bool ReadHeading(Parser& p, std::string_view line) {
 
 // ---- data lines -------------------------------------------------------------
 
+// The next line of a series of degrees 2, 3, ...: within the pipeline's count
+// and with the degree that follows the last one.
+template <typename Line>
+bool NextDegreeFits(Parser& p, Section s, const std::vector<Line>& lines, int n, int capacity,
+                    int lastDegree) {
+  if (static_cast<int>(lines.size()) >= capacity) {
+    NoteProblem(p, s, "is a line beyond degree " + std::to_string(lastDegree));
+    return false;
+  }
+  int expected = static_cast<int>(lines.size()) + 2;
+  if (n != expected) {
+    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " + std::to_string(expected) +
+                          " belongs");
+    return false;
+  }
+  return true;
+}
+
 void ReadTableLine(Parser& p, std::string_view line) {
   Section s = Section::TableEvaluation;
   ProtocolRecord& r = *p.record;
@@ -306,36 +394,20 @@ void ReadTableLine(Parser& p, std::string_view line) {
     NoteProblem(p, s, "is no line n, i, +1, Pn(+1), -1, Pn(-1)");
     return;
   }
-  if (r.tableCount >= MaxTableLines) {
-    NoteProblem(p, s, "is a line beyond degree 53");
-    return;
-  }
-  if (n != r.tableCount + 2) {
-    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
-                          std::to_string(r.tableCount + 2) + " belongs");
-    return;
-  }
-  r.table[++r.tableCount] = TableEvaluationLine{n, m, v[4], v[6]};
+  if (!NextDegreeFits(p, s, r.table, n, TableLineCount, TableLineCount + 1)) return;
+  r.table.push_back(TableEvaluationLine{n, m, v[4], v[6]});
 }
 
-void ReadGeneratingLine(Parser& p, std::string_view line, Section s, GeneratingLine* lines,
-                        int& count, int capacity) {
+void ReadGeneratingLine(Parser& p, std::string_view line, Section s, GeneratingCheck& check,
+                        int capacity) {
   long double v[5] = {};
   int n = 0;
   if (ReadLineNumbers(line, SixteenDecimals, v, 4) != 4 || !AsSmallInteger(v[1], n)) {
     NoteProblem(p, s, "is no line n, G, S, S - G");
     return;
   }
-  if (count >= capacity) {
-    NoteProblem(p, s, "is a line beyond the pipeline's last degree");
-    return;
-  }
-  if (n != count + 2) {
-    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
-                          std::to_string(count + 2) + " belongs");
-    return;
-  }
-  lines[++count] = GeneratingLine{n, v[2], v[3], v[4]};
+  if (!NextDegreeFits(p, s, check.lines, n, capacity, capacity + 1)) return;
+  check.lines.push_back(GeneratingLine{n, v[2], v[3], v[4]});
 }
 
 void ReadEndpointLine(Parser& p, std::string_view line) {
@@ -348,16 +420,8 @@ void ReadEndpointLine(Parser& p, std::string_view line) {
     NoteProblem(p, s, "is no line n, +1, Pn(+1), -1, Pn(-1)");
     return;
   }
-  if (r.endpointCount >= MaxRecurrenceLines) {
-    NoteProblem(p, s, "is a line beyond degree 255");
-    return;
-  }
-  if (n != r.endpointCount + 2) {
-    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
-                          std::to_string(r.endpointCount + 2) + " belongs");
-    return;
-  }
-  r.endpoint[++r.endpointCount] = EndpointLine{n, v[3], v[5]};
+  if (!NextDegreeFits(p, s, r.endpoint, n, RecurrenceLineCount, RecurrenceLineCount + 1)) return;
+  r.endpoint.push_back(EndpointLine{n, v[3], v[5]});
 }
 
 void ReadSeriesLine(Parser& p, std::string_view line) {
@@ -375,13 +439,8 @@ void ReadSeriesLine(Parser& p, std::string_view line) {
   }
   if (MatchLabelledLine(line, InclinationPattern, v, 1)) {
     if (p.argumentPending) NoteProblem(p, s, "follows an inclination line");
-    if (r.sampleCount >= MaxSamples) {
-      NoteProblem(p, s, "is a sample beyond the five of the pipeline");
-      return;
-    }
-    ++r.sampleCount;
-    SeriesSample& sample = r.samples[r.sampleCount];
-    sample = SeriesSample{};
+    if (!RoomForGroup(p, s, r.samples.size())) return;
+    SeriesSample& sample = r.samples.emplace_back();
     if (!AsSmallInteger(v[1], sample.inclinationDegrees)) {
       NoteProblem(p, s, "has no whole inclination");
     }
@@ -389,11 +448,11 @@ void ReadSeriesLine(Parser& p, std::string_view line) {
     return;
   }
   if (MatchLabelledLine(line, ArgumentPattern, v, 1)) {
-    if (!p.argumentPending || r.sampleCount == 0) {
+    if (!p.argumentPending || r.samples.empty()) {
       NoteProblem(p, s, "is an argument line without its inclination line");
       return;
     }
-    if (!AsSmallInteger(v[1], r.samples[r.sampleCount].argumentDegrees)) {
+    if (!AsSmallInteger(v[1], r.samples.back().argumentDegrees)) {
       NoteProblem(p, s, "has no whole argument");
     }
     p.argumentPending = false;
@@ -405,21 +464,13 @@ void ReadSeriesLine(Parser& p, std::string_view line) {
     NoteProblem(p, s, "is no line n, m, P_n, S - P_n");
     return;
   }
-  if (r.sampleCount == 0 || p.argumentPending) {
+  if (r.samples.empty() || p.argumentPending) {
     NoteProblem(p, s, "stands before its sample's two lines");
     return;
   }
-  SeriesSample& sample = r.samples[r.sampleCount];
-  if (sample.count >= MaxSampleLines) {
-    NoteProblem(p, s, "is a line beyond degree 50");
-    return;
-  }
-  if (n != sample.count + 2) {
-    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " +
-                          std::to_string(sample.count + 2) + " belongs");
-    return;
-  }
-  sample.lines[++sample.count] = SeriesLine{n, m, v[3], v[4]};
+  SeriesSample& sample = r.samples.back();
+  if (!NextDegreeFits(p, s, sample.lines, n, SampleLineCount, SampleLineCount + 1)) return;
+  sample.lines.push_back(SeriesLine{n, m, v[3], v[4]});
 }
 
 bool IsShortForm(std::string_view line) {
@@ -431,8 +482,8 @@ bool IsShortForm(std::string_view line) {
 
 // The line k (or n), terms, direct, difference of a check; the power lies in
 // first..last and grows from line to line.
-void ReadCheckLine(Parser& p, Section s, std::string_view line, int decimals, CheckLine* lines,
-                   int& count, int first, int last) {
+void ReadCheckLine(Parser& p, Section s, std::string_view line, int decimals,
+                   std::vector<CheckLine>& lines, int first, int last) {
   long double v[5] = {};
   int k = 0, terms = 0;
   if (ReadLineNumbers(line, decimals, v, 4) != 4 || !AsSmallInteger(v[1], k) ||
@@ -440,13 +491,12 @@ void ReadCheckLine(Parser& p, Section s, std::string_view line, int decimals, Ch
     NoteProblem(p, s, "is no line of a power, its terms, the direct value and the difference");
     return;
   }
-  int previous = count > 0 ? lines[count].power : first - 1;
+  int previous = lines.empty() ? first - 1 : lines.back().power;
   if (k <= previous || k > last) {
     NoteProblem(p, s, "has power " + std::to_string(k) + " after " + std::to_string(previous));
     return;
   }
-  // powers grow strictly within first..last, so count stays within the block
-  lines[++count] = CheckLine{k, terms, v[3], v[4], IsShortForm(line)};
+  lines.push_back(CheckLine{k, terms, v[3], v[4], IsShortForm(line)});
 }
 
 void ReadRadiusLine(Parser& p, std::string_view line) {
@@ -475,7 +525,7 @@ void ReadRadiusLine(Parser& p, std::string_view line) {
       ++check->headerLines;
       return;
     default:
-      ReadCheckLine(p, s, line, FifteenDecimals, check->lines, check->count, 1, MaxRadiusLines);
+      ReadCheckLine(p, s, line, FifteenDecimals, check->lines, 1, RadiusLastPower);
       return;
   }
   NoteProblem(p, s, "is not the check's header line " + std::to_string(check->headerLines + 2));
@@ -505,9 +555,7 @@ void ReadVariantLine(Parser& p, std::string_view line) {
       ++variant->headerLines;
       return;
     default:
-      // degrees 2..13: at most MaxVariantLines lines
-      ReadCheckLine(p, s, line, SixteenDecimals, variant->lines, variant->count, 2,
-                    MaxVariantLines + 1);
+      ReadCheckLine(p, s, line, SixteenDecimals, variant->lines, 2, VariantLastDegree);
       return;
   }
   NoteProblem(p, s, "is not the variant's header line " + std::to_string(variant->headerLines + 2));
@@ -555,13 +603,12 @@ void ReadDataLine(Parser& p, std::string_view line) {
       return;
     case Place::Table: ReadTableLine(p, line); return;
     case Place::GeneratingTable:
-      ReadGeneratingLine(p, line, Section::GeneratingTable, r.generatingTable,
-                         r.generatingTableCount, MaxTableLines);
+      ReadGeneratingLine(p, line, Section::GeneratingTable, r.generatingTable, TableLineCount);
       return;
     case Place::Endpoint: ReadEndpointLine(p, line); return;
     case Place::GeneratingRecurrence:
       ReadGeneratingLine(p, line, Section::GeneratingRecurrence, r.generatingRecurrence,
-                         r.generatingRecurrenceCount, MaxRecurrenceLines);
+                         RecurrenceLineCount);
       return;
     case Place::Series: ReadSeriesLine(p, line); return;
     case Place::Radius: ReadRadiusLine(p, line); return;
@@ -575,122 +622,45 @@ void ReadDataLine(Parser& p, std::string_view line) {
 // A section that the text ends in is complete only when it holds every line
 // the pipeline writes into it.
 bool HoldsAllLines(const ProtocolRecord& r, Section s) {
-  switch (s) {
-    case Section::TableEvaluation: return r.tableCount == MaxTableLines;
-    case Section::GeneratingTable: return r.generatingTableCount == MaxTableLines;
-    case Section::Endpoint: return r.endpointCount == MaxRecurrenceLines;
-    case Section::GeneratingRecurrence: return r.generatingRecurrenceCount == MaxRecurrenceLines;
-    case Section::SeriesComparison:
-      return r.sampleCount == MaxSamples && r.samples[MaxSamples].count == MaxSampleLines;
-    case Section::RadiusEccentric:
-    case Section::RadiusTrue: {
-      int count = s == Section::RadiusEccentric ? r.eccentricCount : r.trueCount;
-      const RadiusCheck* checks = s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
-      if (count != MaxRadiusChecks) return false;
-      const RadiusCheck& last = checks[count];
-      return last.count > 0 && last.lines[last.count].power == MaxRadiusLines;
-    }
-    case Section::Variants: {
-      if (r.variantCount != MaxVariants) return false;
-      const VariantCheck& last = r.variants[r.variantCount];
-      return last.count > 0 && last.lines[last.count].power == MaxVariantLines + 1;
-    }
-    default: return false;
-  }
+  const SectionDescriptor& d = DescriptorOf(s);
+  SectionProgress progress = ProgressOf(r, s);
+  return d.entries > 0 && progress.entries == d.entries && progress.lastPoint == d.lastPoint;
 }
 
 bool HasData(const ProtocolRecord& r, Section s) {
-  switch (s) {
-    case Section::TableEvaluation: return r.tableCount > 0;
-    case Section::GeneratingTable: return r.generatingTableCount > 0;
-    case Section::Endpoint: return r.endpointCount > 0;
-    case Section::GeneratingRecurrence: return r.generatingRecurrenceCount > 0;
-    case Section::SeriesComparison: return r.sampleCount > 0;
-    case Section::RadiusEccentric: return r.eccentricCount > 0;
-    case Section::RadiusTrue: return r.trueCount > 0;
-    case Section::Variants: return r.variantCount > 0;
-    default: return true;
-  }
+  return DescriptorOf(s).entries == 0 || ProgressOf(r, s).entries > 0;
 }
 
 void FinishProtocol(Parser& p) {
   ProtocolRecord& r = *p.record;
   if (p.hasCurrent && HoldsAllLines(r, p.current)) EndCurrent(p);
-  for (int i = 1; i <= SectionCount; ++i) {
-    SectionState& state = r.states[i];
-    state.complete = state.headingSeen && state.ended && state.badLine == 0 &&
-                     HasData(r, static_cast<Section>(i));
+  for (Section s : AllSections) {
+    SectionState& state = StateOf(r, s);
+    state.complete = state.headingSeen && state.ended && state.badLine == 0 && HasData(r, s);
   }
 }
 
+// Where a section that the text ends in was cut: " in check 2 of 36 after k = 1".
 std::string LastPointText(const ProtocolRecord& r, Section s) {
-  auto degree = [](int count, int last) {
-    return count == 0 ? std::string(" before its first line")
-                      : " after n = " + std::to_string(last);
-  };
-  switch (s) {
-    case Section::TableEvaluation:
-      return degree(r.tableCount, r.tableCount > 0 ? r.table[r.tableCount].degree : 0);
-    case Section::GeneratingTable:
-      return degree(r.generatingTableCount,
-                    r.generatingTableCount > 0 ? r.generatingTable[r.generatingTableCount].degree
-                                               : 0);
-    case Section::Endpoint:
-      return degree(r.endpointCount, r.endpointCount > 0 ? r.endpoint[r.endpointCount].degree : 0);
-    case Section::GeneratingRecurrence:
-      return degree(r.generatingRecurrenceCount,
-                    r.generatingRecurrenceCount > 0
-                        ? r.generatingRecurrence[r.generatingRecurrenceCount].degree
-                        : 0);
-    case Section::SeriesComparison:
-      if (r.sampleCount == 0) return " before its first sample";
-      return " in sample " + std::to_string(r.sampleCount) + " of 5" +
-             degree(r.samples[r.sampleCount].count,
-                    r.samples[r.sampleCount].count > 0
-                        ? r.samples[r.sampleCount].lines[r.samples[r.sampleCount].count].degree
-                        : 0);
-    case Section::RadiusEccentric:
-    case Section::RadiusTrue: {
-      int count = s == Section::RadiusEccentric ? r.eccentricCount : r.trueCount;
-      const RadiusCheck* checks = s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
-      if (count == 0) return " before its first check";
-      const RadiusCheck& last = checks[count];
-      return " in check " + std::to_string(count) + " of 36" +
-             (last.count > 0 ? " after k = " + std::to_string(last.lines[last.count].power)
-                             : std::string());
-    }
-    case Section::Variants: {
-      if (r.variantCount == 0) return " before its first variant";
-      const VariantCheck& last = r.variants[r.variantCount];
-      return " in variant " + std::to_string(r.variantCount) + " of 36" +
-             (last.count > 0 ? " after n = " + std::to_string(last.lines[last.count].power)
-                             : std::string());
-    }
-    default: return "";
+  const SectionDescriptor& d = DescriptorOf(s);
+  if (d.entries == 0) return "";
+  SectionProgress progress = ProgressOf(r, s);
+  std::string text;
+  if (d.group != nullptr) {
+    if (progress.entries == 0) return std::string(" before its first ") + d.group;
+    text = std::string(" in ") + d.group + " " + std::to_string(progress.entries) + " of " +
+           std::to_string(d.entries);
   }
+  if (progress.lastGroupLines == 0) return text + " before its first line";
+  return text + " after " + d.letter + " = " + std::to_string(progress.lastPoint);
 }
 
 }  // namespace
 
-const char* SectionName(Section section) {
-  switch (section) {
-    case Section::TableEvaluation: return "table evaluation check";
-    case Section::GeneratingTable: return "generating function from the table";
-    case Section::Endpoint: return "endpoint values by recurrence";
-    case Section::GeneratingRecurrence: return "generating function by recurrence";
-    case Section::SeriesComparison: return "series against recurrence";
-    case Section::RadiusEccentric: return "radius powers in the eccentric anomaly";
-    case Section::RadiusTrue: return "radius powers in the true anomaly";
-    case Section::Variants: return "variant checks of the zonal series";
-    case Section::ClosingLines: return "closing lines of the integration";
-  }
-  return "";
-}
+const char* SectionName(Section section) { return DescriptorOf(section).name; }
 
 void ParseProtocol(std::string_view text, ProtocolRecord& record) {
-  // cleared in place: the record is too large for a temporary on the stack
-  std::destroy_at(&record);
-  std::construct_at(&record);
+  record = ProtocolRecord{};
   ProtocolLines split = SplitProtocolLines(text);
   record.cutLastLine = split.cutLastLine;
   record.lineCount = static_cast<int>(split.lines.size());
@@ -706,10 +676,9 @@ void ParseProtocol(std::string_view text, ProtocolRecord& record) {
 
 std::string DescribeIncompleteSections(const ProtocolRecord& r) {
   std::string text;
-  for (int i = 1; i <= SectionCount; ++i) {
-    const SectionState& state = r.states[i];
+  for (Section s : AllSections) {
+    const SectionState& state = StateOf(r, s);
     if (state.complete) continue;
-    Section s = static_cast<Section>(i);
     std::string item = SectionName(s);
     if (state.badLine != 0) {
       item += ": line " + std::to_string(state.badLine) + " " + state.problem;
@@ -728,8 +697,8 @@ std::string DescribeIncompleteSections(const ProtocolRecord& r) {
 
 int CompleteCheckCount(const ProtocolRecord& record) {
   int count = 0;
-  for (int i = 1; i < static_cast<int>(Section::ClosingLines); ++i) {
-    if (record.states[i].complete) ++count;
+  for (Section s : AllSections) {
+    if (s != Section::ClosingLines && StateOf(record, s).complete) ++count;
   }
   return count;
 }

@@ -1,21 +1,24 @@
 // The series that the seminar's protocol "probmain.txt" holds, one plain
-// record per check, in fixed-capacity blocks addressed from position 1 with
-// a separate count, and the state in which each check's section was found.
+// record per check with its lines in protocol order, and the state in which
+// each check's section was found.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
-// The pipeline's own sizes: degrees 2..53 of the table, 2..255 of the
-// recurrences, five samples of degrees 2..50, 36 radius checks per kind of
-// anomaly with powers 1..50, 36 variants of degrees 2..13.
-inline constexpr int MaxTableLines = 52;
-inline constexpr int MaxRecurrenceLines = 254;
-inline constexpr int MaxSamples = 5;
-inline constexpr int MaxSampleLines = 49;
-inline constexpr int MaxRadiusChecks = 36;
-inline constexpr int MaxRadiusLines = 50;
-inline constexpr int MaxVariants = 36;
-inline constexpr int MaxVariantLines = 12;
+// The pipeline's own sizes, which a complete protocol has: degrees 2..53 of
+// the table, 2..255 of the recurrences, five samples of degrees 2..50, 36
+// radius checks per kind of anomaly with powers 1..50, 36 variants of degrees
+// 2..13, six checks (angles or variants) for each of the six sample orbits.
+inline constexpr int TableLineCount = 52;
+inline constexpr int RecurrenceLineCount = 254;
+inline constexpr int SampleCount = 5;
+inline constexpr int SampleLineCount = 49;
+inline constexpr int RadiusCheckCount = 36;
+inline constexpr int RadiusLastPower = 50;
+inline constexpr int VariantCount = 36;
+inline constexpr int VariantLastDegree = 13;
 inline constexpr int OrbitCount = 6;
 inline constexpr int ChecksPerOrbit = 6;
 
@@ -33,6 +36,16 @@ struct GeneratingLine {
   long double closedForm;
   long double partialSum;
   long double difference;
+};
+
+// One generating-function check: alpha, z and the closed form of its
+// heading line, then one line per degree.
+struct GeneratingCheck {
+  long double alpha = 0;
+  long double z = 0;
+  long double closedForm = 0;
+  bool alphaSeen = false;
+  std::vector<GeneratingLine> lines;
 };
 
 // Endpoint values P_n(+1) and P_n(-1) by the recurrence.
@@ -62,41 +75,38 @@ struct CheckLine {
 };
 
 struct SeriesSample {
-  int inclinationDegrees;
-  int argumentDegrees;
-  int count;
-  SeriesLine lines[MaxSampleLines + 1];
+  int inclinationDegrees = 0;
+  int argumentDegrees = 0;
+  std::vector<SeriesLine> lines;
 };
 
 // One radius-power check: the orbit's a (km) and e, the angle (degrees).
 struct RadiusCheck {
-  long double semiAxis;
-  long double eccentricity;
-  long double angleDegrees;
-  int headerLines;  // 0..4 of the title's four following lines seen
-  int count;
-  CheckLine lines[MaxRadiusLines + 1];
+  long double semiAxis = 0;
+  long double eccentricity = 0;
+  long double angleDegrees = 0;
+  int headerLines = 0;  // 0..4 of the title's four following lines seen
+  std::vector<CheckLine> lines;
 };
 
 // One variant of the zonal-series check: orbit i, variant j, a (km), e,
 // inclination, u and v (degrees).
 struct VariantCheck {
-  int orbit;
-  int number;
-  long double semiAxis;
-  long double eccentricity;
-  long double inclinationDegrees;
-  long double uDegrees;
-  long double vDegrees;
-  int headerLines;  // 0..3 of the title's three following lines seen
-  int count;
-  CheckLine lines[MaxVariantLines + 1];
+  int orbit = 0;
+  int number = 0;
+  long double semiAxis = 0;
+  long double eccentricity = 0;
+  long double inclinationDegrees = 0;
+  long double uDegrees = 0;
+  long double vDegrees = 0;
+  int headerLines = 0;  // 0..3 of the title's three following lines seen
+  std::vector<CheckLine> lines;
 };
 
 // The sections of the protocol that carry a check, in protocol order, and the
 // closing lines of the integration, which mark the protocol's end.
 enum class Section {
-  TableEvaluation = 1,
+  TableEvaluation,
   GeneratingTable,
   Endpoint,
   GeneratingRecurrence,
@@ -107,59 +117,55 @@ enum class Section {
   ClosingLines,
 };
 inline constexpr int SectionCount = 9;
+inline constexpr int CheckSectionCount = 8;  // all but the closing lines
+
+inline constexpr std::array<Section, SectionCount> AllSections = {
+    Section::TableEvaluation,      Section::GeneratingTable,  Section::Endpoint,
+    Section::GeneratingRecurrence, Section::SeriesComparison, Section::RadiusEccentric,
+    Section::RadiusTrue,           Section::Variants,         Section::ClosingLines};
 
 // How a section was found. complete: its heading was seen, it was followed by
 // a later heading (or holds all the pipeline's lines), and every line in it
 // follows its format.
 struct SectionState {
-  bool headingSeen;
-  bool ended;
-  bool complete;
-  int badLine;          // line number of the first line that breaks the format, 0 if none
+  bool headingSeen = false;
+  bool ended = false;
+  bool complete = false;
+  int badLine = 0;      // line number of the first line that breaks the format, 0 if none
   std::string problem;  // what was wrong with the line at badLine
 };
 
 struct ProtocolRecord {
-  SectionState states[SectionCount + 1];
+  std::array<SectionState, SectionCount> states;
 
-  int tableCount;
-  TableEvaluationLine table[MaxTableLines + 1];
+  std::vector<TableEvaluationLine> table;
+  GeneratingCheck generatingTable;
+  std::vector<EndpointLine> endpoint;
+  GeneratingCheck generatingRecurrence;
 
-  long double tableAlpha, tableZ, tableClosedForm;
-  bool tableAlphaSeen;
-  int generatingTableCount;
-  GeneratingLine generatingTable[MaxTableLines + 1];
+  int seriesHeaderLines = 0;  // 0..6 of the comparison's header lines seen
+  std::vector<SeriesSample> samples;
 
-  int endpointCount;
-  EndpointLine endpoint[MaxRecurrenceLines + 1];
+  std::vector<RadiusCheck> eccentric;
+  std::vector<RadiusCheck> trueAnomaly;
 
-  long double recurrenceAlpha, recurrenceZ, recurrenceClosedForm;
-  bool recurrenceAlphaSeen;
-  int generatingRecurrenceCount;
-  GeneratingLine generatingRecurrence[MaxRecurrenceLines + 1];
+  std::vector<VariantCheck> variants;
 
-  int seriesHeaderLines;  // 0..6 of the comparison's header lines seen
-  int sampleCount;
-  SeriesSample samples[MaxSamples + 1];
-
-  int eccentricCount;
-  RadiusCheck eccentric[MaxRadiusChecks + 1];
-  int trueCount;
-  RadiusCheck trueAnomaly[MaxRadiusChecks + 1];
-
-  int variantCount;
-  VariantCheck variants[MaxVariants + 1];
-
-  bool anyHeading;     // at least one of the protocol's heading lines was found
-  bool cutLastLine;    // the text ended inside a line (no line end after it)
-  int lineCount;
+  bool anyHeading = false;   // at least one of the protocol's heading lines was found
+  bool cutLastLine = false;  // the text ended inside a line (no line end after it)
+  int lineCount = 0;
 };
 
 inline SectionState& StateOf(ProtocolRecord& record, Section section) {
-  return record.states[static_cast<int>(section)];
+  return record.states[static_cast<std::size_t>(section)];
 }
 inline const SectionState& StateOf(const ProtocolRecord& record, Section section) {
-  return record.states[static_cast<int>(section)];
+  return record.states[static_cast<std::size_t>(section)];
+}
+
+// The checks of one kind of anomaly.
+inline const std::vector<RadiusCheck>& RadiusChecksOf(const ProtocolRecord& record, Section s) {
+  return s == Section::RadiusEccentric ? record.eccentric : record.trueAnomaly;
 }
 
 // The check's name as the messages and the index page give it.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the seminar and seminar-plots, runs the seminar in an output folder
-# (default: out/ at the top of the checkout) and draws its protocol
-# probmain.txt into that folder's plots/. Needs cmake, a C++20 compiler and
-# gnuplot (Debian package gnuplot-nox).
+# Builds the seminar, seminar-plots and (where the project has it) seminar-verify,
+# runs the seminar in an output folder (default: out/ at the top of the
+# checkout), checks its files with seminar-verify and draws its protocol
+# probmain.txt, with the verifier's coefficient errors, into that folder's
+# plots/. Needs cmake, a C++20 compiler and gnuplot (Debian package gnuplot-nox).
 #   tools/plots/run-with-plots.sh [output-folder]
+# Exit status: the seminar's when it failed, else 1 when seminar-verify found a
+# fault, else seminar-plots' own.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -24,6 +27,18 @@ else
   plots="$build/plots/seminar-plots"
 fi
 
+# seminar-verify, when the project's build has its target (the list is read
+# whole: grep -q would end the pipe early and fail it under pipefail).
+verify=""
+targets="$(cmake --build "$build" --target help 2>/dev/null || true)"
+if grep -qw "seminar-verify" <<<"$targets"; then
+  cmake --build "$build" --target seminar-verify -j
+  verify="$build/tools/verify/seminar-verify"
+  if [ ! -x "$verify" ]; then
+    verify="$(find "$build" -name seminar-verify -type f -perm -u+x -print -quit)"
+  fi
+fi
+
 if ! command -v gnuplot >/dev/null 2>&1; then
   echo "run-with-plots: gnuplot is not installed (apt-get install -y gnuplot-nox)" >&2
 fi
@@ -31,11 +46,34 @@ fi
 mkdir -p "$out"
 seminar_status=0
 (cd "$out" && "$build/seminar") || seminar_status=$?
-# the plots are drawn also after a failed run: they show the checks it completed
+
+# the verifier's table of coefficient errors goes beside the plots; an old one
+# never stands in for a run that wrote none
+errors="$out/plots/coefficient_errors.txt"
+mkdir -p "$out/plots"
+rm -f "$errors"
+verify_status=0
+if [ -n "$verify" ]; then
+  "$verify" "$out" --errors "$errors" || verify_status=$?
+  if [ "$verify_status" -ne 0 ]; then
+    echo "run-with-plots: seminar-verify ended with status $verify_status" >&2
+  fi
+else
+  echo "run-with-plots: seminar-verify is not part of this build; its figure is left out" >&2
+fi
+
+# the plots are drawn also after a failed run or check: they show what was completed
 plots_status=0
-"$plots" "$out" || plots_status=$?
+if [ -f "$errors" ]; then
+  "$plots" "$out" --errors "$errors" || plots_status=$?
+else
+  "$plots" "$out" || plots_status=$?
+fi
 if [ "$seminar_status" -ne 0 ]; then
   echo "run-with-plots: seminar ended with status $seminar_status" >&2
   exit "$seminar_status"
+fi
+if [ "$verify_status" -ne 0 ]; then
+  exit 1
 fi
 exit "$plots_status"

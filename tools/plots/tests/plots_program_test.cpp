@@ -1,6 +1,7 @@
 // The program seminar-plots as a user runs it: its messages and exit statuses
-// for a missing, cut-off or complete protocol, the gnuplot call, the files in
-// plots/, and the seminar's own files left as they were.
+// for a missing, cut-off or complete protocol and errors table, its command
+// line, the gnuplot call, the files in plots/, and the seminar's own files
+// left as they were.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::map<std::string, std::string> FilesOutsidePlots(const std::string& folder) 
 const char* const FixtureFigures[] = {
     "table_evaluation", "gf_table",        "endpoint_recurrence", "gf_recurrence",
     "series_recurrence", "radius_E_all",   "radius_E_orbit1",     "radius_v_all",
-    "radius_v_orbit1",  "variants_all",    "variants_orbit1"};
+    "radius_v_orbit1",  "variants_all",    "variants_orbit1",     "coefficient_errors"};
 
 TEST(PlotsProgram, MissingProtocolIsOneLineAndStatusTwo) {
   ScratchFolder scratch;
@@ -83,6 +84,10 @@ TEST(PlotsProgram, WithoutArgumentReadsTheCurrentDirectory) {
   EXPECT_EQ(run.status, PlotsDone) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(PathExists(scratch.path() + "/plots/index.html"));
+  // without --errors the figure is absent, not announced as missing
+  std::string index = ReadFileText(scratch.path() + "/plots/index.html");
+  EXPECT_EQ(index.find("coefficient_errors"), std::string::npos);
+  EXPECT_EQ(index.find("Coefficient errors"), std::string::npos);
 }
 
 TEST(PlotsProgram, GnuplotMissingOrFailingIsStatusThree) {
@@ -111,6 +116,7 @@ TEST(PlotsProgram, LeavesTheSeminarsFilesAsTheyWere) {
   fs::create_directory(dir + "/plots");
   WriteFileText(dir + "/plots/notes.txt", "mine");
   WriteFileText(dir + "/plots/variants_all.png", "from an earlier run");
+  WriteFileText(dir + "/plots/coefficient_errors.svg", "from an earlier run");
   std::map<std::string, std::string> before = FilesOutsidePlots(dir);
   ScratchFolder tools;
   std::string bin = FakeGnuplotFolder(tools, 0);
@@ -121,13 +127,84 @@ TEST(PlotsProgram, LeavesTheSeminarsFilesAsTheyWere) {
   EXPECT_EQ(ReadFileText(dir + "/plots/notes.txt"), "mine");
   // a plot of a section that is incomplete now does not survive from before
   EXPECT_FALSE(PathExists(dir + "/plots/variants_all.png"));
+  EXPECT_FALSE(PathExists(dir + "/plots/coefficient_errors.svg"));  // no table named this time
 }
+
+TEST(PlotsProgram, IndexNamesItsSourcesRelativeToThePage) {
+  ScratchFolder scratch;
+  WriteFileText(scratch.path() + "/probmain.txt", FixtureProtocol());
+  WriteFileText(scratch.path() + "/errors.txt", ErrorsFixture());
+  std::string bin = FakeGnuplotFolder(scratch, 0);
+  PlotsRun run = RunPlots({scratch.path(), "--errors", scratch.path() + "/errors.txt"},
+                          bin + ":" + TestPath());
+  EXPECT_EQ(run.status, PlotsDone) << run.err;
+  std::string index = ReadFileText(scratch.path() + "/plots/index.html");
+  EXPECT_NE(index.find("Source: <a href=\"../probmain.txt\">"), std::string::npos) << index;
+  EXPECT_NE(index.find("<a href=\"../errors.txt\">"), std::string::npos);
+  EXPECT_EQ(index.find(scratch.path()), std::string::npos);  // no absolute path
+  EXPECT_NE(index.find("<img src=\"coefficient_errors.png\""), std::string::npos);
+  EXPECT_NE(ReadFileText(scratch.path() + "/plots/plots.gp").find("coefficient_errors.svg"),
+            std::string::npos);
+}
+
+TEST(PlotsProgram, MalformedErrorsTableIsStatusOneAndTheRestIsDrawn) {
+  ScratchFolder scratch;
+  WriteFileText(scratch.path() + "/probmain.txt", FixtureProtocol());
+  std::string table = scratch.path() + "/errors.txt";
+  WriteFileText(table, ErrorsFixture() + "lect0201.res 2 -1\n");
+  std::string bin = FakeGnuplotFolder(scratch, 0);
+  // the option may stand before the directory
+  PlotsRun run = RunPlots({"--errors", table, scratch.path()}, bin + ":" + TestPath());
+  EXPECT_EQ(run.status, ProtocolIncomplete);
+  EXPECT_EQ(LineCount(run.err), 1) << run.err;
+  EXPECT_NE(run.err.find(table + ": malformed errors table: line 8 "), std::string::npos)
+      << run.err;
+  std::string script = ReadFileText(scratch.path() + "/plots/plots.gp");
+  EXPECT_NE(script.find("set output \"table_evaluation.png\""), std::string::npos);
+  EXPECT_EQ(script.find("coefficient_errors"), std::string::npos);
+  std::string index = ReadFileText(scratch.path() + "/plots/index.html");
+  EXPECT_NE(index.find("Not plotted: the table of coefficient errors is malformed"),
+            std::string::npos);
+}
+
+TEST(PlotsProgram, MissingErrorsTableIsStatusTwoAndNothingIsDrawn) {
+  ScratchFolder scratch;
+  WriteFileText(scratch.path() + "/probmain.txt", FixtureProtocol());
+  PlotsRun run = RunPlots({scratch.path(), "--errors", scratch.path() + "/none.txt"}, TestPath());
+  EXPECT_EQ(run.status, ProtocolMissing);
+  EXPECT_EQ(LineCount(run.err), 1) << run.err;
+  EXPECT_NE(run.err.find("none.txt"), std::string::npos);
+  EXPECT_FALSE(PathExists(scratch.path() + "/plots"));
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+class PlotsUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(PlotsUsage, IsStatus64AndTouchesNothing) {
+  ScratchFolder scratch;
+  WriteFileText(scratch.path() + "/probmain.txt", FixtureProtocol());
+  PlotsRun run = RunPlots(GetParam().arguments, TestPath(), scratch.path());
+  EXPECT_EQ(run.status, UsageError);
+  EXPECT_NE(run.err.find("usage: seminar-plots"), std::string::npos) << run.err;
+  EXPECT_FALSE(PathExists(scratch.path() + "/plots"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PlotsUsage,
+    testing::Values(UsageCase{"TwoDirectories", {".", "."}},
+                    UsageCase{"ErrorsWithoutFile", {".", "--errors"}},
+                    UsageCase{"ErrorsTwice", {"--errors", "a.txt", "--errors", "b.txt"}}),
+    [](const testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 TEST(PlotsProgram, RendersEveryFigureAsPngAndSvg) {
   if (!GnuplotOnPath()) GTEST_SKIP() << "gnuplot is not on PATH";
   ScratchFolder scratch;
   WriteFileText(scratch.path() + "/probmain.txt", FixtureProtocol());
-  PlotsRun run = RunPlots(scratch.path(), TestPath());
+  PlotsRun run = RunPlots({scratch.path(), "--errors", ErrorsFixturePath()}, TestPath());
   ASSERT_EQ(run.status, PlotsDone) << run.err;
   std::string plots = scratch.path() + "/plots";
   std::string index = ReadFileText(plots + "/index.html");

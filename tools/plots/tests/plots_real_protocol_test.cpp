@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "protocol_parser.h"
+#include "gnuplot_script.h"
+#include "plot_figures.h"
 #include "plots_test_support.h"
+#include "protocol_parser.h"
 
 namespace {
 
@@ -69,69 +71,86 @@ TEST_F(PlotsRealProtocol, EverySectionIsComplete) {
 }
 
 TEST_F(PlotsRealProtocol, CountsPerCheck) {
-  EXPECT_EQ(r->tableCount, 52);
-  EXPECT_EQ(r->generatingTableCount, 52);
-  EXPECT_EQ(r->endpointCount, 254);
-  EXPECT_EQ(r->generatingRecurrenceCount, 254);
-  ASSERT_EQ(r->sampleCount, 5);
-  for (int s = 1; s <= 5; ++s) EXPECT_EQ(r->samples[s].count, 49) << "sample " << s;
-  EXPECT_EQ(r->eccentricCount + r->trueCount, 72);
-  EXPECT_EQ(r->eccentricCount, 36);
-  EXPECT_EQ(r->variantCount, 36);
+  EXPECT_EQ(r->table.size(), 52u);
+  EXPECT_EQ(r->generatingTable.lines.size(), 52u);
+  EXPECT_EQ(r->endpoint.size(), 254u);
+  EXPECT_EQ(r->generatingRecurrence.lines.size(), 254u);
+  ASSERT_EQ(r->samples.size(), 5u);
+  for (const SeriesSample& sample : r->samples) EXPECT_EQ(sample.lines.size(), 49u);
+  EXPECT_EQ(r->eccentric.size() + r->trueAnomaly.size(), 72u);
+  EXPECT_EQ(r->eccentric.size(), 36u);
+  EXPECT_EQ(r->variants.size(), 36u);
 }
 
 TEST_F(PlotsRealProtocol, FirstAndLastPointsAreTheProtocolsLines) {
   std::size_t table = Find(lines, " accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n");
   std::size_t analytic = Find(lines, " with analytic expression");
-  ExpectPoint(table + 2, r->table[1].degree, r->table[1].minusSum);
-  ExpectPoint(analytic - 2, r->table[52].degree, r->table[52].minusSum);
-  EXPECT_EQ(r->table[52].degree, 53);
+  ExpectPoint(table + 2, r->table.front().degree, r->table.front().minusSum);
+  ExpectPoint(analytic - 2, r->table.back().degree, r->table.back().minusSum);
+  EXPECT_EQ(r->table.back().degree, 53);
 
   std::size_t alpha = Find(lines, " producting function", analytic) + 1;
   std::size_t right = Find(lines, " with right calculations", alpha);
-  ExpectPoint(alpha + 1, r->generatingTable[1].degree, r->generatingTable[1].difference);
-  ExpectPoint(right - 2, r->generatingTable[52].degree, r->generatingTable[52].difference);
+  const std::vector<GeneratingLine>& fromTable = r->generatingTable.lines;
+  ExpectPoint(alpha + 1, fromTable.front().degree, fromTable.front().difference);
+  ExpectPoint(right - 2, fromTable.back().degree, fromTable.back().difference);
 
   std::size_t endpoint = Find(lines, " accurate formulae Pn(+1)=+1 , Pn(-1)=(-1)^n", right);
   std::size_t secondRight = Find(lines, " with right calculations", endpoint);
-  ExpectPoint(endpoint + 1, r->endpoint[1].degree, r->endpoint[1].minusValue);
-  ExpectPoint(secondRight - 2, r->endpoint[254].degree, r->endpoint[254].minusValue);
-  EXPECT_EQ(r->endpoint[254].degree, 255);
+  ExpectPoint(endpoint + 1, r->endpoint.front().degree, r->endpoint.front().minusValue);
+  ExpectPoint(secondRight - 2, r->endpoint.back().degree, r->endpoint.back().minusValue);
+  EXPECT_EQ(r->endpoint.back().degree, 255);
 
   std::size_t compare = Find(lines, " to compare two values", secondRight);
-  ExpectPoint(secondRight + 2, r->generatingRecurrence[1].degree,
-              r->generatingRecurrence[1].difference);
-  ExpectPoint(compare - 1, r->generatingRecurrence[254].degree,
-              r->generatingRecurrence[254].difference);
+  const std::vector<GeneratingLine>& byRecurrence = r->generatingRecurrence.lines;
+  ExpectPoint(secondRight + 2, byRecurrence.front().degree, byRecurrence.front().difference);
+  ExpectPoint(compare - 1, byRecurrence.back().degree, byRecurrence.back().difference);
 
   std::size_t argument = Find(lines, "  argument of perigei =", compare, true);
   std::size_t operations = Find(lines, " analytical operations", argument);
-  const SeriesSample& last = r->samples[5];
-  ExpectPoint(argument + 1, r->samples[1].lines[1].degree, r->samples[1].lines[1].difference);
-  ExpectPoint(operations - 2, last.lines[49].degree, last.lines[49].difference);
+  const SeriesLine& firstLine = r->samples.front().lines.front();
+  const SeriesLine& lastLine = r->samples.back().lines.back();
+  ExpectPoint(argument + 1, firstLine.degree, firstLine.difference);
+  ExpectPoint(operations - 2, lastLine.degree, lastLine.difference);
 
   std::size_t radius = Find(lines, "  k   n", operations, true);
   std::size_t zonal = Find(lines, " some zonal harmonics as functions of the elements", radius);
-  const RadiusCheck& firstCheck = r->eccentric[1];
-  const RadiusCheck& lastCheck = r->trueAnomaly[36];
-  if (firstCheck.count > 0) {
-    ExpectPoint(radius + 1, firstCheck.lines[1].power, firstCheck.lines[1].difference);
+  const RadiusCheck& firstCheck = r->eccentric.front();
+  const RadiusCheck& lastCheck = r->trueAnomaly.back();
+  if (!firstCheck.lines.empty()) {
+    ExpectPoint(radius + 1, firstCheck.lines.front().power, firstCheck.lines.front().difference);
   }
-  if (lastCheck.count > 0) {
-    ExpectPoint(zonal - 1, lastCheck.lines[lastCheck.count].power,
-                lastCheck.lines[lastCheck.count].difference);
+  if (!lastCheck.lines.empty()) {
+    ExpectPoint(zonal - 1, lastCheck.lines.back().power, lastCheck.lines.back().difference);
   }
 
   std::size_t variant = Find(lines, "    n        nt", zonal, true);
   std::size_t integration = Find(lines, "for analytic integration", variant);
-  const VariantCheck& firstVariant = r->variants[1];
-  const VariantCheck& lastVariant = r->variants[36];
-  if (firstVariant.count > 0) {
-    ExpectPoint(variant + 1, firstVariant.lines[1].power, firstVariant.lines[1].difference);
+  const VariantCheck& firstVariant = r->variants.front();
+  const VariantCheck& lastVariant = r->variants.back();
+  if (!firstVariant.lines.empty()) {
+    ExpectPoint(variant + 1, firstVariant.lines.front().power, firstVariant.lines.front().difference);
   }
-  if (lastVariant.count > 0) {
-    ExpectPoint(integration - 1, lastVariant.lines[lastVariant.count].power,
-                lastVariant.lines[lastVariant.count].difference);
+  if (!lastVariant.lines.empty()) {
+    ExpectPoint(integration - 1, lastVariant.lines.back().power,
+                lastVariant.lines.back().difference);
+  }
+}
+
+// Every figure of one check draws its printed zeros at the same floor, also
+// the figures of one orbit, whose own values alone would give another.
+TEST_F(PlotsRealProtocol, FiguresOfOneCheckShareTheirFloor) {
+  auto figure = std::make_unique<Figure>();
+  double floors[SectionCount] = {};
+  for (int n = 1; n <= FigureCount; ++n) {
+    const FigureDescriptor& d = FigureOf(n);
+    if (!d.fromProtocol) continue;
+    ASSERT_EQ(BuildFigure(*r, n, *figure), FigureOutcome::Built) << d.name;
+    AxisChoice axis = ChooseAxis(*figure);
+    if (!axis.logarithmic) continue;
+    double& floor = floors[static_cast<int>(d.section)];
+    if (floor == 0) floor = axis.floor;
+    EXPECT_EQ(axis.floor, floor) << d.name;
   }
 }
 

@@ -40,6 +40,12 @@ std::string FixtureProtocol() {
   return ReadFileText(std::string(SEMINAR_PLOTS_TEST_DATA) + "/probmain_fixture.txt");
 }
 
+std::string ErrorsFixturePath() {
+  return std::string(SEMINAR_PLOTS_TEST_DATA) + "/coefficient_errors.txt";
+}
+
+std::string ErrorsFixture() { return ReadFileText(ErrorsFixturePath()); }
+
 static std::size_t LineStart(const std::string& text, const std::string& marker,
                              std::size_t from = 0) {
   std::size_t at = text.find(marker, from);
@@ -108,6 +114,13 @@ std::string FakeGnuplotFolder(const ScratchFolder& scratch, int status) {
 
 PlotsRun RunPlots(const std::string& argument, const std::string& path,
                   const std::string& workingFolder) {
+  std::vector<std::string> arguments;
+  if (!argument.empty()) arguments.push_back(argument);
+  return RunPlots(arguments, path, workingFolder);
+}
+
+PlotsRun RunPlots(const std::vector<std::string>& arguments, const std::string& path,
+                  const std::string& workingFolder) {
   ScratchFolder capture;
   std::string outPath = capture.path() + "/out.txt";
   std::string errPath = capture.path() + "/err.txt";
@@ -129,9 +142,9 @@ PlotsRun RunPlots(const std::string& argument, const std::string& path,
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string program = SEMINAR_PLOTS_BINARY;
+  std::vector<std::string> words = arguments;
   std::vector<char*> argv{program.data()};
-  std::string arg = argument;
-  if (!arg.empty()) argv.push_back(arg.data());
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = 0;
   int status = -1;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "protocol_record.h"
 
@@ -13,6 +14,9 @@ bool PathExists(const std::string& path);
 
 // The hand-made protocol of tests/data (every check's section, shortened).
 std::string FixtureProtocol();
+// The hand-made table of coefficient errors of tests/data, and its path.
+std::string ErrorsFixture();
+std::string ErrorsFixturePath();
 
 // The text up to the start of the first line that contains marker (exclusive),
 // or up to `keep` characters into that line (a line cut without its line end).
@@ -50,8 +54,11 @@ struct PlotsRun {
   std::string out;
   std::string err;
 };
-// Runs seminar-plots with the given argument (none when empty) and PATH, in
-// workingFolder (when not empty).
+// Runs seminar-plots with the given arguments and PATH, in workingFolder
+// (when not empty).
+PlotsRun RunPlots(const std::vector<std::string>& arguments, const std::string& path,
+                  const std::string& workingFolder = "");
+// The same with one argument, or none when it is empty.
 PlotsRun RunPlots(const std::string& argument, const std::string& path,
                   const std::string& workingFolder = "");
 

@@ -1,0 +1,29 @@
+# The compile flags that decide every printed digit, for every target that
+# compiles the seminar's sources (the program, its tests, benchmarks and fuzz
+# targets): the Real80 operations in the order the source gives, no
+# contraction into fused operations, and sinl, cosl and sqrtl always called in
+# the C library, never evaluated by the compiler.
+set(SEMINAR_FP_FLAGS -fno-fast-math -ffp-contract=off -fno-builtin-sinl -fno-builtin-cosl -fno-builtin-sqrtl)
+
+# The warnings the code keeps clean of; SEMINAR_WERROR turns them into
+# errors. The tests, which mix signed and unsigned counts freely, keep all
+# but the sign conversions.
+set(SEMINAR_TEST_WARNINGS -Wall -Wextra -Wshadow -Wpedantic -Wconversion)
+set(SEMINAR_WARNINGS ${SEMINAR_TEST_WARNINGS} -Wsign-conversion)
+
+function(seminar_compile_flags target)
+  target_compile_options(${target} PUBLIC ${SEMINAR_FP_FLAGS})
+  seminar_warning_flags(${target} ${SEMINAR_WARNINGS})
+endfunction()
+
+function(seminar_test_flags target)
+  target_compile_options(${target} PUBLIC ${SEMINAR_FP_FLAGS})
+  seminar_warning_flags(${target} ${SEMINAR_TEST_WARNINGS})
+endfunction()
+
+function(seminar_warning_flags target)
+  target_compile_options(${target} PRIVATE ${ARGN})
+  if(SEMINAR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

@@ -1,0 +1,38 @@
+// The table of coefficient errors that seminar-verify writes: per result file
+// and degree, the error of a coefficient in units of its tolerance. Read here
+// for the figure coefficient_errors; the table's format is checked line by line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The first line of every table.
+inline constexpr std::string_view ErrorsTableHeader = "# file degree error_over_tolerance";
+
+// The six result files whose coefficients the table may name, in pipeline order.
+inline constexpr std::string_view ResultFileNames[] = {
+    "lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"};
+
+struct CoefficientError {
+  int file;     // position in ResultFileNames
+  int degree;
+  double errorOverTolerance;  // non-negative
+};
+
+// given: a table was named on the command line. complete: every line of it
+// follows the format (the header, then file, degree, error, LF after each).
+struct ErrorsTable {
+  bool given = false;
+  bool complete = false;
+  int badLine = 0;      // first line that breaks the format, 0 if none
+  std::string problem;  // what is wrong with it
+  std::vector<CoefficientError> rows;
+};
+
+// Fills table (which it first clears) from the text of a table; never fails:
+// a malformed line is noted in badLine and problem, the rows before it kept.
+void ParseErrorsTable(std::string_view text, ErrorsTable& table);
+
+// "line 3 names no result file of the seminar" for a malformed table.
+std::string DescribeErrorsProblem(const ErrorsTable& table);
