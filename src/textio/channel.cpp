@@ -333,7 +333,7 @@ void WriteInteger(TextChannel& channel, std::int64_t value, int width) {
     int length = n + (value < 0 ? 1 : 0);
     unsigned char* at = channel.buffer + channel.end;
     int blanks = width > length ? width - length : 0;
-    std::memset(at, ' ', static_cast<std::size_t>(blanks));
+    std::memset(at, ' ', Room);  // the digits are written over the blanks beyond the field's
     at += blanks;
     if (value < 0) *at++ = '-';
     while (n > 0) *at++ = static_cast<unsigned char>(reversed[--n]);

@@ -200,9 +200,11 @@ void BuildFixed(Real80 x, int decimals, TextBuilder& t) {
   }
 }
 
-// F(w,d) as BuildFixed, for a field that fits the text: the digits are taken
-// from a copy of the string padded with zeros, so that runs of them are copied
-// at once. 0 when the value needs the scientific form (E >= 36).
+// F(w,d) as BuildFixed, for a field of at most 128 columns: the digits are
+// taken from a copy of the string padded with zeros, and every run of
+// characters is copied in a piece of fixed length (the bytes beyond the run
+// are overwritten after or lie past the text's end, within its 256). 0 when
+// the value needs the scientific form (E >= 36).
 int FixedInto(Real80 x, int width, int decimals, char* text) {
   if (decimals > 18) decimals = 18;
   DecimalDigits d = DigitsOf(x);
@@ -211,8 +213,10 @@ int FixedInto(Real80 x, int width, int decimals, char* text) {
   // At most 37 digits before the point and 18 after it.
   char padded[64];
   std::memset(padded, '0', sizeof padded);
-  std::memcpy(padded, d.digits, static_cast<std::size_t>(d.count));
-  char body[64];
+  std::memcpy(padded, d.digits, 18);
+  for (int i = d.count; i < 18; ++i) padded[i] = '0';
+  constexpr int LongestBody = 1 + 37 + 1 + 18;
+  char body[LongestBody + 40];
   int n = 0;
   if (std::signbit(x)) body[n++] = '-';
   int e = d.exponent;
@@ -220,7 +224,7 @@ int FixedInto(Real80 x, int width, int decimals, char* text) {
   if (e < 0) {
     body[n++] = '0';
   } else {
-    std::memcpy(body + n, padded, static_cast<std::size_t>(e + 1));
+    std::memcpy(body + n, padded, 38);  // e + 1 <= 37 digits
     n += e + 1;
     next = e + 1;
   }
@@ -228,13 +232,13 @@ int FixedInto(Real80 x, int width, int decimals, char* text) {
     body[n++] = '.';
     int zeros = 0;
     if (e < 0) zeros = (-e - 1 < decimals) ? -e - 1 : decimals;
-    std::memset(body + n, '0', static_cast<std::size_t>(zeros));
-    std::memcpy(body + n + zeros, padded + next, static_cast<std::size_t>(decimals - zeros));
+    std::memset(body + n, '0', 18);                    // zeros <= 18
+    std::memcpy(body + n + zeros, padded + next, 18);  // decimals - zeros <= 18
     n += decimals;
   }
   int blanks = width > n ? width - n : 0;
-  std::memset(text, ' ', static_cast<std::size_t>(blanks));
-  std::memcpy(text + blanks, body, static_cast<std::size_t>(n));
+  std::memset(text, ' ', 128);  // blanks <= 128
+  std::memcpy(text + blanks, body, LongestBody + 1);
   text[blanks + n] = 0;
   return blanks + n;
 }
