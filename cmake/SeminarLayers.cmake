@@ -3,11 +3,12 @@
 # layering check, which fails the build when a file includes a header of a
 # folder that is not below its own.
 #
-#   driver -> integration -> zonal -> terms -> legendre -> textio
+#   driver -> integration -> zonal -> terms -> legendre -> runtime -> textio
 #   driver -> orbit -> zonal (the checks read the term lines of terms and zonal)
 set(SEMINAR_LAYERS
   "textio:"
-  "legendre:textio"
+  "runtime:textio"
+  "legendre:runtime"
   "terms:legendre"
   "zonal:terms"
   "orbit:zonal"

@@ -25,7 +25,7 @@
 #include "terms/series_comparison.h"
 #include "terms/term_list.h"
 #include "textio/channel.h"
-#include "textio/constants.h"
+#include "runtime/constants.h"
 #include "textio/fatal.h"
 #include "textio/parse_memory.h"
 #include "textio/reading.h"
@@ -234,7 +234,7 @@ inline void RunVariantCheck() {
 }
 
 inline void RunSeriesComparison() {
-  std::strcpy(SeriesReader.name, "lect0201.rep");
+  NameChannel(SeriesReader, "lect0201.rep");
   CompareSample(SeriesReader, 63, 37);
   CloseChannel(SeriesReader);
 }
@@ -296,7 +296,7 @@ inline int RaisedFaultNumber() {
 // What the pipeline's cleanup would leave after a stage that ended early.
 inline void ReleaseEverything() {
   ReleaseAllTermLists();
-  ReleaseRemainingZonalBlocks();
+  ReleaseZonalBlocks();
   ResetGlobalChannels();
   CloseQuietly(SeriesReader);
   CloseQuietly(NumbersReader);

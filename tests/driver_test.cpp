@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
-#include "textio/random.h"
+#include "runtime/random.h"
 
 namespace {
 

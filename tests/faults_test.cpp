@@ -253,11 +253,11 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
   const LibraryCase cases[] = {
       {"TableEvaluationCheck", [] {
          ResultFile.state = ChannelState::Closed;
-         std::snprintf(ResultFile.name, sizeof ResultFile.name, "lect0201.res");
+         NameChannel(ResultFile, "lect0201.res");
          TableEvaluationCheck();
        }},
       {"VariantCheck", [] {
-         std::snprintf(ResultFile.name, sizeof ResultFile.name, "lect0301.rez");
+         NameChannel(ResultFile, "lect0301.rez");
          VariantCheck(7000.0L, 0.1L, 0.5L, 1.0L, 2.0L);
        }},
       {"ZonalStage without lect0201.rep", [] {
@@ -270,7 +270,7 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
     ScreenCapture screen;
     OpenLogFile("NUL");
     EXPECT_EQ(FatalNumberOf(c.stage), FileNotFound) << c.name;
-    ReleaseRemainingZonalBlocks();
+    ReleaseZonalBlocks();
   }
 }
 

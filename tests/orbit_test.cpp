@@ -21,9 +21,9 @@
 #include "support/log_capture.h"
 #include "support/test_support.h"
 #include "textio/channel.h"
-#include "textio/constants.h"
+#include "runtime/constants.h"
 #include "textio/format.h"
-#include "textio/random.h"
+#include "runtime/random.h"
 
 namespace {
 

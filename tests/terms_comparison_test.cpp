@@ -14,8 +14,8 @@
 #include "terms/series_comparison.h"
 #include "terms_test_support.h"
 #include "textio/channel.h"
-#include "textio/constants.h"
-#include "textio/random.h"
+#include "runtime/constants.h"
+#include "runtime/random.h"
 
 namespace {
 

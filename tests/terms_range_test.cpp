@@ -14,7 +14,7 @@
 #include "terms_test_support.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
-#include "textio/random.h"
+#include "runtime/random.h"
 
 namespace {
 

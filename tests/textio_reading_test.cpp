@@ -11,7 +11,7 @@
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/format.h"
-#include "textio/random.h"
+#include "runtime/random.h"
 #include "textio/reading.h"
 
 namespace {

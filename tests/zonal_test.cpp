@@ -14,7 +14,7 @@
 #include "support/test_support.h"
 #include "terms/term_list.h"
 #include "textio/channel.h"
-#include "textio/constants.h"
+#include "runtime/constants.h"
 #include "zonal/element_series.h"
 #include "zonal/zonal_stage.h"
 #include "zonal_test_inputs.h"
@@ -55,7 +55,7 @@ class ZonalBlocks : public ::testing::Test {
     AllocateZonalBlocks();
     ClearDegreeIndex();
   }
-  void TearDown() override { ReleaseRemainingZonalBlocks(); }
+  void TearDown() override { ReleaseZonalBlocks(); }
 };
 
 // ---------------------------------------------------------------- product
@@ -288,7 +288,7 @@ TEST(ZonalReading, MissingFileEndsWithError2) {
   ScratchDirectory scratch;
   AllocateZonalBlocks();
   EXPECT_EQ(FatalNumberOf([] { ReadTermFile(1, "lect0201.rep", ListA); }), 2);
-  ReleaseRemainingZonalBlocks();
+  ReleaseZonalBlocks();
 }
 
 // ---------------------------------------------------------------- stage on crafted files
@@ -313,7 +313,7 @@ StageRun RunZonalStageOn(const std::string& legendre, const std::string& powers)
     CloseResultFile();
     CloseLogFile();
   }
-  ReleaseRemainingZonalBlocks();
+  ReleaseZonalBlocks();
   run.screen = screen.Text();
   run.log = ReadWholeFile("probmain.txt");
   run.zonalFile = ReadWholeFile("lect0301.rez");

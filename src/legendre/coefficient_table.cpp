@@ -8,9 +8,9 @@
 #include "textio/block_header.h"
 #include "textio/channel.h"
 
-CoefficientRows LegendreRows;
-
 namespace {
+
+CoefficientRows LegendreRows;
 
 void ComputeDegree(int n) {
   CoefficientRows& r = LegendreRows;

@@ -13,8 +13,6 @@ struct CoefficientRows {
   Real80 Current[CoefficientRowSize];   // P_n being formed
 };
 
-extern CoefficientRows LegendreRows;
-
 // A coefficient is written only when its absolute value exceeds this (nearest 10^-6).
 inline constexpr Real80 CoefficientThreshold = 1e-6L;
 

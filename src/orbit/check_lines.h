@@ -7,7 +7,7 @@
 
 #include "orbit/int_power.h"
 #include "textio/channel.h"
-#include "textio/memo.h"
+#include "runtime/memo.h"
 #include "textio/real80.h"
 
 // A block is shown when SmallestShownDirect < direct < LargestShownDirect;

@@ -11,9 +11,9 @@
 #include "terms/term_lines.h"
 #include "textio/block_header.h"
 #include "textio/channel.h"
-#include "textio/constants.h"
-#include "textio/memo.h"
-#include "textio/random.h"
+#include "runtime/constants.h"
+#include "runtime/memo.h"
+#include "runtime/random.h"
 #include "textio/parse_memory.h"
 #include "textio/reading.h"
 

@@ -2,7 +2,7 @@
 // eccentricities 0.001 .. 0.7 and inclinations in degrees of the six orbits.
 #include "orbit/sample_orbits.h"
 
-#include "textio/constants.h"
+#include "runtime/constants.h"
 
 Real80 SampleSemiAxis[SampleOrbitCount + 1];
 Real80 SampleEccentricity[SampleOrbitCount + 1];

@@ -18,7 +18,7 @@ void NotePowerIndex(int n, int counted) {
   if (counted <= TermCapacity) {
     SetPowerIndex(n, static_cast<std::uint16_t>(counted));
   } else {
-    PowerIndexSet[n] = false;
+    UnsetPowerIndex(n);
   }
 }
 

@@ -2,20 +2,20 @@
 // no sorting, no removal; capacity checked by PushTerm.
 #include "terms/merge_add.h"
 
+namespace {
+
+// The list a letter names; none for a letter other than A, B and C.
+TermList* ListNamed(char letter) {
+  if (letter == 'A') return &ListA;
+  if (letter == 'B') return &ListB;
+  if (letter == 'C') return &ListC;
+  return nullptr;
+}
+
+}  // namespace
+
 void AppendTerm(char letter, TrigTerm term) {
-  switch (letter) {
-    case 'A':
-      PushTerm(ListA, term);
-      break;
-    case 'B':
-      PushTerm(ListB, term);
-      break;
-    case 'C':
-      PushTerm(ListC, term);
-      break;
-    default:
-      break;
-  }
+  if (TermList* list = ListNamed(letter)) PushTerm(*list, term);
 }
 
 void MoveBToA() {

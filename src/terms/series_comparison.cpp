@@ -8,9 +8,9 @@
 #include "legendre/powers_table.h"
 #include "terms/term_lines.h"
 #include "textio/block_header.h"
-#include "textio/constants.h"
-#include "textio/memo.h"
-#include "textio/random.h"
+#include "runtime/constants.h"
+#include "runtime/memo.h"
+#include "runtime/random.h"
 #include "textio/reading.h"
 #include "textio/real80.h"
 
@@ -62,10 +62,7 @@ Real80 RecurrenceStep(std::uint8_t n, Real80 z, Real80 previous1, Real80 previou
 }
 
 // The stage's reader carries the name from the start; it is opened per sample.
-void NameSeriesReader(TextChannel& series) {
-  static const char name[] = "lect0201.rep";
-  std::memcpy(series.name, name, sizeof name);
-}
+void NameSeriesReader(TextChannel& series) { NameChannel(series, "lect0201.rep"); }
 
 }  // namespace
 

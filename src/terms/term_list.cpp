@@ -1,7 +1,7 @@
 // Allocation and checked access of the term lists.
 #include "terms/term_list.h"
 
-#include "textio/blocks.h"
+#include "runtime/blocks.h"
 #include "textio/fatal.h"
 
 TermList ListA;
@@ -37,6 +37,11 @@ void SetPowerIndex(int n, std::uint16_t position) {
   if (n < 0 || n >= PowerIndexSize) FatalError(RangeError, OpIndexCheck);
   PowerIndex[n] = position;
   PowerIndexSet[n] = true;
+}
+
+void UnsetPowerIndex(int n) {
+  if (n < 0 || n >= PowerIndexSize) FatalError(RangeError, OpIndexCheck);
+  PowerIndexSet[n] = false;
 }
 
 PositionRange PowerBlockRange(int n) {

@@ -36,6 +36,8 @@ extern bool PowerIndexSet[PowerIndexSize];
 void ClearPowerIndex();
 // PowerIndex[n] := position, marked as set; n outside 0..51 is the range error 201.
 void SetPowerIndex(int n, std::uint16_t position);
+// Entry n marked as not set again; n outside 0..51 is the range error 201.
+void UnsetPowerIndex(int n);
 
 // The positions PowerIndex[n] + 1 .. PowerIndex[n + 1] of block n (empty when
 // last < first). A power outside 0..MaxPower, or a block whose two entries

@@ -40,13 +40,6 @@ TextChannel& Ready(TextChannel& channel) {
   return channel;
 }
 
-void AttachName(TextChannel& channel, const char* name) {
-  std::size_t length = std::strlen(name);
-  if (length > static_cast<std::size_t>(ChannelNameCapacity)) length = ChannelNameCapacity;
-  std::memcpy(channel.name, name, length);
-  channel.name[length] = 0;
-}
-
 bool NamesNullDevice(const char* name) { return std::strcmp(name, NullDeviceName) == 0; }
 
 // Maps the platform's error of a failed open to the system's error numbers.
@@ -87,7 +80,7 @@ void ResetBuffer(TextChannel& channel) {
 }
 
 void OpenNullDevice(TextChannel& channel, ChannelState state) {
-  AttachName(channel, NullDeviceName);
+  NameChannel(channel, NullDeviceName);
   channel.fd = -1;
   channel.isNull = true;
   channel.isDevice = true;
@@ -101,7 +94,7 @@ void OpenNullDevice(TextChannel& channel, ChannelState state) {
 int TryOpenForWriting(TextChannel& channel, const char* name, int& platformError) {
   platformError = ENOENT;  // the platform's word for an empty name
   if (channel.state != ChannelState::Closed) CloseChannel(channel);
-  AttachName(channel, name);
+  NameChannel(channel, name);
   if (name[0] == 0) return ChannelWithoutName;
   ForgetParsedFile(channel.name);
   if (NamesNullDevice(name)) {
@@ -205,6 +198,13 @@ void PutBlanks(TextChannel& channel, int count) {
 
 }  // namespace
 
+void NameChannel(TextChannel& channel, const char* name) {
+  std::size_t length = std::strlen(name);
+  if (length > static_cast<std::size_t>(ChannelNameCapacity)) length = ChannelNameCapacity;
+  std::memcpy(channel.name, name, length);
+  channel.name[length] = 0;
+}
+
 TextChannel::~TextChannel() {
   DetachParseMemory(*this);
   if (fd >= 0 && this != &Screen) close(fd);
@@ -247,7 +247,7 @@ void OpenNamedForReading(TextChannel& channel, std::uint16_t operation) {
 
 void OpenForReading(TextChannel& channel, const char* name) {
   if (channel.state != ChannelState::Closed) CloseChannel(channel);
-  AttachName(channel, name);
+  NameChannel(channel, name);
   OpenNamedForReading(channel, OpOpenForReading);
 }
 

@@ -39,6 +39,9 @@ extern TextChannel Screen;
 extern TextChannel LogFile;
 extern TextChannel ResultFile;
 
+// The one place a channel's name is set: at opening, or for a closed channel
+// that ReopenForReading is to open later. Cut to ChannelNameCapacity characters.
+void NameChannel(TextChannel& channel, const char* name);
 void OpenForWriting(TextChannel& channel, const char* name);
 void OpenForReading(TextChannel& channel, const char* name);
 void ReopenForReading(TextChannel& channel);

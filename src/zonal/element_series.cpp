@@ -3,7 +3,7 @@
 #include "zonal/element_series.h"
 
 #include "terms/term_list.h"
-#include "textio/blocks.h"
+#include "runtime/blocks.h"
 #include "textio/fatal.h"
 
 ElementSeries FactorA;
@@ -55,9 +55,6 @@ void ReleaseZonalBlocks() {
   ReleaseTermList(ListB);
   ReleaseTermList(ListA);
 }
-
-// Releasing a block that is not held is a no-op, so the full release serves.
-void ReleaseRemainingZonalBlocks() { ReleaseZonalBlocks(); }
 
 ElementTerm& SeriesAt(ElementSeries& series, int position) {
   if (position < 1 || position > SeriesCapacity || series.block == nullptr) {

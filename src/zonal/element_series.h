@@ -44,11 +44,10 @@ void ClearDegreeIndex();
 // ListA, ListB (5000 terms each), FactorA, FactorB, ZonalSeries (3500 each),
 // in this order; error 203 when a block cannot be had.
 void AllocateZonalBlocks();
-// The five blocks in the reverse order.
+// The five blocks in the reverse order. A block that is not held is passed
+// over, so this also gives back what is left after a FatalError unwound out
+// of the zonal stage, and does nothing when no block is held.
 void ReleaseZonalBlocks();
-// Gives back whichever of the five blocks are still held (after a FatalError
-// unwound out of the zonal stage); does nothing when none is.
-void ReleaseRemainingZonalBlocks();
 
 // Position 1..SeriesCapacity of a series; outside it the range error 201.
 ElementTerm& SeriesAt(ElementSeries& series, int position);

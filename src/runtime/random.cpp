@@ -1,6 +1,6 @@
 // The sample-angle generator: seed' = seed * 134775813 + 1 mod 2^32, and
 // RandomBelow(n) = floor(seed' * n / 2^32).
-#include "textio/random.h"
+#include "runtime/random.h"
 
 #include <ctime>
 

@@ -1,5 +1,5 @@
 // Allocation of whole blocks, with error 203 when memory is exhausted.
-#include "textio/blocks.h"
+#include "runtime/blocks.h"
 
 #include <cstdlib>
 
