@@ -274,7 +274,7 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
   }
 }
 
-TEST(ResultNameIsADirectory, TheWriterFallsBackAndAReaderIsDeniedAccess) {
+TEST(ResultNameIsADirectory, WriterFallsBackReaderDenied) {
   const FaultCase cases[] = {
       {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, StepLegendre, OpenRead, {"lect0201.res"},
        {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},

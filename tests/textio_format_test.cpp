@@ -24,7 +24,7 @@ std::string Expected(const FormatCase& c) { return std::string(static_cast<std::
 
 class WorkedExample : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(WorkedExample, BlanksAndCharacters) {
+TEST_P(WorkedExample, Text) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(FormatReal(c.value, c.width, c.decimals), Expected(c)) << c.label;
 }

@@ -133,9 +133,9 @@ const Change Changes[] = {
     {"OneMoreLine", AppendLine},
 };
 
-class ChangedBetweenReadings : public ::testing::TestWithParam<Change> {};
+class ChangedBytes : public ::testing::TestWithParam<Change> {};
 
-TEST_P(ChangedBetweenReadings, IsParsedAfreshAsAFirstReading) {
+TEST_P(ChangedBytes, ParsedAfreshAsFirstReading) {
   ScratchDirectory scratch;
   std::string text = ExpansionText();
   Reading original = ReadBlocks();
@@ -158,7 +158,7 @@ TEST_P(ChangedBetweenReadings, IsParsedAfreshAsAFirstReading) {
   EXPECT_EQ(original.error, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ChangedBetweenReadings, ::testing::ValuesIn(Changes),
+INSTANTIATE_TEST_SUITE_P(Change, ChangedBytes, ::testing::ValuesIn(Changes),
                          [](const ::testing::TestParamInfo<Change>& change) { return std::string(change.param.name); });
 
 TEST(ParseMemory, ErrorsOfAChangedFileKeepTheirNumberAndOperation) {

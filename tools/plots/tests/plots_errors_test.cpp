@@ -40,7 +40,7 @@ struct MalformedCase {
 
 class PlotsErrorsMalformed : public testing::TestWithParam<MalformedCase> {};
 
-TEST_P(PlotsErrorsMalformed, NamesTheLineAndKeepsTheRowsBefore) {
+TEST_P(PlotsErrorsMalformed, NamesLineKeepsRows) {
   const MalformedCase& c = GetParam();
   ErrorsTable table;
   ParseErrorsTable(c.text, table);

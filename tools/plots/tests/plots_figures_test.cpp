@@ -59,7 +59,7 @@ TEST(PlotsFigures, TableEvaluationShowsBothDeviationsApart) {
   EXPECT_DOUBLE_EQ(axis.floor, 1e-17);  // a decade below the 16th decimal
 }
 
-TEST(PlotsFigures, EndpointValuesAllPrintedExactlyGiveALogAxisWithZerosAtTheFloor) {
+TEST(PlotsFigures, EndpointZerosOnLogAxisAtFloor) {
   auto r = Parsed(FixtureProtocol());
   auto f = Built(*r, NumberOf("endpoint_recurrence"));
   AxisChoice axis = ChooseAxis(*f);
@@ -186,7 +186,7 @@ struct AxisCase {
 
 class PlotsAxis : public testing::TestWithParam<AxisCase> {};
 
-TEST_P(PlotsAxis, LogWhereValuesSpanDecadesOrHoldZeros) {
+TEST_P(PlotsAxis, LogForDecadesOrZeros) {
   const AxisCase& c = GetParam();
   auto f = std::make_unique<Figure>();
   f->resolution = 1e-16;

@@ -184,7 +184,7 @@ struct UsageCase {
 
 class PlotsUsage : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(PlotsUsage, IsStatus64AndTouchesNothing) {
+TEST_P(PlotsUsage, Status64TouchesNothing) {
   ScratchFolder scratch;
   WriteFileText(scratch.path() + "/probmain.txt", FixtureProtocol());
   PlotsRun run = RunPlots(GetParam().arguments, TestPath(), scratch.path());

@@ -100,7 +100,7 @@ struct CutCase {
 
 class PlotsProtocolCut : public testing::TestWithParam<CutCase> {};
 
-TEST_P(PlotsProtocolCut, NamesTheCutSectionAndTheMissingOnes) {
+TEST_P(PlotsProtocolCut, NamesCutAndMissing) {
   const CutCase& c = GetParam();
   auto r = Parsed(CutBeforeLine(FixtureProtocol(), c.marker));
   std::string message = DescribeIncompleteSections(*r);
@@ -157,7 +157,7 @@ TEST(PlotsProtocol, LineCutInsideDropsThatLine) {
             std::string::npos);
 }
 
-TEST(PlotsProtocol, SectionRemovedIsNamedMissingAndTheOthersStayComplete) {
+TEST(PlotsProtocol, RemovedSectionNamedMissingOthersComplete) {
   std::string text = WithoutLines(FixtureProtocol(), " with right calculations", " with right calculations");
   auto r = Parsed(text);
   EXPECT_EQ(DescribeIncompleteSections(*r), "endpoint values by recurrence missing");
@@ -183,7 +183,7 @@ struct BadLineCase {
 
 class PlotsProtocolBadLine : public testing::TestWithParam<BadLineCase> {};
 
-TEST_P(PlotsProtocolBadLine, MarksOnlyItsSection) {
+TEST_P(PlotsProtocolBadLine, MarksItsSection) {
   const BadLineCase& c = GetParam();
   std::string text = c.change(FixtureProtocol());
   auto r = Parsed(text);

@@ -23,7 +23,7 @@ struct UnitCase {
 
 class PrintedUnitTest : public testing::TestWithParam<UnitCase> {};
 
-TEST_P(PrintedUnitTest, IsTheLastDigitTheFormatKeeps) {
+TEST_P(PrintedUnitTest, IsLastDigitKept) {
   const UnitCase& c = GetParam();
   EXPECT_NEAR(static_cast<double>(PrintedUnit(c.magnitude, c.decimals) / c.unit), 1.0, 1e-12);
 }
@@ -66,7 +66,7 @@ TEST(ReadBound, ExactIntegersUpToNineteenDigits) {
 // text, and the tolerance of the files computed exactly, or read back from
 // such files alone, stays below one printed unit: a last digit changed by one
 // away from the exact value is caught there.
-TEST(Tolerances, CoverTheTextAndStayBelowAUnitWhereTheComputationIsExact) {
+TEST(Tolerances, CoverTextBelowAUnitWhereExact) {
   struct Case { ExpectedFile file; int exactUpTo; };
   const Case cases[] = {{ExpectedLegendreTable(), 0},  {ExpectedCosinePowers(), 50}, {ExpectedLegendreOfPCosA(), 0},
                         {ExpectedBinomialPowers(), 32}, {ExpectedZonalSeries(), 0},  {ExpectedIntegratedSeries(), 0}};

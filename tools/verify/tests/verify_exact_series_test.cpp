@@ -60,7 +60,7 @@ TEST(ExactSeries, EverySeriesTakesItsValueAtAZero) {
   }
 }
 
-TEST(ExactSeries, ZonalBlocksSumToTheHarmonicAtThePericentreOverThePole) {
+TEST(ExactSeries, ZonalBlocksSumToHarmonicAtPericentreOverPole) {
   // r0/p = 1, e = 1, -sin i = 1, u~ = v = 0: (r0/r)^(n-1) P_n(1) = 2^(n-1).
   ExpectedFile zonal = ExpectedZonalSeries();
   for (const ExpectedBlock& block : zonal.blocks) {

@@ -190,7 +190,7 @@ void Damaged(const Damage& damage, std::vector<std::string>& lines) {
   }
 }
 
-TEST_P(DamagedRun, FailsTheCheckAndNamesTheLine) {
+TEST_P(DamagedRun, FailsAndNamesLine) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   const Damage& damage = GetParam();
   ScratchFolder folder;
