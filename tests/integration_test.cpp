@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "integration/integration_stage.h"
+#include "support/log_capture.h"
 #include "support/test_support.h"
 #include "textio/channel.h"
 #include "zonal_test_inputs.h"
@@ -54,33 +55,15 @@ TEST(ClassifyTerm, RateDecidesKindAndDivisor) {
   EXPECT_EQ(MaxIntegrationOrder, 11);
 }
 
-struct IntegrationRun {
-  int fatal;
-  std::string screen;
-  std::string log;
-  std::string file;
-};
-
-IntegrationRun RunIntegrationOn(const std::string& zonal) {
-  IntegrationRun run;
-  ScratchDirectory scratch;
-  if (!zonal.empty()) WriteWholeFile("lect0301.rez", zonal);
-  ScreenCapture screen;
-  OpenLogFile("probmain.txt");
-  OpenResultFile("lect0302.rez");
-  run.fatal = FatalNumberOf([] { IntegrationStage(); });
-  if (run.fatal == 0) {
-    CloseResultFile();
-    CloseLogFile();
-  }
-  run.screen = screen.Text();
-  run.log = ReadWholeFile("probmain.txt");
-  run.file = ReadWholeFile("lect0302.rez");
-  return run;
+// An empty text: no file lect0301.rez at all.
+StageRun RunIntegrationOn(const std::string& zonal) {
+  std::vector<InputFile> inputs;
+  if (!zonal.empty()) inputs.push_back({"lect0301.rez", zonal});
+  return RunStageOn(inputs, "lect0302.rez", IntegrationStage);
 }
 
 TEST(IntegrationStageOnCraftedFile, BlocksIndicesEchoAndStop) {
-  const IntegrationRun run =
+  const StageRun run =
       RunIntegrationOn(ReadWholeFile(std::string(SEMINAR_TEST_DATA) + "/integration/crafted.rez"));
   ASSERT_EQ(run.fatal, 0);
   // Indices 99, 98, 97 are not used; order 5 has no term; order 11 is read in

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/exact_series.h"
+#include "support/log_capture.h"
 #include "support/test_support.h"
 #include "terms/term_list.h"
 #include "textio/channel.h"
@@ -293,30 +294,10 @@ TEST(ZonalReading, MissingFileEndsWithError2) {
 
 // ---------------------------------------------------------------- stage on crafted files
 
-struct StageRun {
-  int fatal;
-  std::string screen;
-  std::string log;
-  std::string zonalFile;
-};
-
+// The stage's blocks are given back also after a fatal error.
 StageRun RunZonalStageOn(const std::string& legendre, const std::string& powers) {
-  StageRun run;
-  ScratchDirectory scratch;
-  WriteWholeFile("lect0201.rep", legendre);
-  WriteWholeFile("lect0301.res", powers);
-  ScreenCapture screen;
-  OpenLogFile("probmain.txt");
-  OpenResultFile("lect0301.rez");
-  run.fatal = FatalNumberOf([] { ZonalStage(); });
-  if (run.fatal == 0) {
-    CloseResultFile();
-    CloseLogFile();
-  }
+  StageRun run = RunStageOn({{"lect0201.rep", legendre}, {"lect0301.res", powers}}, "lect0301.rez", ZonalStage);
   ReleaseZonalBlocks();
-  run.screen = screen.Text();
-  run.log = ReadWholeFile("probmain.txt");
-  run.zonalFile = ReadWholeFile("lect0301.rez");
   return run;
 }
 
@@ -344,13 +325,13 @@ TEST(ZonalStageOnShortFiles, MissingDegreesGiveEmptyProducts) {
   EXPECT_EQ(screen[2], SummaryLine(3, 18));
   for (int n = 4; n <= 13; ++n) EXPECT_EQ(screen[n - 1], SummaryLine(n, 0));
   std::string expected = DegreeTwoBlock;
-  const std::size_t three = run.zonalFile.find("    3  power of zonal harmonic");
+  const std::size_t three = run.file.find("    3  power of zonal harmonic");
   ASSERT_NE(three, std::string::npos);
-  EXPECT_EQ(run.zonalFile.substr(0, three), expected);
+  EXPECT_EQ(run.file.substr(0, three), expected);
   std::string tail;
   for (int n = 4; n <= 13; ++n) tail += EmptyBlock(n);
-  const std::size_t four = run.zonalFile.find("    4  power of zonal harmonic");
-  EXPECT_EQ(run.zonalFile.substr(four), tail);
+  const std::size_t four = run.file.find("    4  power of zonal harmonic");
+  EXPECT_EQ(run.file.substr(four), tail);
   // The log tables of degrees 4 and 5 are headers without terms.
   EXPECT_NE(run.log.find(SummaryLine(5, 0) + "\r\n    5  power of zonal harmonic\r\n    0  number of terms\r\n"
                          "    n         p    e    i         u    v                             A\r\n" +
@@ -364,7 +345,7 @@ TEST(ZonalStageOnShortFiles, FilesWithoutBlocksGiveEmptyProducts) {
   ASSERT_EQ(run.fatal, 0);
   std::string all;
   for (int n = 2; n <= 13; ++n) all += EmptyBlock(n);
-  EXPECT_EQ(run.zonalFile, all);
+  EXPECT_EQ(run.file, all);
   const std::vector<std::string> screen = SplitCrLfLines(run.screen);
   ASSERT_EQ(screen.size(), 13u);
   for (int n = 2; n <= 13; ++n) EXPECT_EQ(screen[n - 1], SummaryLine(n, 0));
@@ -394,7 +375,7 @@ TEST(ZonalStageOnShortFiles, OversizeOrUnstoredBlockEndsWith201) {
   for (const FatalFileCase& c : cases) {
     const StageRun run = RunZonalStageOn(c.legendre, c.powers);
     EXPECT_EQ(run.fatal, 201) << c.name;
-    EXPECT_EQ(run.zonalFile, DegreeTwoBlock) << c.name;
+    EXPECT_EQ(run.file, DegreeTwoBlock) << c.name;
     EXPECT_EQ(run.screen, "some zonal harmonics as functions of the elements\r\n" + SummaryLine(2, 7) + "\r\n")
         << c.name;
     // The log ends with the last line of the degree-2 table.

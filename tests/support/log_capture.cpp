@@ -6,6 +6,24 @@
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+StageRun RunStageOn(const std::vector<InputFile>& inputs, const char* resultName, const std::function<void()>& stage) {
+  StageRun run;
+  ScratchDirectory scratch;
+  for (const InputFile& input : inputs) WriteWholeFile(input.name, input.bytes);
+  ScreenCapture screen;
+  OpenLogFile("probmain.txt");
+  OpenResultFile(resultName);
+  run.fatal = FatalNumberOf(stage);
+  if (run.fatal == 0) {
+    CloseResultFile();
+    CloseLogFile();
+  }
+  run.screen = screen.Text();
+  run.log = ReadWholeFile("probmain.txt");
+  run.file = ReadWholeFile(resultName);
+  return run;
+}
+
 CheckOutput RunWithLog(const std::function<void()>& body) {
   ScreenCapture capture;
   OpenLogFile("probmain.txt");

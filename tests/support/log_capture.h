@@ -18,3 +18,18 @@ struct CheckOutput {
   int fatal;
 };
 CheckOutput RunWithLog(const std::function<void()>& body);
+
+// A stage that writes a result file, run in a scratch directory on input
+// files written there first: its error number (0 for none), its screen, the
+// protocol and the result file, read back also after a fatal error.
+struct StageRun {
+  int fatal;
+  std::string screen;
+  std::string log;
+  std::string file;
+};
+struct InputFile {
+  const char* name;
+  std::string bytes;
+};
+StageRun RunStageOn(const std::vector<InputFile>& inputs, const char* resultName, const std::function<void()>& stage);
