@@ -291,7 +291,14 @@ Real80 LiteralReading(const std::string& digitsBefore, const std::string& digits
   return negative ? -v : v;
 }
 
-TEST(RealTokens, AgreeWithTheLiteralRuleOverManyTokens) {
+struct PlainToken {
+  std::string text;
+  Real80 literal;
+};
+
+// Random reals without an exponent as the files write them: up to 21 digits
+// before the point and 23 after, some with a tail of zeros, either sign.
+std::vector<PlainToken> RandomPlainTokens(int count) {
   std::uint32_t state = 2463534242u;
   auto next = [&state] {
     state ^= state << 13;
@@ -299,7 +306,8 @@ TEST(RealTokens, AgreeWithTheLiteralRuleOverManyTokens) {
     state ^= state << 5;
     return state;
   };
-  for (int i = 0; i < 200000; ++i) {
+  std::vector<PlainToken> tokens;
+  for (int i = 0; i < count; ++i) {
     int before = static_cast<int>(next() % 22);
     int after = static_cast<int>(next() % 24);
     int zeroTail = static_cast<int>(next() % 3 == 0 ? next() % (after + 1) : 0);
@@ -308,11 +316,48 @@ TEST(RealTokens, AgreeWithTheLiteralRuleOverManyTokens) {
     for (int k = 0; k < after; ++k) b += k >= after - zeroTail ? '0' : static_cast<char>('0' + next() % 10);
     if (a.empty() && b.empty()) a = "0";
     bool negative = next() % 2 == 0;
-    std::string token = (negative ? "-" : "") + a + "." + b;
+    tokens.push_back({(negative ? "-" : "") + a + "." + b, LiteralReading(a, b, negative)});
+  }
+  return tokens;
+}
+
+TEST(RealTokens, AgreeWithTheLiteralRuleOverManyTokens) {
+  for (const PlainToken& token : RandomPlainTokens(200000)) {
     Real80 value;
-    ASSERT_TRUE(ParseRealToken(token.c_str(), static_cast<int>(token.size()), value)) << token;
-    Real80 expected = LiteralReading(a, b, negative);
-    ASSERT_EQ(value, expected) << token;
+    ASSERT_TRUE(ParseRealToken(token.text.c_str(), static_cast<int>(token.text.size()), value)) << token.text;
+    ASSERT_EQ(value, token.literal) << token.text;
+  }
+}
+
+// The same tokens read from a file in the lines of the result files, where
+// a coefficient is parsed in the channel's buffer (or copied out where it
+// crosses the buffer's end), both by ReadReal and by a line's reader.
+TEST(RealTokens, AgreeWithTheLiteralRuleReadFromAFile) {
+  ScratchDirectory scratch;
+  const std::vector<PlainToken> tokens = RandomPlainTokens(60000);
+  std::string text;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    text += "   " + std::to_string(i % 51) + "  " + std::to_string(static_cast<int>(i % 7) - 3) + "  " + tokens[i].text +
+            "   P(" + std::to_string(i % 13) + ")\r\n";
+  }
+  for (bool byLine : {false, true}) {
+    SCOPED_TRACE(byLine ? "line reader" : "ReadReal");
+    OpenText(text);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      LineNumbers numbers;
+      if (byLine) {
+        ReadLineNumbers(Reader, 2, true, numbers);
+      } else {
+        ReadIntegers(Reader, numbers.integer, 2);
+        numbers.real = ReadReal(Reader);
+        SkipLine(Reader);
+      }
+      ASSERT_EQ(numbers.integer[0], static_cast<std::int32_t>(i % 51));
+      ASSERT_EQ(numbers.integer[1], static_cast<std::int32_t>(i % 7) - 3);
+      ASSERT_EQ(numbers.real, tokens[i].literal) << tokens[i].text;
+    }
+    EXPECT_TRUE(AtEndOfData(Reader));
+    CloseChannel(Reader);
   }
 }
 

@@ -116,10 +116,18 @@ Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80
     }
     RememberPowersThrough(PowersOfP, highestJ, s.p);
     RememberCosinesThrough(CosinesOfA, highestM, A);
+    // The lines of a block come in runs of one power of p: its p^j is
+    // taken from the table once per run, and kept in a register.
+    int runJ = -1;
+    Real80 powerOfRun = 0.0L;
     for (int i = 0; i < taken; ++i) {
       auto j = static_cast<std::uint8_t>(PowerAt(batch, i));
       auto m = static_cast<std::uint8_t>(MultipleAt(batch, i));
-      sum = (((CoefficientAt(batch, i) * qk) * Remembered(PowersOfP, j)) * Remembered(CosinesOfA, m)) + sum;
+      if (j != runJ) {
+        runJ = j;
+        powerOfRun = Remembered(PowersOfP, j);
+      }
+      sum = (((CoefficientAt(batch, i) * qk) * powerOfRun) * Remembered(CosinesOfA, m)) + sum;
     }
     t += static_cast<std::uint32_t>(taken);
   }

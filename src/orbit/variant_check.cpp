@@ -166,9 +166,17 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
     RememberPowersThrough(PowersOfW, highestW, point.w);
     RememberPowersThrough(PowersOfE, highestE, point.e);
     RememberPowersThrough(PowersOfT, highestT, point.t);
+    // The lines come in runs of one power product w^a e^b t^c: it is
+    // formed once per run, and kept in a register.
+    int runKey = -1;
+    Real80 power = 0.0L;
     for (int i = 0; i < taken; ++i) {
       const TermKeys& keys = keysOf[i];
-      Real80 power = (Remembered(PowersOfW, keys.w) * Remembered(PowersOfE, keys.e)) * Remembered(PowersOfT, keys.t);
+      int key = keys.w << 16 | keys.e << 8 | keys.t;
+      if (key != runKey) {
+        runKey = key;
+        power = (Remembered(PowersOfW, keys.w) * Remembered(PowersOfE, keys.e)) * Remembered(PowersOfT, keys.t);
+      }
       Real80 cosine = keys.smallPair ? Remembered(CosinesOfSmallPair, keys.pair) : Remembered(CosinesOfPair, keys.pair);
       sum = ((ZonalCoefficientAt(batch, i) * power) * cosine) + sum;
     }

@@ -183,6 +183,13 @@ void PutBytesAcrossWrites(TextChannel& channel, const char* bytes, int length) {
   PutBytesAcrossWrites(channel, bytes, length);
 }
 
+// The number of decimal digits of v below 10^9 (1 for zero).
+inline int DecimalDigitCount(unsigned v) {
+  int n = 1;
+  for (unsigned bound = 10; n < 9 && v >= bound; bound *= 10) ++n;
+  return n;
+}
+
 void PutBlanks(TextChannel& channel, int count) {
   static const char blanks[64] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                   ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
@@ -324,19 +331,18 @@ void WriteInteger(TextChannel& channel, std::int64_t value, int width) {
   constexpr int Room = 32;
   if (value > -1000000000 && value < 1000000000 && width <= Room && ChannelBufferSize - channel.end >= Room) {
     unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);
-    char reversed[12];
-    int n = 0;
-    do {
-      reversed[n++] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
+    int n = DecimalDigitCount(magnitude);
     int length = n + (value < 0 ? 1 : 0);
     unsigned char* at = channel.buffer + channel.end;
     int blanks = width > length ? width - length : 0;
     std::memset(at, ' ', Room);  // the digits are written over the blanks beyond the field's
-    at += blanks;
-    if (value < 0) *at++ = '-';
-    while (n > 0) *at++ = static_cast<unsigned char>(reversed[--n]);
+    if (value < 0) at[blanks] = '-';
+    // The digits from the last one back, each in its place.
+    unsigned char* last = at + blanks + length - 1;
+    do {
+      *last-- = static_cast<unsigned char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
     channel.end += blanks + length;
     return;
   }

@@ -4,6 +4,7 @@
 #include "textio/format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -41,12 +42,21 @@ Real80 ScaleByPowerOfTen(Real80 x, int k) {
 
 namespace {
 
-// The unbiased binary exponent of a normal Real80, read from its sign-exponent word.
-int BinaryExponent(Real80 a) {
-  unsigned char bytes[sizeof(Real80)];
-  std::memcpy(bytes, &a, sizeof bytes);
-  int biased = (bytes[9] & 0x7F) << 8 | bytes[8];
-  return biased - 16383;
+// The unbiased binary exponent of a normal Real80, read from its sign-exponent
+// word alone: a load of just those two bytes is served by the store of the
+// value, where a wider one would wait for the store to complete.
+int BinaryExponent(const Real80& a) {
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&a) + 8, sizeof signAndExponent);
+  return (signAndExponent & 0x7FFF) - 16383;
+}
+
+// x * 10^k for the k of a digit string, as ScaleByPowerOfTen; up to 10^27
+// the power is the exact one taken directly.
+inline Real80 ScaledForDigits(Real80 x, int k) {
+  if (k > 0 && k <= LargestExactPowerOfTen) return x * ExactTens.value[k];
+  if (k < 0 && k >= -LargestExactPowerOfTen) return x / ExactTens.value[-k];
+  return ScaleByPowerOfTen(x, k);
 }
 
 // Rounds 0 <= y < 2^63 to an integer, ties to even: adding 2^63 leaves no
@@ -78,13 +88,17 @@ struct DigitPairs {
 };
 constexpr DigitPairs Pairs;
 
+// The eight digits split in halves, then in pairs: three short chains of
+// divisions in place of one of four.
 void WriteNineDigits(char* at, unsigned v) {
   at[0] = static_cast<char>('0' + v / 100000000u);
   v %= 100000000u;
-  for (int i = 3; i >= 0; --i) {
-    std::memcpy(at + 1 + 2 * i, Pairs.text + 2 * (v % 100u), 2);
-    v /= 100u;
-  }
+  unsigned high = v / 10000u;
+  unsigned low = v % 10000u;
+  std::memcpy(at + 1, Pairs.text + 2 * (high / 100u), 2);
+  std::memcpy(at + 3, Pairs.text + 2 * (high % 100u), 2);
+  std::memcpy(at + 5, Pairs.text + 2 * (low / 100u), 2);
+  std::memcpy(at + 7, Pairs.text + 2 * (low % 100u), 2);
 }
 
 }  // namespace
@@ -98,9 +112,9 @@ DecimalDigits DigitsOf(Real80 x) {
     d.exponent = 0;
     return d;
   }
-  int e2 = BinaryExponent(a);  // a = f * 2^e2, 1 <= f < 2
+  int e2 = BinaryExponent(x);  // a = f * 2^e2, 1 <= f < 2 (the sign lies outside the exponent)
   int e = (e2 * 19728) >> 16;  // floor(e2 * 19728 / 65536)
-  Real80 scaled = ScaleByPowerOfTen(a, 17 - e);
+  Real80 scaled = ScaledForDigits(a, 17 - e);
   Real80 y = RoundToInteger(scaled);
   unsigned long long v;
   if (y >= 1e18L) {

@@ -21,6 +21,12 @@ constexpr unsigned char CarriageReturn = 13;
 constexpr unsigned char LineFeed = 10;
 constexpr int IntegerTokenLimit = 32;
 constexpr int RealTokenLimit = 64;
+// The token parsers load eight bytes at a time and may touch up to seven
+// bytes past a token's end (never using them): a token handed to them has
+// this many readable bytes after it.
+constexpr int TokenPadding = 8;
+
+// ---- The buffer of the channel
 
 void RequireReading(TextChannel& channel, std::uint16_t operation) {
   if (channel.state != ChannelState::Reading) FatalError(ChannelNotOpenForReading, operation);
@@ -54,25 +60,27 @@ inline int Peek(TextChannel& channel, std::uint16_t operation) {
   return channel.buffer[channel.position];
 }
 
-// Sixteen bytes at a time: a bit for each byte that is a blank (codes 0 to
-// 32 except 26), and one for each byte that ends a token (codes 0 to 32).
-inline unsigned BlankMask(__m128i bytes) {
-  __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(32)), bytes);
-  __m128i mark = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(EndOfDataMark)));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(mark, low)));
-}
+// ---- Blanks, token ends and line ends, sixteen bytes at a time
 
+inline __m128i SixteenBytesAt(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// A bit for each byte that ends a token (codes 0 to 32).
 inline unsigned TokenEndMask(__m128i bytes) {
   __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(32)), bytes);
   return static_cast<unsigned>(_mm_movemask_epi8(low));
+}
+
+// A bit for each byte that is a blank: codes 0 to 32 except 26.
+inline unsigned BlankMask(__m128i bytes) {
+  __m128i mark = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(EndOfDataMark)));
+  return TokenEndMask(bytes) & ~static_cast<unsigned>(_mm_movemask_epi8(mark));
 }
 
 // Skips codes 0 to 32 except 26; stops at the end of the file or before 26.
 [[gnu::always_inline]] inline void SkipBlanks(TextChannel& channel, std::uint16_t operation) {
   for (;;) {
     while (channel.end - channel.position >= 16) {
-      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channel.buffer + channel.position));
-      unsigned others = ~BlankMask(bytes) & 0xFFFFu;
+      unsigned others = ~BlankMask(SixteenBytesAt(channel.buffer + channel.position)) & 0xFFFFu;
       if (others != 0) {
         channel.position += __builtin_ctz(others);
         return;
@@ -88,425 +96,14 @@ inline unsigned TokenEndMask(__m128i bytes) {
   }
 }
 
-int ReadToken(TextChannel& channel, int limit, char* token, std::uint16_t operation) {
-  RequireReading(channel, operation);
-  SkipBlanks(channel, operation);
-  int length = 0;
-  while (length < limit) {
-    if (channel.position >= channel.end && !Refill(channel, operation)) break;
-    unsigned char b = channel.buffer[channel.position];
-    if (b <= 32) break;
-    token[length++] = static_cast<char>(b);
-    ++channel.position;
-  }
-  return length;
-}
-
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
-bool ParseIntegerToken(const char* token, int length, std::int32_t& value) {
-  value = 0;
-  if (length == 0) return true;
-  int i = 0;
-  bool negative = false;
-  if (token[i] == '+' || token[i] == '-') {
-    negative = token[i] == '-';
-    ++i;
-  }
-  constexpr std::int64_t Saturated = std::int64_t{1} << 40;
-  std::int64_t magnitude = 0;
-  int digits = 0;
-  if (i < length && token[i] == '$') {
-    for (++i; i < length; ++i, ++digits) {
-      int h = HexValue(token[i]);
-      if (h < 0) return false;
-      magnitude = magnitude * 16 + h;
-      if (magnitude > Saturated) magnitude = Saturated;
-    }
-  } else {
-    for (; i < length; ++i, ++digits) {
-      if (!IsDigit(token[i])) return false;
-      magnitude = magnitude * 10 + (token[i] - '0');
-      if (magnitude > Saturated) magnitude = Saturated;
-    }
-  }
-  if (digits == 0) return false;
-  std::int64_t signedValue = negative ? -magnitude : magnitude;
-  if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;
-  value = static_cast<std::int32_t>(signedValue);
-  return true;
-}
-
-namespace {
-
-// v * 10^k where the product may leave the range: computed with the traps
-// masked, so that an overflow is reported as a bad token, not as a fault.
-bool ScaleWithoutTrap(Real80 v, int k, Real80& result) {
-  fenv_t environment;
-  feholdexcept(&environment);
-  result = ScaleByPowerOfTen(v, k);
-  bool finite = std::isfinite(result);
-  feclearexcept(FE_ALL_EXCEPT);
-  fesetenv(&environment);
-  return finite;
-}
-
-}  // namespace
-
-namespace {
-
-
-inline Real80 FromExactInteger(unsigned long long v) {
-  if ((v >> 63) == 0) return static_cast<Real80>(static_cast<long long>(v));
-  return static_cast<Real80>(v);
-}
-
-// The number written by eight digit values 0..9, one a byte, the first
-// digit in the lowest byte: pairs, then fours, then all eight.
-inline unsigned long long ValueOfEightDigits(unsigned long long low) {
-  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
-  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
-  return (low * 10000 + (low >> 32)) & 0xFFFFFFFFULL;
-}
-
-// Eight ASCII digits at once: true when all eight bytes are '0' .. '9'.
-inline bool EightDigits(const char* c, unsigned long long& value) {
-  unsigned long long chunk;
-  std::memcpy(&chunk, c, 8);
-  unsigned long long low = chunk - 0x3030303030303030ULL;
-  unsigned long long high = chunk + 0x4646464646464646ULL;  // sets bit 7 of bytes above '9'
-  if (((chunk | low | high) & 0x8080808080808080ULL) != 0) return false;
-  value = ValueOfEightDigits(low);
-  return true;
-}
-
-}  // namespace
-
-namespace {
-
-// The mantissa of a real token: an optional sign, digits with an optional
-// point. All digits, before and after the point, form one integer built as
-// v := v * 10 + digit with each step rounded. The first 19 digits stay below
-// 2^64, where every such step is exact: they are gathered in 64 bits.
-struct Mantissa {
-  const char* stop;  // the first character that is not part of it
-  Real80 value;
-  int digits;
-  int fractionDigits;
-  bool point;
-  bool negative;
-};
-
-// Four ASCII digits at once, as EightDigits.
-inline bool FourDigits(const char* c, unsigned& value) {
-  unsigned chunk;
-  std::memcpy(&chunk, c, 4);
-  unsigned low = chunk - 0x30303030u;
-  unsigned high = chunk + 0x46464646u;
-  if (((chunk | low | high) & 0x80808080u) != 0) return false;
-  low = (low * 10 + (low >> 8)) & 0x00FF00FFu;
-  value = (low * 100 + (low >> 16)) & 0xFFFFu;
-  return true;
-}
-
-// The integer of the mantissa while it is being built: exact in 64 bits for
-// its first 19 digits, then by the rounded Real80 steps.
-struct DigitString {
-  unsigned long long exact;
-  Real80 v;
-  int digits;
-};
-
-constexpr int ExactDigits = 19;
-
-// A run of digits: eight or four at a time while they fit the exact 19,
-// then one by one.
-[[gnu::always_inline]] inline const char* TakeDigits(const char* c, const char* const end, DigitString& s) {
-  unsigned long long eight;
-  while (s.digits <= ExactDigits - 8 && end - c >= 8 && EightDigits(c, eight)) {
-    s.exact = s.exact * 100000000ULL + eight;
-    s.digits += 8;
-    c += 8;
-  }
-  unsigned four;
-  if (s.digits <= ExactDigits - 4 && end - c >= 4 && FourDigits(c, four)) {
-    s.exact = s.exact * 10000ULL + four;
-    s.digits += 4;
-    c += 4;
-  }
-  for (; c < end; ++c) {
-    unsigned d = static_cast<unsigned char>(*c) - '0';
-    if (d > 9) break;
-    if (s.digits < ExactDigits) {
-      s.exact = s.exact * 10 + d;
-    } else {
-      if (s.digits == ExactDigits) s.v = FromExactInteger(s.exact);
-      s.v = s.v * 10.0L;
-      if (d != 0) s.v = s.v + static_cast<Real80>(d);  // adding zero leaves v as it is
-    }
-    ++s.digits;
-  }
-  return c;
-}
-
-[[gnu::always_inline]] inline Mantissa ScanMantissa(const char* c, const char* const end) {
-  Mantissa m{c, 0.0L, 0, 0, false, false};
-  if (c < end && (*c == '+' || *c == '-')) {
-    m.negative = *c == '-';
-    ++c;
-  }
-  DigitString s{0, 0.0L, 0};
-  c = TakeDigits(c, end, s);
-  if (c < end && *c == '.') {
-    m.point = true;
-    int before = s.digits;
-    c = TakeDigits(c + 1, end, s);
-    m.fractionDigits = s.digits - before;
-  }
-  m.stop = c;
-  m.value = s.digits <= ExactDigits ? FromExactInteger(s.exact) : s.v;
-  m.digits = s.digits;
-  return m;
-}
-
-// The mantissa scaled by 10^(exponent - fraction digits); false when the
-// value leaves the range.
-[[gnu::always_inline]] inline bool ScaleMantissa(const Mantissa& m, int exponent, Real80& value) {
-  Real80 v = m.value;
-  int k = exponent - m.fractionDigits;
-  if (v != 0.0L && k != 0) {
-    if (k < 0 && k >= -LargestExactPowerOfTen) {
-      v = v / ExactTens.value[-k];
-    } else if (k > 0 && m.digits + k > 4900) {
-      // At most `digits` decimals before the point: past 10^4900 the product may leave the range.
-      if (!ScaleWithoutTrap(v, k, v)) return false;
-    } else {
-      v = ScaleByPowerOfTen(v, k);
-    }
-  }
-  value = m.negative ? -v : v;
-  return true;
-}
-
-}  // namespace
-
-bool ParseRealToken(const char* token, int length, Real80& value) {
-  value = 0.0L;
-  if (length == 0) return true;
-  const char* const end = token + length;
-  Mantissa m = ScanMantissa(token, end);
-  if (m.digits == 0 && !m.point) return false;
-  const char* c = m.stop;
-  int exponent = 0;
-  if (c < end && (*c == 'E' || *c == 'e')) {
-    ++c;
-    bool negativeExponent = false;
-    if (c < end && (*c == '+' || *c == '-')) {
-      negativeExponent = *c == '-';
-      ++c;
-    }
-    const char* first = c;
-    for (; c < end && IsDigit(*c); ++c) {
-      if (exponent < 100000) exponent = exponent * 10 + (*c - '0');
-    }
-    if (c == first) return false;
-    if (negativeExponent) exponent = -exponent;
-  }
-  if (c != end) return false;
-  if (exponent < -4998 || exponent > 4998) return false;
-  return ScaleMantissa(m, exponent, value);
-}
-
-namespace {
-
-// The token at the read position, found in the buffer itself when it ends
-// there; otherwise copied out across refills.
-struct Token {
-  const char* text;
-  int length;
-};
-
-Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t operation) {
-  RequireReading(channel, operation);
-  SkipBlanks(channel, operation);
-  const unsigned char* start = channel.buffer + channel.position;
-  int available = channel.end - channel.position;
-  int scan = available < limit ? available : limit;
-  int i = 0;
-  for (; i + 16 <= scan; i += 16) {
-    unsigned ends = TokenEndMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start + i)));
-    if (ends != 0) {
-      int length = i + __builtin_ctz(ends);
-      channel.position += length;
-      return Token{reinterpret_cast<const char*>(start), length};
-    }
-  }
-  for (; i < scan; ++i) {
-    if (start[i] <= 32) {
-      channel.position += i;
-      return Token{reinterpret_cast<const char*>(start), i};
-    }
-  }
-  if (scan == limit) {
-    channel.position += limit;
-    return Token{reinterpret_cast<const char*>(start), limit};
-  }
-  int length = ReadToken(channel, limit, copy, operation);
-  return Token{copy, length};
-}
-
-}  // namespace
-
-namespace {
-
-// The common tokens read in place: up to nine decimal digits with an
-// optional minus, ended by a blank inside the buffer. Anything else goes
-// through the general token rules.
-[[gnu::always_inline]] inline bool ReadShortInteger(TextChannel& channel, std::int32_t& value) {
-  const unsigned char* p = channel.buffer + channel.position;
-  if (channel.end - channel.position < 12) return false;
-  bool negative = *p == '-';
-  const unsigned char* q = p + (negative ? 1 : 0);
-  unsigned v = 0;
-  int n = 0;
-  unsigned d;
-  while (n < 10 && (d = static_cast<unsigned>(q[n]) - '0') <= 9) {
-    v = v * 10 + d;
-    ++n;
-  }
-  if (n == 0 || n == 10 || q[n] > 32) return false;
-  channel.position = static_cast<int>(q + n - channel.buffer);
-  value = negative ? -static_cast<std::int32_t>(v) : static_cast<std::int32_t>(v);
-  return true;
-}
-
-// Up to eight decimal digits with an optional minus at p, `length` bytes
-// in all: its value, or false for any other token.
-[[gnu::always_inline]] inline bool ShortIntegerAt(const unsigned char* p, int length, std::int32_t& value) {
-  bool negative = *p == '-';
-  int count = length - (negative ? 1 : 0);
-  if (count < 1 || count > 8) return false;
-  unsigned long long chunk;
-  std::memcpy(&chunk, p + (negative ? 1 : 0), 8);
-  // Only the count bytes of the token are tested; the bytes after it are
-  // shifted out, and the missing leading digits read as zeros.
-  unsigned long long low = chunk - 0x3030303030303030ULL;
-  unsigned long long high = chunk + 0x4646464646464646ULL;
-  unsigned long long tested = 0x8080808080808080ULL >> (8 * (8 - count));
-  if (((chunk | low | high) & tested) != 0) return false;
-  auto v = static_cast<std::int32_t>(ValueOfEightDigits(low << (8 * (8 - count))));
-  value = negative ? -v : v;
-  return true;
-}
-
-constexpr int WindowBytes = 64;
-
-// For the 64 bytes at p: a bit for each blank and one for each byte that
-// ends a token.
-struct WindowMasks {
-  std::uint64_t blanks;
-  std::uint64_t tokenEnds;
-};
-
-inline WindowMasks MasksOfWindow(const unsigned char* p) {
-  WindowMasks masks{0, 0};
-  for (int i = 0; i < WindowBytes; i += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    masks.blanks |= static_cast<std::uint64_t>(BlankMask(bytes)) << i;
-    masks.tokenEnds |= static_cast<std::uint64_t>(TokenEndMask(bytes)) << i;
-  }
-  return masks;
-}
-
-// `count` short integers (as ShortIntegerAt) with their blanks, all within
-// the next 64 bytes: the tokens are found from the masks of the window, so
-// that each one is converted without waiting for the end of the one before.
-// Nothing is consumed when any of them is not of this kind.
-bool ReadShortIntegersInWindow(TextChannel& channel, std::int32_t* values, int count) {
-  // The window and the eight bytes read at the last token start lie inside the buffer.
-  if (channel.end - channel.position < WindowBytes + 16) return false;
-  const unsigned char* p = channel.buffer + channel.position;
-  WindowMasks masks = MasksOfWindow(p);
-  std::uint64_t others = ~masks.blanks;
-  int next = 0;
-  for (int i = 0; i < count; ++i) {
-    std::uint64_t from = ~std::uint64_t{0} << next;
-    if ((others & from) == 0) return false;
-    int start = __builtin_ctzll(others & from);
-    std::uint64_t ends = masks.tokenEnds & (~std::uint64_t{0} << start);
-    if (ends == 0) return false;
-    next = __builtin_ctzll(ends);
-    if (!ShortIntegerAt(p + start, next - start, values[i])) return false;
-  }
-  channel.position += next;
-  return true;
-}
-
-// A real token without an exponent, ended by a blank inside the buffer
-// within the 64 characters of a token.
-[[gnu::always_inline]] inline bool ReadPlainReal(TextChannel& channel, Real80& value) {
-  if (channel.end - channel.position <= RealTokenLimit) return false;
-  const char* p = reinterpret_cast<const char*>(channel.buffer + channel.position);
-  Mantissa m = ScanMantissa(p, p + RealTokenLimit);
-  if (m.stop == p + RealTokenLimit || static_cast<unsigned char>(*m.stop) > 32) return false;
-  if (m.digits == 0 && !m.point) return false;
-  if (!ScaleMantissa(m, 0, value)) return false;
-  channel.position += static_cast<int>(m.stop - p);
-  return true;
-}
-
-}  // namespace
-
-namespace {
-
-[[gnu::always_inline]] inline std::int32_t ReadOneInteger(TextChannel& channel) {
-  SkipBlanks(channel, OpReadInteger);
-  std::int32_t value;
-  if (ReadShortInteger(channel, value)) return value;
-  char copy[IntegerTokenLimit];
-  Token token = NextToken(channel, IntegerTokenLimit, copy, OpReadInteger);
-  if (!ParseIntegerToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadInteger);
-  return value;
-}
-
-// A reading made outside the lines of numbers leaves the kept parse.
-inline void ReadingByHand(TextChannel& channel) {
-  if (channel.record != nullptr) LeaveParseMemory(channel);
-}
-
-void ReadIntegersInLine(TextChannel& channel, std::int32_t* values, int count) {
-  RequireReading(channel, OpReadInteger);
-  if (ReadShortIntegersInWindow(channel, values, count)) return;
-  for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
-}
-
-Real80 ReadRealInLine(TextChannel& channel) {
-  RequireReading(channel, OpReadReal);
-  SkipBlanks(channel, OpReadReal);
-  Real80 value;
-  if (ReadPlainReal(channel, value)) return value;
-  char copy[RealTokenLimit];
-  Token token = NextToken(channel, RealTokenLimit, copy, OpReadReal);
-  if (!ParseRealToken(token.text, token.length, value)) FatalError(BadNumberToken, OpReadReal);
-  return value;
-}
-
+// Up to and including the next CR and one LF after it; stops before 26 and
+// at the end of the file.
 void SkipRestOfLine(TextChannel& channel) {
-  RequireReading(channel, OpSkipLine);
   const __m128i carriageReturn = _mm_set1_epi8(static_cast<char>(CarriageReturn));
   const __m128i mark = _mm_set1_epi8(static_cast<char>(EndOfDataMark));
   for (;;) {
     while (channel.end - channel.position >= 16) {
-      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channel.buffer + channel.position));
+      __m128i bytes = SixteenBytesAt(channel.buffer + channel.position);
       unsigned stops = static_cast<unsigned>(
           _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, carriageReturn), _mm_cmpeq_epi8(bytes, mark))));
       if (stops != 0) {
@@ -528,6 +125,367 @@ void SkipRestOfLine(TextChannel& channel) {
   }
 }
 
+// ---- Finding a token
+
+// The token at the read position: in the buffer itself when it ends there
+// with its padding, otherwise copied out (across refills) into `copy`.
+struct Token {
+  const char* text;
+  int length;
+};
+
+// The token copied byte by byte across refills, up to `limit` characters.
+Token CopiedToken(TextChannel& channel, int limit, char* copy, std::uint16_t operation) {
+  int length = 0;
+  while (length < limit) {
+    if (channel.position >= channel.end && !Refill(channel, operation)) break;
+    unsigned char b = channel.buffer[channel.position];
+    if (b <= 32) break;
+    copy[length++] = static_cast<char>(b);
+    ++channel.position;
+  }
+  std::memset(copy + length, 0, TokenPadding);
+  return Token{copy, length};
+}
+
+// The token in place, ended after `length` bytes; copied when its padding
+// would leave the buffer.
+Token TokenInBuffer(TextChannel& channel, int length, char* copy) {
+  const unsigned char* start = channel.buffer + channel.position;
+  channel.position += length;
+  if (channel.position + TokenPadding <= ChannelBufferSize) return Token{reinterpret_cast<const char*>(start), length};
+  std::memcpy(copy, start, static_cast<std::size_t>(length));
+  std::memset(copy + length, 0, TokenPadding);
+  return Token{copy, length};
+}
+
+// Skips the blanks and takes the next token of at most `limit` characters;
+// `copy` holds limit + TokenPadding bytes.
+Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t operation) {
+  SkipBlanks(channel, operation);
+  const unsigned char* start = channel.buffer + channel.position;
+  int available = channel.end - channel.position;
+  int scan = available < limit ? available : limit;
+  int i = 0;
+  for (; i + 16 <= scan; i += 16) {
+    unsigned ends = TokenEndMask(SixteenBytesAt(start + i));
+    if (ends != 0) return TokenInBuffer(channel, i + __builtin_ctz(ends), copy);
+  }
+  for (; i < scan; ++i) {
+    if (start[i] <= 32) return TokenInBuffer(channel, i, copy);
+  }
+  if (scan == limit) return TokenInBuffer(channel, limit, copy);
+  return CopiedToken(channel, limit, copy, operation);
+}
+
+// ---- Digits, eight at a time
+
+// The number written by eight digit values 0..9, one a byte, the first
+// digit in the lowest byte: pairs, then fours, then all eight.
+inline unsigned ValueOfEightDigits(unsigned long long low) {
+  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
+  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
+  return static_cast<unsigned>((low * 10000 + (low >> 32)) & 0xFFFFFFFFULL);
+}
+
+// The `count` bytes at c (1 to 8, from eight readable bytes) tested as
+// decimal digits at once: true, with the number they write, when all are.
+[[gnu::always_inline]] inline bool DigitsAt(const char* c, int count, unsigned& value) {
+  unsigned long long chunk;
+  std::memcpy(&chunk, c, 8);
+  // Bit 7 of a byte's three tests: above 127, below '0', above '9'. Borrows
+  // and carries run only towards the bytes after the first non-digit.
+  unsigned long long low = chunk - 0x3030303030303030ULL;
+  unsigned long long high = chunk + 0x4646464646464646ULL;
+  unsigned long long tested = 0x8080808080808080ULL >> (8 * (8 - count));
+  if (((chunk | low | high) & tested) != 0) return false;
+  // The digits moved to the top bytes: the bytes below read as leading zeros.
+  value = ValueOfEightDigits(low << (8 * (8 - count)));
+  return true;
+}
+
+// ---- Integer tokens
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// An optional sign, then decimal digits or "$" and hexadecimal digits, in
+// the range of 32 bits; an empty token reads as 0. The magnitude is held
+// back above the range so that a long token cannot wrap around.
+bool ParseGeneralInteger(const char* token, int length, std::int32_t& value) {
+  value = 0;
+  if (length == 0) return true;
+  const char* c = token;
+  const char* const end = token + length;
+  bool negative = *c == '-';
+  if (*c == '+' || *c == '-') ++c;
+  bool hex = c < end && *c == '$';
+  if (hex) ++c;
+  if (c == end) return false;
+  constexpr std::int64_t Saturated = std::int64_t{1} << 40;
+  std::int64_t magnitude = 0;
+  for (; c < end; ++c) {
+    int digit = hex ? HexValue(*c) : (*c >= '0' && *c <= '9' ? *c - '0' : -1);
+    if (digit < 0) return false;
+    magnitude = magnitude * (hex ? 16 : 10) + digit;
+    if (magnitude > Saturated) magnitude = Saturated;
+  }
+  std::int64_t signedValue = negative ? -magnitude : magnitude;
+  if (signedValue < INT32_MIN || signedValue > INT32_MAX) return false;
+  value = static_cast<std::int32_t>(signedValue);
+  return true;
+}
+
+// The tokens of the files, at most eight digits after an optional minus,
+// are tested at once; every other token goes the general way.
+[[gnu::always_inline]] inline bool ParseIntegerPadded(const char* token, int length, std::int32_t& value) {
+  bool negative = *token == '-';
+  int count = length - (negative ? 1 : 0);
+  unsigned digits;
+  if (count < 1 || count > 8 || !DigitsAt(token + (negative ? 1 : 0), count, digits)) {
+    return ParseGeneralInteger(token, length, value);
+  }
+  value = negative ? -static_cast<std::int32_t>(digits) : static_cast<std::int32_t>(digits);
+  return true;
+}
+
+// ---- Real tokens
+
+inline Real80 FromExactInteger(unsigned long long v) {
+  if ((v >> 63) == 0) return static_cast<Real80>(static_cast<long long>(v));
+  return static_cast<Real80>(v);
+}
+
+// The integer of all the mantissa's digits while it is being built by
+// v := v * 10 + digit with each step rounded: its first 19 digits stay below
+// 2^64, where every such step is exact, and are gathered in 64 bits; the
+// further digits take the rounded Real80 steps one by one.
+constexpr int ExactDigits = 19;
+
+struct DigitString {
+  unsigned long long exact;
+  Real80 v;
+  int digits;
+};
+
+// A run of digits: eight or four at a time while they fit the exact 19,
+// then one by one.
+[[gnu::always_inline]] inline const char* TakeDigits(const char* c, const char* const end, DigitString& s) {
+  unsigned run;
+  while (s.digits <= ExactDigits - 8 && end - c >= 8 && DigitsAt(c, 8, run)) {
+    s.exact = s.exact * 100000000ULL + run;
+    s.digits += 8;
+    c += 8;
+  }
+  if (s.digits <= ExactDigits - 4 && end - c >= 4 && DigitsAt(c, 4, run)) {
+    s.exact = s.exact * 10000ULL + run;
+    s.digits += 4;
+    c += 4;
+  }
+  for (; c < end; ++c) {
+    unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*c)) - '0';
+    if (d > 9) break;
+    if (s.digits < ExactDigits) {
+      s.exact = s.exact * 10 + d;
+    } else {
+      if (s.digits == ExactDigits) s.v = FromExactInteger(s.exact);
+      s.v = s.v * 10.0L;
+      if (d != 0) s.v = s.v + static_cast<Real80>(d);  // adding zero leaves v as it is
+    }
+    ++s.digits;
+  }
+  return c;
+}
+
+// v * 10^k where the product may leave the range: computed with the traps
+// masked, so that an overflow is reported as a bad token, not as a fault.
+bool ScaleWithoutTrap(Real80 v, int k, Real80& result) {
+  fenv_t environment;
+  feholdexcept(&environment);
+  result = ScaleByPowerOfTen(v, k);
+  bool finite = std::isfinite(result);
+  feclearexcept(FE_ALL_EXCEPT);
+  fesetenv(&environment);
+  return finite;
+}
+
+// The integer of the digits scaled by 10^k; false when the value leaves
+// the range.
+[[gnu::always_inline]] inline bool ScaleDigits(const DigitString& s, int k, Real80& value) {
+  Real80 v = s.digits <= ExactDigits ? FromExactInteger(s.exact) : s.v;
+  if (v == 0.0L || k == 0) {
+    value = v;
+  } else if (k < 0 && k >= -LargestExactPowerOfTen) {
+    value = v / ExactTens.value[-k];
+  } else if (k > 0 && s.digits + k > 4900) {
+    // At most `digits` decimals before the point: past 10^4900 the product may leave the range.
+    return ScaleWithoutTrap(v, k, value);
+  } else {
+    value = ScaleByPowerOfTen(v, k);
+  }
+  return true;
+}
+
+// The exponent after "E" or "e": an optional sign and decimal digits. The
+// position after it, or nullptr when it has no digit.
+const char* ScanExponent(const char* c, const char* const end, int& exponent) {
+  bool negative = false;
+  if (c < end && (*c == '+' || *c == '-')) {
+    negative = *c == '-';
+    ++c;
+  }
+  const char* first = c;
+  int e = 0;
+  for (; c < end && *c >= '0' && *c <= '9'; ++c) {
+    if (e < 100000) e = e * 10 + (*c - '0');
+  }
+  exponent = negative ? -e : e;
+  return c == first ? nullptr : c;
+}
+
+// A real token's pattern read from c up to `bound` at most: an optional
+// sign, digits with an optional point (at least one digit or the point), an
+// optional exponent. It stops at the first character that does not continue
+// the pattern; whether that character may end the token is the caller's
+// question. The value follows once the token is known whole.
+struct RealPattern {
+  const char* stop;
+  DigitString digits;
+  int fractionDigits;
+  int exponent;
+  bool matched;
+  bool negative;
+};
+
+[[gnu::always_inline]] inline RealPattern ScanReal(const char* c, const char* const bound) {
+  RealPattern r{c, DigitString{0, 0.0L, 0}, 0, 0, false, false};
+  if (c < bound && (*c == '+' || *c == '-')) {
+    r.negative = *c == '-';
+    ++c;
+  }
+  c = TakeDigits(c, bound, r.digits);
+  bool point = c < bound && *c == '.';
+  if (point) {
+    int before = r.digits.digits;
+    c = TakeDigits(c + 1, bound, r.digits);
+    r.fractionDigits = r.digits.digits - before;
+  }
+  r.matched = r.digits.digits != 0 || point;
+  r.stop = c;
+  if (r.matched && c < bound && (*c == 'E' || *c == 'e')) {
+    int exponent;
+    const char* after = ScanExponent(c + 1, bound, exponent);
+    r.matched = after != nullptr;
+    r.stop = r.matched ? after : c + 1;
+    r.exponent = exponent;
+  }
+  return r;
+}
+
+// The value of a whole token's pattern: all digits as one integer, scaled
+// once by 10^(exponent - fraction digits), then negated after a "-"; false
+// for an exponent outside -4998 .. 4998 or a value outside the range.
+[[gnu::always_inline]] inline bool ValueOfReal(const RealPattern& r, Real80& value) {
+  if (r.exponent < -4998 || r.exponent > 4998) return false;
+  if (!ScaleDigits(r.digits, r.exponent - r.fractionDigits, value)) return false;
+  if (r.negative) value = -value;
+  return true;
+}
+
+// A token of `length` bytes with its padding; an empty token reads as 0.
+bool ParseRealPadded(const char* token, int length, Real80& value) {
+  value = 0.0L;
+  if (length == 0) return true;
+  RealPattern r = ScanReal(token, token + length);
+  return r.matched && r.stop == token + length && ValueOfReal(r, value);
+}
+
+// ---- The reads of a channel
+
+std::int32_t ReadOneInteger(TextChannel& channel) {
+  char copy[IntegerTokenLimit + TokenPadding];
+  Token token = NextToken(channel, IntegerTokenLimit, copy, OpReadInteger);
+  std::int32_t value;
+  if (!ParseIntegerPadded(token.text, token.length, value)) FatalError(BadNumberToken, OpReadInteger);
+  return value;
+}
+
+// A real token scanned in the buffer itself, where it lies whole with its
+// padding: ended by a byte of code 32 or below, or cut at 64 characters.
+// Any other token is left to the general reading.
+[[gnu::always_inline]] inline bool ReadRealInBuffer(TextChannel& channel, Real80& value) {
+  if (channel.end - channel.position <= RealTokenLimit ||
+      channel.position + RealTokenLimit + TokenPadding > ChannelBufferSize) {
+    return false;
+  }
+  const char* start = reinterpret_cast<const char*>(channel.buffer + channel.position);
+  const char* const bound = start + RealTokenLimit;
+  RealPattern r = ScanReal(start, bound);
+  if (r.stop == start || !r.matched) return false;
+  if (r.stop != bound && static_cast<unsigned char>(*r.stop) > 32) return false;
+  if (!ValueOfReal(r, value)) return false;
+  channel.position += static_cast<int>(r.stop - start);
+  return true;
+}
+
+Real80 ReadOneReal(TextChannel& channel) {
+  SkipBlanks(channel, OpReadReal);
+  Real80 value;
+  if (ReadRealInBuffer(channel, value)) return value;
+  char copy[RealTokenLimit + TokenPadding];
+  Token token = NextToken(channel, RealTokenLimit, copy, OpReadReal);
+  if (!ParseRealPadded(token.text, token.length, value)) FatalError(BadNumberToken, OpReadReal);
+  return value;
+}
+
+constexpr int WindowBytes = 64;
+
+// `count` integer tokens with their blanks, all within the next 64 bytes:
+// the tokens are found from the masks of the window, so that each one is
+// converted without waiting for the end of the one before. Nothing is
+// consumed when any of them is empty or not a valid token; the reads one by
+// one then give the value or the error.
+bool ReadIntegersInWindow(TextChannel& channel, std::int32_t* values, int count) {
+  // The window and the padding of its last token lie inside the buffer.
+  if (channel.end - channel.position < WindowBytes + TokenPadding) return false;
+  const unsigned char* p = channel.buffer + channel.position;
+  std::uint64_t blanks = 0;
+  std::uint64_t tokenEnds = 0;
+  for (int i = 0; i < WindowBytes; i += 16) {
+    __m128i bytes = SixteenBytesAt(p + i);
+    blanks |= static_cast<std::uint64_t>(BlankMask(bytes)) << i;
+    tokenEnds |= static_cast<std::uint64_t>(TokenEndMask(bytes)) << i;
+  }
+  int next = 0;
+  for (int i = 0; i < count; ++i) {
+    std::uint64_t starts = ~blanks & (~std::uint64_t{0} << next);
+    if (starts == 0) return false;
+    int start = __builtin_ctzll(starts);
+    std::uint64_t ends = tokenEnds & (~std::uint64_t{0} << start);
+    if (ends == 0) return false;
+    next = __builtin_ctzll(ends);
+    int length = next - start;
+    if (length == 0 || length > IntegerTokenLimit) return false;
+    if (!ParseIntegerPadded(reinterpret_cast<const char*>(p + start), length, values[i])) return false;
+  }
+  channel.position += next;
+  return true;
+}
+
+void ReadIntegersOfLine(TextChannel& channel, std::int32_t* values, int count) {
+  if (ReadIntegersInWindow(channel, values, count)) return;
+  for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
+}
+
+// A reading made outside the lines of numbers leaves the kept parse.
+inline void ReadingByHand(TextChannel& channel) {
+  if (channel.record != nullptr) LeaveParseMemory(channel);
+}
+
 }  // namespace
 
 std::int32_t ReadInteger(TextChannel& channel) {
@@ -538,22 +496,32 @@ std::int32_t ReadInteger(TextChannel& channel) {
 
 void ReadIntegers(TextChannel& channel, std::int32_t* values, int count) {
   ReadingByHand(channel);
-  ReadIntegersInLine(channel, values, count);
+  RequireReading(channel, OpReadInteger);
+  ReadIntegersOfLine(channel, values, count);
 }
 
 Real80 ReadReal(TextChannel& channel) {
   ReadingByHand(channel);
-  return ReadRealInLine(channel);
+  RequireReading(channel, OpReadReal);
+  return ReadOneReal(channel);
 }
 
 void SkipLine(TextChannel& channel) {
   ReadingByHand(channel);
+  RequireReading(channel, OpSkipLine);
   SkipRestOfLine(channel);
 }
 
 void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  if (integers > 0) ReadIntegersInLine(channel, numbers.integer, integers);
-  if (withReal) numbers.real = ReadRealInLine(channel);
+  if (integers > 0) {
+    RequireReading(channel, OpReadInteger);
+    ReadIntegersOfLine(channel, numbers.integer, integers);
+  }
+  if (withReal) {
+    RequireReading(channel, OpReadReal);
+    numbers.real = ReadOneReal(channel);
+  }
+  RequireReading(channel, OpSkipLine);
   SkipRestOfLine(channel);
   if (channel.record != nullptr) KeepLine(channel, integers, withReal, numbers);
 }
@@ -567,4 +535,22 @@ bool AtEndOfData(TextChannel& channel) {
   atEnd = next < 0 || next == EndOfDataMark;
   if (channel.record != nullptr) KeepEndOfData(channel, atEnd);
   return atEnd;
+}
+
+// The same parsers on a text in memory, copied first so that it carries the
+// padding they may touch.
+bool ParseIntegerToken(const char* token, int length, std::int32_t& value) {
+  char padded[IntegerTokenLimit + TokenPadding];
+  if (length > IntegerTokenLimit) return false;
+  std::memcpy(padded, token, static_cast<std::size_t>(length));
+  std::memset(padded + length, 0, TokenPadding);
+  return ParseIntegerPadded(padded, length, value);
+}
+
+bool ParseRealToken(const char* token, int length, Real80& value) {
+  char padded[RealTokenLimit + TokenPadding];
+  if (length > RealTokenLimit) return false;
+  std::memcpy(padded, token, static_cast<std::size_t>(length));
+  std::memset(padded + length, 0, TokenPadding);
+  return ParseRealPadded(padded, length, value);
 }

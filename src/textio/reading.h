@@ -36,7 +36,8 @@ inline std::uint8_t Low8Unsigned(std::int32_t v) { return static_cast<std::uint8
 inline std::int8_t Low8Signed(std::int32_t v) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(v)); }
 inline std::uint16_t Low16Unsigned(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
-// The same token rules on a text in memory (tests, benchmarks): returns false
-// where the channel would end the run with error 106.
+// The same token rules on a text in memory (tests, benchmarks), for tokens
+// of at most 32 (integer) or 64 (real) characters as a channel takes them:
+// returns false where the channel would end the run with error 106.
 bool ParseIntegerToken(const char* token, int length, std::int32_t& value);
 bool ParseRealToken(const char* token, int length, Real80& value);
