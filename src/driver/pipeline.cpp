@@ -16,6 +16,7 @@
 #include "terms/series_comparison.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
+#include "textio/parse_memory.h"
 #include "runtime/random.h"
 #include "zonal/zonal_stage.h"
 
@@ -159,6 +160,8 @@ int RunSeminar(const PipelineOptions& options) {
     status = signal.number;
   }
   DisableFloatingPointTraps();
+  // The kept parses belong to this run: the memory goes back before the end.
+  ForgetAllParsedFiles();
   UnlockDirectory(directoryLock);
   return status;
 }

@@ -49,7 +49,8 @@ void DetachParseMemory(TextChannel& channel);
 void KeepFileBytes(TextChannel& channel, const unsigned char* bytes, int count);
 // The results of the parses of this name are no longer valid.
 void ForgetParsedFile(const char* name);
-// Every parse forgotten (tests).
+// Every parse forgotten; a parse still in use by an open channel goes when
+// the channel lets it go (the end of a run, and tests).
 void ForgetAllParsedFiles();
 
 // A reading that is not a line of numbers nor an end-of-data test: a
