@@ -50,8 +50,6 @@ std::string Message(int number, int step, int operation) {
   return text;
 }
 
-using ProgramResult = ProgramOutcome;
-
 struct RunSettings {
   bool asNobody = false;  // so that the permission bits apply, also for root
   // SIGINT to the program as soon as this holds (polled); none when empty.
@@ -62,7 +60,7 @@ struct RunSettings {
 const std::string& ProgramForNobody();
 
 // The program in `directory`, its standard output and standard error collected.
-ProgramResult RunProgram(const std::string& directory, const RunSettings& settings = {}) {
+ProgramOutcome RunProgram(const std::string& directory, const RunSettings& settings = {}) {
   ProgramSettings program;
   if (settings.asNobody) {
     program.program = ProgramForNobody();
@@ -87,7 +85,7 @@ const Reference& CompleteRun() {
   static Reference reference = [] {
     Reference made;
     ScratchDirectory scratch;
-    ProgramResult run = RunProgram(scratch.path());
+    ProgramOutcome run = RunProgram(scratch.path());
     EXPECT_EQ(run.status, 0) << run.output;
     for (int i = 0; i < kFileCount; ++i) made.file[i] = ReadWholeFile(kFiles[i]);
     std::string log = ReadWholeFile("probmain.txt");
@@ -115,13 +113,13 @@ std::string JoinCrLf(const std::vector<std::string>& lines, std::size_t from, st
 }
 
 // The message is the last thing on the screen, and the only one.
-void ExpectEndsWithMessage(const ProgramResult& run, const std::string& message) {
+void ExpectEndsWithMessage(const ProgramOutcome& run, const std::string& message) {
   ASSERT_GE(run.output.size(), message.size()) << run.output;
   EXPECT_EQ(run.output.substr(run.output.size() - message.size()), message);
   EXPECT_EQ(run.output.find("Runtime error"), run.output.size() - message.size());
 }
 
-void ExpectNoMessage(const ProgramResult& run) { EXPECT_EQ(run.output.find("Runtime error"), std::string::npos); }
+void ExpectNoMessage(const ProgramOutcome& run) { EXPECT_EQ(run.output.find("Runtime error"), std::string::npos); }
 
 // Files of the steps before the failure are as in a complete run; files of
 // later steps were never created.
@@ -157,7 +155,7 @@ struct FaultCase {
   std::vector<const char*> complete;
   std::vector<const char*> absent;
   std::string errors = "";  // standard error: the fallbacks said
-  std::function<void(const ProgramResult&)> alsoCheck = nullptr;  // what this case shows beyond the rest
+  std::function<void(const ProgramOutcome&)> alsoCheck = nullptr;  // what this case shows beyond the rest
 };
 
 void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
@@ -165,7 +163,7 @@ void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
   CompleteRun();
   ScratchDirectory scratch;
   c.prepare();
-  ProgramResult run = RunProgram(scratch.path(), settings);
+  ProgramOutcome run = RunProgram(scratch.path(), settings);
   EXPECT_EQ(run.status, c.status) << run.output;
   if (c.status == 0) {
     ExpectNoMessage(run);
@@ -180,7 +178,7 @@ void RunCase(const FaultCase& c, const RunSettings& settings = {}) {
 
 // With no table, the two checks that read it through the results channel find
 // no data and write their headings only; the log goes on with the next heading.
-void ExpectTableChecksWithoutData(const ProgramResult&) {
+void ExpectTableChecksWithoutData(const ProgramOutcome&) {
   std::vector<std::string> log = SplitCrLfLines(ReadWholeFile("probmain.txt"));
   ASSERT_GE(log.size(), 10u);
   EXPECT_EQ(log[4], "    n    i         z                 Pn(z)         z                 Pn(z)");
@@ -191,7 +189,7 @@ void ExpectTableChecksWithoutData(const ProgramResult&) {
 }
 
 // The stage that wrote to the null device still ran in full: its last screen line.
-void ExpectPowersAnnounced(const ProgramResult& run) {
+void ExpectPowersAnnounced(const ProgramOutcome& run) {
   EXPECT_NE(run.output.find("power is  50  number of terms is        26\r\n"), std::string::npos);
 }
 
@@ -329,7 +327,7 @@ TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
   ScratchDirectory scratch;
   fs::permissions(scratch.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  ProgramResult run = RunProgram(scratch.path(), RunSettings{true, {}});
+  ProgramOutcome run = RunProgram(scratch.path(), RunSettings{true, {}});
   EXPECT_EQ(run.status, 2);
   ExpectEndsWithMessage(run, Message(2, StepLegendre, OpenRead));
   // Each file that the run tried to create before it ended, said in the order of the steps.
@@ -351,7 +349,7 @@ void PlaceDamagedInput(const char* name, const std::string& bytes) {
 void OpenToNobody(const std::string& directory) { fs::permissions(directory, fs::perms::all); }
 
 struct DamagedRun {
-  ProgramResult run;
+  ProgramOutcome run;
   std::string file[kFileCount];
 };
 
@@ -498,7 +496,7 @@ TEST(BreakKey, InMidRunEndsWithStatus255AndNoMessage) {
   ScratchDirectory scratch;
   ASSERT_EQ(mkfifo("probmain.txt", 0666), 0);
   auto tableComplete = [] { return ReadWholeFile("lect0201.res") == ReferenceFile("lect0201.res"); };
-  ProgramResult run = RunProgram(scratch.path(), RunSettings{false, tableComplete});
+  ProgramOutcome run = RunProgram(scratch.path(), RunSettings{false, tableComplete});
   EXPECT_EQ(run.status, 255);
   EXPECT_EQ(run.output, "");
   ExpectFilesOfEarlierSteps({"lect0201.res"}, {"lect0201.rez", "lect0201.rep", "lect0301.res"});

@@ -11,8 +11,6 @@ void WriteTermLine(TextChannel& channel, const TrigTerm& term);
 // Reads power and multiple (low 8 bits, signed) and the coefficient at the
 // start of a line, then skips the rest of the line. A reader that keeps the
 // low 8 bits unsigned takes them from the same bits.
-TrigTerm ReadTermLine(TextChannel& channel);
-
 inline TrigTerm ReadTermLine(TextChannel& channel) {
   LineNumbers numbers;
   ReadLineNumbers(channel, 2, true, numbers);

@@ -12,8 +12,6 @@ void WriteZonalTermLine(TextChannel& channel, int k, const ElementTerm& term);
 // bits, signed) and the coefficient at the start of a line, then skips the
 // rest of the line; the kind is 'C'. A reader that keeps the low 8 bits
 // unsigned takes them from the same bits.
-ElementTerm ReadZonalTermLine(TextChannel& channel);
-
 inline ElementTerm ReadZonalTermLine(TextChannel& channel) {
   LineNumbers numbers;
   ReadLineNumbers(channel, 6, true, numbers);
