@@ -175,3 +175,28 @@ TEST(DigitsOf, AgreesWithTheLiteralRuleOverManyValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field of up to 128 columns is built in place, a wider one character by
+// character: both must give the same text, blanks apart, for every value,
+// every number of decimals and both forms (fixed, and scientific from 1e36).
+TEST(FormatReal, FieldBuiltInPlaceAgreesWithTheWideField) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    Real80 mantissa = static_cast<Real80>(state >> 11) / 9007199254740992.0L + 1.0L;
+    int power = static_cast<int>(state % 220) - 100;  // about 1e-30 .. 1e36 and beyond
+    Real80 x = std::ldexp(mantissa, power) * ((state & 1) ? -1.0L : 1.0L);
+    if (i % 500 == 0) x = (state & 2) ? -0.0L : 0.0L;
+    const int decimals = static_cast<int>((state >> 8) % 21);
+    const std::string inPlace = FormatReal(x, 1, decimals);
+    const std::string wide = FormatReal(x, 129, decimals);
+    ASSERT_EQ(wide.substr(wide.find_first_not_of(' ')), inPlace) << static_cast<double>(x) << " F(w," << decimals << ")";
+    ASSERT_EQ(FormatReal(x, 45, decimals), std::string(inPlace.size() < 45 ? 45 - inPlace.size() : 0, ' ') + inPlace);
+  }
+}
+
+}  // namespace
