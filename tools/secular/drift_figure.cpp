@@ -1,0 +1,109 @@
+// The data and script of the drift figure, in degrees against days, and the
+// run of gnuplot through the plots' own runner.
+#include "drift_figure.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "gnuplot_run.h"
+#include "gnuplot_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* DataName = "secular-drift.dat";
+constexpr const char* ScriptName = "secular-drift.gp";
+constexpr const char* LogName = "secular-drift.log";
+
+double Degrees(double radians) { return radians * 180 / Pi; }
+
+// The intercept of the line of slope `rate` nearest to the averages.
+double InterceptWithSlope(const std::vector<double>& t, const std::vector<double>& y, double rate) {
+  double sum = 0;
+  for (std::size_t k = 0; k < t.size(); ++k) sum += y[k] - rate * t[k];
+  return t.empty() ? 0 : sum / t.size();
+}
+
+void AppendPoint(std::string& text, double t, double node, double perigee) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%.9f %.9f %.9f\n", t / SecondsPerDay, Degrees(node), Degrees(perigee));
+  text += line;
+}
+
+std::string DataText(const Propagation& p) {
+  std::string text = "# osculating: days node_deg perigee_deg\n";
+  for (std::size_t k = 0; k < p.times.size(); ++k) AppendPoint(text, p.times[k], p.node[k], p.perigee[k]);
+  text += "\n\n# averaged over each revolution: days node_deg perigee_deg\n";
+  for (std::size_t k = 0; k < p.meanTimes.size(); ++k) AppendPoint(text, p.meanTimes[k], p.meanNode[k], p.meanPerigee[k]);
+  return text;
+}
+
+std::string ScriptText(const Propagation& p, double nodeRate, double perigeeRate) {
+  char lines[512];
+  const double perDay = SecondsPerDay * 180 / Pi;
+  std::snprintf(lines, sizeof lines, "node(x) = %.12g + %.12g * x\nperigee(x) = %.12g + %.12g * x\n",
+                Degrees(InterceptWithSlope(p.meanTimes, p.meanNode, nodeRate)), nodeRate * perDay,
+                Degrees(InterceptWithSlope(p.meanTimes, p.meanPerigee, perigeeRate)), perigeeRate * perDay);
+  std::string script =
+      "# The drift of the node and perigee of a propagation against the predicted rates.\n"
+      "# Written by seminar-secular; run in this folder as: gnuplot secular-drift.gp\n"
+      "set encoding utf8\n"
+      "pngterm = (strstrt(GPVAL_TERMINALS, \"pngcairo\") > 0) ? "
+      "\"pngcairo enhanced size 1000,900 font 'Sans,11'\" : \"png enhanced size 1000,900\"\n"
+      "eval(\"set terminal \" . pngterm)\n";
+  script += "set output " + QuotedForGnuplot(DriftFigureName) + "\n";
+  script += lines;
+  script +=
+      "set multiplot layout 2,1\n"
+      "set grid\nset key box opaque\nset xlabel \"time (days)\"\n";
+  const char* panels[2][3] = {{"node", "2", "node Ω (degrees)"}, {"perigee", "3", "argument of perigee ω (degrees)"}};
+  const double rates[2] = {nodeRate, perigeeRate};
+  for (int k = 0; k < 2; ++k) {
+    const auto& panel = panels[k];
+    // The key where the line is not: above a falling line, below a rising one.
+    script += rates[k] < 0 ? "set key top right\n" : "set key bottom right\n";
+    script += "set ylabel " + QuotedForGnuplot(panel[2]) + "\n";
+    script += std::string("plot ") + QuotedForGnuplot(DataName) + " index 0 using 1:" + panel[1] +
+              " with lines lc rgb '#b0b0b0' title \"osculating\", " + QuotedForGnuplot(DataName) + " index 1 using 1:" +
+              panel[1] + " with points pt 7 ps 0.5 lc rgb '#1f5fbf' title \"average over each revolution\", " +
+              panel[0] + "(x) with lines lw 2 lc rgb '#d03020' title \"predicted by the averaged series\"\n";
+  }
+  script += "unset multiplot\nunset output\n";
+  return script;
+}
+
+bool WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, double nodeRate,
+                             double perigeeRate, std::string& message) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!WriteText(fs::path(folder) / DataName, DataText(propagation)) ||
+      !WriteText(fs::path(folder) / ScriptName, ScriptText(propagation, nodeRate, perigeeRate))) {
+    message = "cannot write into the folder " + folder;
+    return FigureStatus::CannotWrite;
+  }
+  const std::string gnuplot = FindProgramOnPath("gnuplot");
+  if (gnuplot.empty()) {
+    message = "gnuplot not found on PATH (Debian package gnuplot-nox): " + (fs::path(folder) / ScriptName).string() +
+              " is written, the figure is not";
+    return FigureStatus::NoGnuplot;
+  }
+  const int status = RunGnuplotScript(gnuplot, folder, ScriptName, LogName);
+  if (status != 0) {
+    message = "gnuplot failed (status " + std::to_string(status) + "); its messages are in " +
+              (fs::path(folder) / LogName).string();
+    return FigureStatus::GnuplotFailed;
+  }
+  if (fs::file_size(fs::path(folder) / LogName, error) == 0) fs::remove(fs::path(folder) / LogName, error);
+  return FigureStatus::Drawn;
+}

@@ -1,0 +1,86 @@
+// The orbit integrated by Boost.Odeint in Cartesian coordinates; the angles
+// unwrapped sample to sample, so that a drift over many turns stays one line.
+#include "propagation.h"
+
+#include <boost/numeric/odeint.hpp>
+#include <cmath>
+
+#include "zonal_field.h"
+
+namespace {
+
+// The value of `angle` plus a whole number of turns nearest to `previous`.
+double Unwrapped(double angle, double previous) {
+  return angle + 2 * Pi * std::round((previous - angle) / (2 * Pi));
+}
+
+double MeanOf(const std::vector<double>& values, std::size_t first, std::size_t count) {
+  double sum = 0;
+  for (std::size_t k = first; k < first + count; ++k) sum += values[k];
+  return sum / count;
+}
+
+}  // namespace
+
+DriftFit FitLine(const std::vector<double>& t, const std::vector<double>& y) {
+  DriftFit fit;
+  const std::size_t count = t.size();
+  if (count < 2) return fit;
+  const double tMean = MeanOf(t, 0, count), yMean = MeanOf(y, 0, count);
+  double sxy = 0, sxx = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    sxy += (t[k] - tMean) * (y[k] - yMean);
+    sxx += (t[k] - tMean) * (t[k] - tMean);
+  }
+  fit.rate = sxy / sxx;
+  fit.intercept = yMean - fit.rate * tMean;
+  return fit;
+}
+
+Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements& start, double days) {
+  namespace odeint = boost::numeric::odeint;
+  Propagation result;
+  result.period = 2 * Pi * std::sqrt(start.a * start.a * start.a / set.mu);
+  const double span = days * SecondsPerDay;
+  const std::size_t samples = static_cast<std::size_t>(std::floor(span / result.period * SamplesPerRevolution)) + 1;
+  std::vector<double> times(samples);
+  for (std::size_t k = 0; k < samples; ++k) times[k] = k * result.period / SamplesPerRevolution;
+
+  auto field = [&](const OrbitState& state, OrbitState& rate, double) {
+    const std::array<double, 3> acceleration = ZonalAcceleration(set, highest, {state[0], state[1], state[2]});
+    for (int k = 0; k < 3; ++k) {
+      rate[k] = state[k + 3];
+      rate[k + 3] = acceleration[k];
+    }
+  };
+  std::vector<double> semiMajorAxes, eccentricities, inclinations;
+  auto keep = [&](const OrbitState& state, double t) {
+    const OrbitElements elements = ElementsOfState(state, set.mu);
+    result.times.push_back(t);
+    result.node.push_back(result.node.empty() ? elements.node : Unwrapped(elements.node, result.node.back()));
+    result.perigee.push_back(result.perigee.empty() ? elements.omega
+                                                    : Unwrapped(elements.omega, result.perigee.back()));
+    semiMajorAxes.push_back(elements.a);
+    eccentricities.push_back(elements.e);
+    inclinations.push_back(elements.i);
+  };
+  OrbitState state = StateOfElements(start, set.mu);
+  auto stepper = odeint::make_dense_output(1e-12, 1e-12, odeint::runge_kutta_dopri5<OrbitState>());
+  odeint::integrate_times(stepper, field, state, times.begin(), times.end(), result.period / 1000, keep);
+
+  result.revolutions = static_cast<int>((result.times.size() - 1) / SamplesPerRevolution);
+  for (int revolution = 0; revolution < result.revolutions; ++revolution) {
+    const std::size_t first = static_cast<std::size_t>(revolution) * SamplesPerRevolution;
+    result.meanTimes.push_back((revolution + 0.5) * result.period - 0.5 * result.period / SamplesPerRevolution);
+    result.meanNode.push_back(MeanOf(result.node, first, SamplesPerRevolution));
+    result.meanPerigee.push_back(MeanOf(result.perigee, first, SamplesPerRevolution));
+  }
+  const std::size_t whole = static_cast<std::size_t>(result.revolutions) * SamplesPerRevolution;
+  if (result.revolutions > 0) {
+    result.meanElements = {MeanOf(semiMajorAxes, 0, whole), MeanOf(eccentricities, 0, whole),
+                           MeanOf(inclinations, 0, whole), result.meanPerigee.front(), result.meanNode.front(), 0};
+  }
+  result.nodeDrift = FitLine(result.meanTimes, result.meanNode);
+  result.perigeeDrift = FitLine(result.meanTimes, result.meanPerigee);
+  return result;
+}

@@ -1,0 +1,44 @@
+// The command line of seminar-secular read into a plain record: what to
+// compute (the rates of an orbit or one design quantity), for which orbit,
+// from which folder and zonal set, and how to print it.
+#pragma once
+
+#include <string>
+
+enum class SecularTask { Rates, SunSynchronous, CriticalInclination, FrozenOrbit };
+
+// The orbit as given on the command line: a in km, angles in degrees.
+struct OrbitArguments {
+  double semiMajorAxisKm = 0;
+  double eccentricity = 0;
+  double inclinationDeg = 0;
+  double perigeeDeg = 0;
+  double nodeDeg = 0;
+  double meanAnomalyDeg = 0;
+};
+
+struct SecularOptions {
+  bool help = false;
+  bool version = false;
+  SecularTask task = SecularTask::Rates;
+  OrbitArguments orbit;
+  std::string directory = ".";
+  std::string zonalsPath;  // empty: the shipped set
+  int degrees = 0;         // 0: every degree of the set
+  double propagateDays = 0;  // 0: no propagation
+  std::string figuresFolder;  // empty: DIRECTORY/secular-plots
+  bool json = false;
+};
+
+// The longest propagation accepted, in days.
+inline constexpr double MostPropagationDays = 1000;
+
+// Reads argv into options. False with `error` set to one line naming what is
+// wrong (an unknown option or key, a missing or repeated value, a number that
+// does not read, e outside 0 <= e < 1, a <= 0, i outside 0 ... 180, a degree
+// outside 2 ... 13, DAYS outside (0, 1000]). The checks that need the zonal set
+// (a above its radius, a degree it holds) come after it is read.
+bool ParseSecularOptions(int argc, const char* const* argv, SecularOptions& options, std::string& error);
+
+// The usage text printed by --help.
+const char* SecularUsage();

@@ -1,0 +1,343 @@
+// One call of seminar-secular: the options and the zonal set read and checked,
+// the run's series averaged, the task computed with its checks, the report
+// printed and the exit status given.
+#include "secular_program.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "averaged_series.h"
+#include "design_orbits.h"
+#include "drift_figure.h"
+#include "element_rates.h"
+#include "propagation.h"
+#include "secular_options.h"
+#include "secular_report.h"
+#include "zonal_set.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ZonalsFileName = "egm96.zonals";
+constexpr const char* DefaultFiguresFolder = "secular-plots";
+
+// The J_2 rates from the files against their closed forms, relative to
+// n J2 (R/p)^2: the degree-2 coefficients are read exactly, so only the double
+// arithmetic of a few dozen operations differs, far below 1e-12.
+constexpr double ClosedFormTolerance = 1e-12;
+// A design quantity of J_2 alone against its closed form, degrees: bisection
+// ends at the spacing of doubles, and the closed form's acos loses a few more.
+constexpr double DesignToleranceDeg = 1e-9;
+// The propagation: first-order theory drops the terms of second order in the
+// field, of relative order eps = max |J_n| (R/p)^n to the first-order rates
+// (the J_2^2 secular rates of Brouwer's theory have coefficients of a few
+// units), so a drift agrees within 10 eps (|rate| + n eps): the second term
+// keeps a scale where a rate passes through zero.
+constexpr double DriftToleranceFactor = 10;
+
+void Complain(const std::string& message) { std::fprintf(stderr, "seminar-secular: %s\n", message.c_str()); }
+
+// The shipped set: beside the program, else where the build found it.
+std::string DefaultZonalsPath() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path beside = self.parent_path() / ZonalsFileName;
+    if (fs::exists(beside, error)) return beside.string();
+  }
+#ifdef SEMINAR_SECULAR_ZONALS
+  return SEMINAR_SECULAR_ZONALS;
+#else
+  return ZonalsFileName;
+#endif
+}
+
+double Radians(double degrees) { return degrees * Pi / 180; }
+
+OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
+  return {orbit.semiMajorAxisKm, orbit.eccentricity, Radians(orbit.inclinationDeg), Radians(orbit.perigeeDeg),
+          Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
+}
+
+// eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
+double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
+  const double ratio = set.radius / (orbit.a * (1 - orbit.e * orbit.e));
+  double most = 0;
+  for (int n = 2; n <= highest; ++n) most = std::fmax(most, std::fabs(set.J[n]) * std::pow(ratio, n));
+  return most;
+}
+
+CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected,
+                    double tolerance, const char* unit) {
+  CheckRecord check;
+  check.name = name;
+  check.what = what;
+  const double difference = std::fabs(value - expected);
+  check.passed = difference <= tolerance;
+  check.figures = {{std::string("value_") + unit, value},
+                   {std::string("expected_") + unit, expected},
+                   {"difference", difference},
+                   {"tolerance", tolerance}};
+  return check;
+}
+
+void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::vector<CheckRecord>& checks) {
+  const DegreeRates* two = nullptr;
+  for (const DegreeRates& degree : report.rates.degrees) {
+    if (degree.n == 2) two = &degree;
+  }
+  if (two == nullptr) return;
+  const ElementRates closed = ClosedFormJ2Rates(set.J[2], set, report.orbit);
+  const double scale = std::fabs(J2RateScale(set.J[2], set, report.orbit));
+  const double tolerance = ClosedFormTolerance * DegreesPerDay(scale);
+  const std::string within = ", deg/day (tolerance 1e-12 n J2 (R/p)^2)";
+  checks.push_back(Compare("J2 node rate", "the files' J2 node rate against -(3/2) n J2 (R/p)^2 cos i" + within,
+                           DegreesPerDay(two->secular.node), DegreesPerDay(closed.node), tolerance, "deg_per_day"));
+  checks.push_back(Compare("J2 perigee rate",
+                           "the files' J2 perigee rate against (3/4) n J2 (R/p)^2 (5 cos^2 i - 1)" + within,
+                           DegreesPerDay(two->secular.perigee), DegreesPerDay(closed.perigee), tolerance,
+                           "deg_per_day"));
+  checks.push_back(Compare("J2 mean anomaly rate",
+                           "the files' J2 part of dM/dt against (3/4) n J2 (R/p)^2 sqrt(1 - e^2) (3 cos^2 i - 1)" + within,
+                           DegreesPerDay(two->secular.meanAnomaly), DegreesPerDay(closed.meanAnomaly), tolerance,
+                           "deg_per_day"));
+}
+
+// The mean drift of the node and perigee over the span that first-order theory
+// predicts: the secular rate plus the long-period rate averaged along the
+// perigee's secular motion (64 midpoints), rad/s.
+void PredictedDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                    OrbitElements orbit, double span, double& node, double& perigee) {
+  const OrbitRates start = RatesOfOrbit(degrees, highest, set, orbit);
+  const double omega0 = orbit.omega;
+  double nodeSum = 0, perigeeSum = 0;
+  constexpr int Points = 64;
+  for (int k = 0; k < Points; ++k) {
+    orbit.omega = omega0 + start.secular.perigee * span * (k + 0.5) / Points;
+    const OrbitRates along = RatesOfOrbit(degrees, highest, set, orbit);
+    nodeSum += along.longPeriod.node;
+    perigeeSum += along.longPeriod.perigee;
+  }
+  node = start.secular.node + nodeSum / Points;
+  perigee = start.secular.perigee + perigeeSum / Points;
+}
+
+DriftComparison CompareDrift(double measured, double predicted, double tolerance, bool comparable,
+                             const std::string& reason) {
+  DriftComparison d;
+  d.compared = comparable && std::isfinite(predicted);
+  d.reason = comparable ? "the predicted rate is undefined" : reason;
+  d.measured = DegreesPerDay(measured);
+  d.predicted = DegreesPerDay(predicted);
+  d.tolerance = DegreesPerDay(tolerance);
+  return d;
+}
+
+// Returns 0, or 2 when the figure's folder cannot be written.
+int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegree>& degrees, int highest,
+                   const ZonalSet& set, SecularReport& report) {
+  const OrbitElements& orbit = report.orbit;
+  const Propagation propagation = PropagateOrbit(set, highest, orbit, options.propagateDays);
+  double node = 0, perigee = 0;
+  const double span = propagation.revolutions * propagation.period;
+  // At the propagation's own mean elements: the osculating start differs from
+  // them by first-order short-period terms, which would shift the rates by as
+  // much as the second order that is tested.
+  if (propagation.revolutions > 0) {
+    PredictedDrift(degrees, highest, set, propagation.meanElements, span, node, perigee);
+  }
+  const double eps = FieldSize(set, highest, orbit);
+  auto tolerance = [&](double rate) {
+    return DriftToleranceFactor * eps * (std::fabs(rate) + report.rates.meanMotion * eps);
+  };
+  PropagationRecord& p = report.propagation;
+  p.done = true;
+  p.days = options.propagateDays;
+  p.periodMinutes = propagation.period / 60;
+  p.revolutions = propagation.revolutions;
+  // Short-period terms move the eccentricity vector and the orbit's pole by
+  // about eps; below 10 eps the osculating perigee or node no longer follows the mean one.
+  p.node = CompareDrift(propagation.nodeDrift.rate, node, tolerance(node), std::sin(orbit.i) >= 10 * eps,
+                        "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough");
+  p.perigee = CompareDrift(propagation.perigeeDrift.rate, perigee, tolerance(perigee), orbit.e >= 10 * eps,
+                           "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough");
+  const std::string toleranceWords = " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
+  for (const auto& [name, drift] : {std::pair{"node", &p.node}, std::pair{"perigee", &p.perigee}}) {
+    if (!drift->compared) continue;
+    CheckRecord check = Compare(std::string("propagated ") + name + " drift",
+                                std::string("the mean drift of the propagated ") + name +
+                                    " against the predicted rate, deg/day" + toleranceWords,
+                                drift->measured, drift->predicted, drift->tolerance, "deg_per_day");
+    report.checks.push_back(check);
+  }
+  if (propagation.revolutions < 2) {
+    report.checks.push_back({"propagation span", false, "the span covers fewer than two revolutions", {}});
+  }
+  const std::string folder =
+      options.figuresFolder.empty() ? (fs::path(options.directory) / DefaultFiguresFolder).string() : options.figuresFolder;
+  std::string message;
+  const FigureStatus status = DrawDriftFigure(folder, propagation, node, perigee, message);
+  if (status == FigureStatus::Drawn) {
+    std::error_code error;
+    p.figure = fs::absolute(fs::path(folder) / DriftFigureName, error).lexically_normal().string();
+    return 0;
+  }
+  p.figureNote = message;
+  Complain(message);
+  return status == FigureStatus::CannotWrite ? 2 : 0;
+}
+
+// The designed orbit takes the root's inclination; false (and why) without a root.
+bool TakeInclination(const DesignRoot& root, const char* noSolution, SecularReport& report) {
+  if (!root.found) {
+    report.noSolution = noSolution;
+    return false;
+  }
+  report.haveOrbit = true;
+  report.orbit.i = root.value;
+  report.inclinationDeg = root.value * 180 / Pi;
+  return true;
+}
+
+void SunSynchronousTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                        SecularReport& report) {
+  const DesignRoot root = SunSynchronousInclination(degrees, highest, set, report.orbit);
+  const DesignRoot j2 = SunSynchronousInclination(degrees, 2, set, report.orbit);
+  const double k = J2RateScale(set.J[2], set, report.orbit);
+  const double cosine = -SunSynchronousNodeRate() / (1.5 * k);
+  if (j2.found && std::fabs(cosine) <= 1) {
+    report.checks.push_back(Compare("J2 sun-synchronous inclination",
+                                    "J2 alone against acos(-(2/3) (360 deg / 365.2422 d) / (n J2 (R/p)^2)), deg",
+                                    j2.value * 180 / Pi, std::acos(cosine) * 180 / Pi, DesignToleranceDeg, "deg"));
+  }
+  TakeInclination(root, "the node cannot turn at 360 deg per 365.2422 days at this a and e", report);
+}
+
+void CriticalTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                  SecularReport& report) {
+  const DesignRoot j2 = CriticalInclination(degrees, 2, set, report.orbit, false);
+  if (j2.found) {
+    report.checks.push_back(Compare("J2 critical inclination", "J2 alone against acos(1/sqrt 5), deg",
+                                    j2.value * 180 / Pi, std::acos(1 / std::sqrt(5.0)) * 180 / Pi,
+                                    DesignToleranceDeg, "deg"));
+  }
+  const DesignRoot root = CriticalInclination(degrees, highest, set, report.orbit, false);
+  const DesignRoot retrograde = CriticalInclination(degrees, highest, set, report.orbit, true);
+  if (!TakeInclination(root, "the secular perigee rate does not change sign between 0 and 90 deg", report)) return;
+  report.haveRetrograde = retrograde.found;
+  report.retrogradeInclinationDeg = retrograde.value * 180 / Pi;
+}
+
+void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, SecularReport& report) {
+  double omega = 0;
+  const OrbitElements given = report.orbit;
+  if (highest >= 3 && set.J[3] != 0) {
+    double omegaJ3 = 0;
+    const DesignRoot j3 = FrozenEccentricity(degrees, 3, set, given, omegaJ3);
+    // To first order in e: e0 = -(J3 / (2 J2)) (R/a) sin i at omega = 90 deg
+    // (270 deg for the opposite sign). The dropped terms are of relative order
+    // e^2 (5 - g/f), g/f = cos^2 i (1 - 15/4 sin^2 i) / (sin^2 i (1 - 5/4 sin^2 i)).
+    const double s = std::sin(given.i), c = std::cos(given.i);
+    const double e0 = std::fabs(set.J[3] / (2 * set.J[2]) * set.radius / given.a * s);
+    const double gOverF = c * c * (1 - 3.75 * s * s) / (s * s * (1 - 1.25 * s * s));
+    const double tolerance = 2 * e0 * e0 * (5 + std::fabs(gOverF)) * e0 + 1e-15;
+    if (j3.found && std::isfinite(tolerance)) {
+      report.checks.push_back(Compare("J2 J3 frozen eccentricity",
+                                      "J2 and J3 alone against |J3/(2 J2)| (R/a) sin i, to first order in e "
+                                      "(tolerance 2 e^3 (5 + |g/f|))",
+                                      j3.value, e0, tolerance, "e"));
+    }
+  }
+  const DesignRoot root = FrozenEccentricity(degrees, highest, set, given, omega);
+  if (!root.found) {
+    report.noSolution = "the perigee rate does not vanish for any e at omega = 90 or 270 deg (an odd J_n is needed)";
+    return;
+  }
+  report.haveOrbit = true;
+  report.orbit.e = root.value;
+  report.orbit.omega = omega;
+  report.eccentricity = root.value;
+  report.omegaDeg = omega * 180 / Pi;
+}
+
+}  // namespace
+
+int RunSeminarSecular(int argc, char** argv) {
+  SecularOptions options;
+  std::string error;
+  if (!ParseSecularOptions(argc, argv, options, error)) {
+    Complain(error);
+    return 64;
+  }
+  if (options.help) {
+    std::fputs(SecularUsage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::puts("seminar-secular 1.0");
+    return 0;
+  }
+  SecularReport report;
+  report.task = options.task;
+  report.directory = options.directory;
+  report.zonalsPath = options.zonalsPath.empty() ? DefaultZonalsPath() : options.zonalsPath;
+  ZonalSet set;
+  const ZonalReadStatus read = ReadZonalSet(report.zonalsPath, set, error);
+  if (read != ZonalReadStatus::Read) {
+    Complain(error);
+    return read == ZonalReadStatus::CannotRead ? 2 : 64;
+  }
+  if (options.degrees > set.highest) {
+    Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " + report.zonalsPath +
+             " gives J_n up to n = " + std::to_string(set.highest));
+    return 64;
+  }
+  const int highest = options.degrees > 0 ? options.degrees : set.highest;
+  report.orbit = ElementsOfArguments(options.orbit);
+  if (!(report.orbit.a > set.radius)) {
+    Complain("a = " + std::to_string(report.orbit.a) + " km is not above the radius " + std::to_string(set.radius) +
+             " km of the zonal set");
+    return 64;
+  }
+  if (options.propagateDays > 0 && !(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
+    Complain("--propagate: the perigee a (1 - e) lies inside the radius of the zonal set, where its series diverges");
+    return 64;
+  }
+  report.zonalSource = set.source;
+  report.mu = set.mu;
+  report.radius = set.radius;
+  report.highest = highest;
+
+  std::vector<AveragedDegree> degrees;
+  SeriesFault fault;
+  if (ReadAveragedSeries(options.directory, highest, degrees, fault) != SeriesReadStatus::Read) {
+    Complain(SeriesFaultLine(fault));
+    return 2;
+  }
+  for (const AveragedDegree& degree : degrees) report.seriesFiles.push_back({degree.n, degree.file});
+
+  switch (options.task) {
+    case SecularTask::Rates: report.haveOrbit = true; break;
+    case SecularTask::SunSynchronous: SunSynchronousTask(degrees, highest, set, report); break;
+    case SecularTask::CriticalInclination: CriticalTask(degrees, highest, set, report); break;
+    case SecularTask::FrozenOrbit: FrozenTask(degrees, highest, set, report); break;
+  }
+  int status = 0;
+  if (report.haveOrbit) {
+    report.rates = RatesOfOrbit(degrees, highest, set, report.orbit);
+    AddClosedFormChecks(report, set, report.checks);
+    if (options.propagateDays > 0) status = RunPropagation(options, degrees, highest, set, report);
+  }
+  const std::string text = options.json ? ReportJson(report) : ReportText(report);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (std::fflush(stdout) != 0) return 2;
+  if (status != 0) return status;
+  bool passed = report.haveOrbit;
+  for (const CheckRecord& check : report.checks) passed = passed && check.passed;
+  return passed ? 0 : 1;
+}

@@ -1,0 +1,206 @@
+// The report printed: rates in degrees (or units of e) per day, a table by
+// degree, the design quantity, the propagation and one line per check. A rate
+// that is not finite prints as "undefined" (JSON null).
+#include "secular_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double PerDay(double perSecond) { return perSecond * SecondsPerDay; }
+
+// The five rates of the JSON form: angles in degrees per day, e per day.
+Json RatesJson(const ElementRates& r) {
+  const double values[5] = {DegreesPerDay(r.node), DegreesPerDay(r.perigee), DegreesPerDay(r.meanAnomaly),
+                            PerDay(r.eccentricity), DegreesPerDay(r.inclination)};
+  const char* names[5] = {"node_deg_per_day", "perigee_deg_per_day", "mean_anomaly_deg_per_day", "e_per_day",
+                          "i_deg_per_day"};
+  Json json = Json::object();
+  for (int k = 0; k < 5; ++k) json[names[k]] = std::isfinite(values[k]) ? Json(values[k]) : Json(nullptr);
+  return json;
+}
+
+// The totals: secular rates of the node, perigee and mean anomaly, long-period
+// rates of e and i, and every long-period rate apart.
+Json TotalsJson(const ElementRates& secular, const ElementRates& longPeriod) {
+  ElementRates shown = secular;
+  shown.eccentricity = longPeriod.eccentricity;
+  shown.inclination = longPeriod.inclination;
+  Json json = RatesJson(shown);
+  json["long_period"] = RatesJson(longPeriod);
+  return json;
+}
+
+std::string Number(double value, const char* format) {
+  if (!std::isfinite(value)) return "undefined";
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string Column(double value) {
+  std::string text = Number(value, "%.9g");
+  return std::string(text.size() < 17 ? 17 - text.size() : 1, ' ') + text;
+}
+
+const char* TaskTitle(SecularTask task) {
+  switch (task) {
+    case SecularTask::SunSynchronous: return "the sun-synchronous inclination";
+    case SecularTask::CriticalInclination: return "the critical inclination";
+    case SecularTask::FrozenOrbit: return "the frozen orbit";
+    case SecularTask::Rates: break;
+  }
+  return "the rates of the elements";
+}
+
+void AppendRatesText(const SecularReport& report, std::string& text) {
+  const OrbitRates& rates = report.rates;
+  text += "\nsecular rates (deg/day)        node          perigee   mean anomaly - n\n";
+  for (const DegreeRates& degree : rates.degrees) {
+    text += "  J" + std::to_string(degree.n) + (degree.n < 10 ? " " : "") + "      " +
+            Column(DegreesPerDay(degree.secular.node)) + Column(DegreesPerDay(degree.secular.perigee)) +
+            Column(DegreesPerDay(degree.secular.meanAnomaly)) + "\n";
+  }
+  text += "  total    " + Column(DegreesPerDay(rates.secular.node)) + Column(DegreesPerDay(rates.secular.perigee)) +
+          Column(DegreesPerDay(rates.secular.meanAnomaly - rates.meanMotion)) + "\n";
+  text += "  mean motion n = " + Number(DegreesPerDay(rates.meanMotion), "%.9g") +
+          " deg/day; mean anomaly rate n + total = " + Number(DegreesPerDay(rates.secular.meanAnomaly), "%.9g") +
+          " deg/day\n";
+  text += "\nlong-period rates at omega = " + Number(report.orbit.omega * 180 / Pi, "%.4f") +
+          " deg\n                     e (1/day)    i (deg/day) perigee (deg/day)   node (deg/day)\n";
+  auto row = [&](const std::string& label, const ElementRates& r) {
+    text += label + Column(PerDay(r.eccentricity)) + Column(DegreesPerDay(r.inclination)) +
+            Column(DegreesPerDay(r.perigee)) + Column(DegreesPerDay(r.node)) + "\n";
+  };
+  for (const DegreeRates& degree : rates.degrees) {
+    if (degree.n % 2 == 1 || degree.longPeriod.eccentricity != 0 || degree.longPeriod.perigee != 0) {
+      row("  J" + std::to_string(degree.n) + (degree.n < 10 ? " " : ""), degree.longPeriod);
+    }
+  }
+  row("  total", rates.longPeriod);
+}
+
+void AppendDriftText(const char* name, const DriftComparison& d, std::string& text) {
+  if (!d.compared) {
+    text += std::string("  ") + name + ": not compared (" + d.reason + ")\n";
+    return;
+  }
+  text += std::string("  ") + name + ": measured " + Number(d.measured, "%.6f") + " deg/day, predicted " +
+          Number(d.predicted, "%.6f") + ", difference " + Number(d.measured - d.predicted, "%.2e") +
+          " (tolerance " + Number(d.tolerance, "%.2e") + ")\n";
+}
+
+Json DriftJson(const DriftComparison& d) {
+  if (!d.compared) return Json{{"compared", false}, {"reason", d.reason}};
+  return Json{{"compared", true},
+              {"measured_deg_per_day", d.measured},
+              {"predicted_deg_per_day", d.predicted},
+              {"difference_deg_per_day", d.measured - d.predicted},
+              {"tolerance_deg_per_day", d.tolerance}};
+}
+
+}  // namespace
+
+std::string ReportText(const SecularReport& report) {
+  std::string text = std::string("seminar-secular: ") + TaskTitle(report.task) + "\n";
+  text += "series: " + report.directory + " (";
+  for (std::size_t k = 0; k < report.seriesFiles.size(); ++k) {
+    text += (k ? ", " : "") + std::to_string(report.seriesFiles[k].first) + " " + report.seriesFiles[k].second;
+  }
+  text += ")\nzonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " +
+          Number(report.mu, "%.10g") + " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" +
+          std::to_string(report.highest) + "\n";
+  if (!report.haveOrbit) {
+    text += "\nno solution: " + report.noSolution + "\n";
+  } else {
+    if (report.task == SecularTask::SunSynchronous || report.task == SecularTask::CriticalInclination) {
+      text += "\ninclination: " + Number(report.inclinationDeg, "%.6f") + " deg\n";
+      if (report.haveRetrograde) {
+        text += "retrograde inclination: " + Number(report.retrogradeInclinationDeg, "%.6f") + " deg\n";
+      }
+    } else if (report.task == SecularTask::FrozenOrbit) {
+      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8f") + " at omega = " +
+              Number(report.omegaDeg, "%.0f") + " deg\n";
+    }
+    const OrbitElements& o = report.orbit;
+    text += "\norbit: a = " + Number(o.a, "%.3f") + " km, e = " + Number(o.e, "%.8f") + ", i = " +
+            Number(o.i * 180 / Pi, "%.6f") + " deg, omega = " + Number(o.omega * 180 / Pi, "%.4f") +
+            " deg, node = " + Number(o.node * 180 / Pi, "%.4f") + " deg, M = " + Number(o.M * 180 / Pi, "%.4f") +
+            " deg\n";
+    AppendRatesText(report, text);
+  }
+  const PropagationRecord& p = report.propagation;
+  if (p.done) {
+    text += "\npropagation over " + Number(p.days, "%g") + " days (" + std::to_string(p.revolutions) +
+            " revolutions of " + Number(p.periodMinutes, "%.3f") + " min), drift of the revolution averages:\n";
+    AppendDriftText("node", p.node, text);
+    AppendDriftText("perigee", p.perigee, text);
+    text += p.figure.empty() ? "  figure not drawn: " + p.figureNote + "\n" : "  figure: " + p.figure + "\n";
+  }
+  text += "\nchecks:\n";
+  int failed = 0;
+  for (const CheckRecord& check : report.checks) {
+    text += std::string(check.passed ? "  PASS  " : "  FAIL  ") + check.name + ": " + check.what;
+    for (std::size_t k = 0; k < check.figures.size(); ++k) {
+      text += (k ? ", " : "; ") + check.figures[k].first + " " + Number(check.figures[k].second, "%.10g");
+    }
+    text += "\n";
+    failed += check.passed ? 0 : 1;
+  }
+  text += std::to_string(report.checks.size() - failed) + " passed, " + std::to_string(failed) + " failed\n";
+  return text;
+}
+
+std::string ReportJson(const SecularReport& report) {
+  Json json = Json::object();
+  json["task"] = TaskTitle(report.task);
+  json["directory"] = report.directory;
+  Json files = Json::array();
+  for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
+  json["series"] = files;
+  json["zonals"] = Json{{"file", report.zonalsPath}, {"source", report.zonalSource}, {"mu_km3_per_s2", report.mu},
+                        {"radius_km", report.radius}, {"degrees", report.highest}};
+  json["found"] = report.haveOrbit;
+  if (!report.haveOrbit) json["no_solution"] = report.noSolution;
+  if (report.haveOrbit) {
+    if (report.task == SecularTask::SunSynchronous || report.task == SecularTask::CriticalInclination) {
+      json["inclination_deg"] = report.inclinationDeg;
+      if (report.haveRetrograde) json["retrograde_inclination_deg"] = report.retrogradeInclinationDeg;
+    } else if (report.task == SecularTask::FrozenOrbit) {
+      json["eccentricity"] = report.eccentricity;
+      json["omega_deg"] = report.omegaDeg;
+    }
+    const OrbitElements& o = report.orbit;
+    json["orbit"] = Json{{"a_km", o.a}, {"e", o.e}, {"i_deg", o.i * 180 / Pi}, {"omega_deg", o.omega * 180 / Pi},
+                         {"node_deg", o.node * 180 / Pi}, {"M_deg", o.M * 180 / Pi}};
+    json["mean_motion_deg_per_day"] = DegreesPerDay(report.rates.meanMotion);
+    json["rates"] = TotalsJson(report.rates.secular, report.rates.longPeriod);
+    Json degrees = Json::array();
+    for (const DegreeRates& degree : report.rates.degrees) {
+      Json entry = Json{{"n", degree.n}};
+      entry.update(TotalsJson(degree.secular, degree.longPeriod));
+      degrees.push_back(entry);
+    }
+    json["by_degree"] = degrees;
+  }
+  const PropagationRecord& p = report.propagation;
+  if (p.done) {
+    json["propagation"] = Json{{"days", p.days},           {"revolutions", p.revolutions},
+                               {"period_min", p.periodMinutes}, {"node", DriftJson(p.node)},
+                               {"perigee", DriftJson(p.perigee)}};
+    json["propagation"]["figure"] = p.figure.empty() ? Json(nullptr) : Json(p.figure);
+    if (p.figure.empty()) json["propagation"]["figure_note"] = p.figureNote;
+  }
+  Json checks = Json::array();
+  for (const CheckRecord& check : report.checks) {
+    Json entry = Json{{"name", check.name}, {"passed", check.passed}, {"what", check.what}};
+    for (const auto& [name, value] : check.figures) entry[name] = std::isfinite(value) ? Json(value) : Json(nullptr);
+    checks.push_back(entry);
+  }
+  json["checks"] = checks;
+  return json.dump(2) + "\n";
+}

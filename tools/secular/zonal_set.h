@@ -1,0 +1,25 @@
+// A set of zonal coefficients of a planet's field, read from its small text
+// file: mu (km^3/s^2), the reference radius (km), the source, J_2 ... J_N.
+#pragma once
+
+#include <string>
+
+inline constexpr int MostZonalDegree = 13;
+
+struct ZonalSet {
+  double mu = 0;      // km^3/s^2
+  double radius = 0;  // km, the radius the J_n refer to
+  std::string source;
+  double J[MostZonalDegree + 1] = {};  // J[n], n = 2 ... highest
+  int highest = 0;
+};
+
+enum class ZonalReadStatus { Read, CannotRead, Malformed };
+
+// Reads the file: `#` starts a comment; lines "mu VALUE", "radius VALUE",
+// "source TEXT" once each, and "J N VALUE" once for each N = 2 ... highest
+// (highest at most 13, no degree left out). Malformed: an unknown word, a
+// number that does not read or is not finite, mu or radius not positive, a
+// degree outside 2 ... 13, given twice or missing. `error` then names the
+// file and line.
+ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string& error);
