@@ -2,7 +2,8 @@
 # Benchmarks of the release build, not run by ctest: the micro-benchmarks of
 # the number formats and the reading rules, whole runs of the program in a
 # temporary directory (median wall and user time, peak resident memory), and
-# the time of each pipeline step. With a reference revision, that revision is
+# the time of each pipeline step, and seminar-secular's call on a run's files
+# and 10-day propagation (median wall time). With a reference revision, that revision is
 # built as well and measured side by side in the same runs (the machine's
 # speed drifts, so only figures taken together compare).
 #   scripts/benchmark.sh [runs] [reference-revision]
@@ -10,10 +11,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-20}"
 reference="${2:-}"
-bash "$root/scripts/install-deps.sh" g++ cmake make libbenchmark-dev hyperfine time
+bash "$root/scripts/install-deps.sh" g++ cmake make libbenchmark-dev hyperfine time libgmp-dev libboost-dev \
+  nlohmann-json3-dev
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF -DSEMINAR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"${JOBS:-6}" --target seminar seminar_bench seminar_seeded >/dev/null
+cmake --build "$build" -j"${JOBS:-6}" --target seminar seminar_bench seminar_seeded seminar-secular >/dev/null
 
 programs=("$build/seminar")
 seeded=("$build/seminar_seeded")
@@ -85,4 +87,20 @@ for step in sorted(set().union(*columns)):
     print("step %2d %-34s%s" % (step, names.get(step, ""), row))
 for label, kib in sorted(set(kept)):
     print("%-12s parses kept at the end: %s KiB" % (label, kib))
+PY
+
+echo
+echo "== seminar-secular on the files of one run (median of $runs runs after 3 warm-up runs)"
+"$build/seminar" --seed 12345 >/dev/null
+secular="$build/tools/secular/seminar-secular"
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$work/secular.json" --output=null \
+  "$secular --orbit a=6778,e=0.0005,i=51.64" \
+  "$secular --sun-synchronous a=7178.137,e=0" \
+  "$secular --frozen a=7178.137,i=98.6149" \
+  "$secular --orbit a=6778,e=0.0005,i=51.64 --propagate 10 --figures $work/figures" >/dev/null 2>&1
+python3 - "$work/secular.json" "$work" <<'PY'
+import json, sys
+for r in json.load(open(sys.argv[1]))["results"]:
+    command = r["command"].split("seminar-secular ", 1)[1].replace(sys.argv[2], "TMP")
+    print("%-80s median wall %7.1f ms, min %7.1f ms" % (command, 1e3 * r["median"], 1e3 * r["min"]))
 PY

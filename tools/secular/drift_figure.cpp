@@ -40,12 +40,12 @@ std::string DataText(const Propagation& p) {
   return text;
 }
 
-std::string ScriptText(const Propagation& p, double nodeRate, double perigeeRate) {
+std::string ScriptText(const Propagation& p, const DriftPanel& node, const DriftPanel& perigee) {
   char lines[512];
   const double perDay = SecondsPerDay * 180 / Pi;
   std::snprintf(lines, sizeof lines, "node(x) = %.12g + %.12g * x\nperigee(x) = %.12g + %.12g * x\n",
-                Degrees(InterceptWithSlope(p.meanTimes, p.meanNode, nodeRate)), nodeRate * perDay,
-                Degrees(InterceptWithSlope(p.meanTimes, p.meanPerigee, perigeeRate)), perigeeRate * perDay);
+                Degrees(InterceptWithSlope(p.meanTimes, p.meanNode, node.rate)), node.rate * perDay,
+                Degrees(InterceptWithSlope(p.meanTimes, p.meanPerigee, perigee.rate)), perigee.rate * perDay);
   std::string script =
       "# The drift of the node and perigee of a propagation against the predicted rates.\n"
       "# Written by seminar-secular; run in this folder as: gnuplot secular-drift.gp\n"
@@ -55,20 +55,31 @@ std::string ScriptText(const Propagation& p, double nodeRate, double perigeeRate
       "eval(\"set terminal \" . pngterm)\n";
   script += "set output " + QuotedForGnuplot(DriftFigureName) + "\n";
   script += lines;
-  script +=
-      "set multiplot layout 2,1\n"
-      "set grid\nset key box opaque\nset xlabel \"time (days)\"\n";
-  const char* panels[2][3] = {{"node", "2", "node Ω (degrees)"}, {"perigee", "3", "argument of perigee ω (degrees)"}};
-  const double rates[2] = {nodeRate, perigeeRate};
-  for (int k = 0; k < 2; ++k) {
-    const auto& panel = panels[k];
+  script += "set multiplot layout 2,1\nset grid\nset key box opaque\nset xlabel \"time (days)\"\n";
+  struct Panel {
+    const char* function;
+    const char* column;
+    const char* label;
+    const DriftPanel* drift;
+  };
+  const Panel panels[2] = {{"node", "2", "node Ω (degrees)", &node},
+                           {"perigee", "3", "argument of perigee ω (degrees)", &perigee}};
+  for (const Panel& panel : panels) {
     // The key where the line is not: above a falling line, below a rising one.
-    script += rates[k] < 0 ? "set key top right\n" : "set key bottom right\n";
-    script += "set ylabel " + QuotedForGnuplot(panel[2]) + "\n";
-    script += std::string("plot ") + QuotedForGnuplot(DataName) + " index 0 using 1:" + panel[1] +
-              " with lines lc rgb '#b0b0b0' title \"osculating\", " + QuotedForGnuplot(DataName) + " index 1 using 1:" +
-              panel[1] + " with points pt 7 ps 0.5 lc rgb '#1f5fbf' title \"average over each revolution\", " +
-              panel[0] + "(x) with lines lw 2 lc rgb '#d03020' title \"predicted by the averaged series\"\n";
+    script += panel.drift->rate < 0 ? "set key top right\n" : "set key bottom right\n";
+    script += "set ylabel " + QuotedForGnuplot(panel.label) + "\n";
+    script += panel.drift->notCompared.empty()
+                  ? std::string("unset title\n")
+                  : "set title " + QuotedForGnuplot("not compared: " + panel.drift->notCompared) + "\n";
+    script += std::string("plot ") + QuotedForGnuplot(DataName) + " index 0 using 1:" + panel.column +
+              " with lines lc rgb '#b0b0b0' title \"osculating\", " + QuotedForGnuplot(DataName) +
+              " index 1 using 1:" + panel.column +
+              " with points pt 7 ps 0.5 lc rgb '#1f5fbf' title \"average over each revolution\"";
+    if (panel.drift->notCompared.empty()) {
+      script += std::string(", ") + panel.function +
+                "(x) with lines lw 2 lc rgb '#d03020' title \"predicted by the averaged series\"";
+    }
+    script += "\n";
   }
   script += "unset multiplot\nunset output\n";
   return script;
@@ -83,12 +94,12 @@ bool WriteText(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
-FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, double nodeRate,
-                             double perigeeRate, std::string& message) {
+FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftPanel& node,
+                             const DriftPanel& perigee, std::string& message) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (!WriteText(fs::path(folder) / DataName, DataText(propagation)) ||
-      !WriteText(fs::path(folder) / ScriptName, ScriptText(propagation, nodeRate, perigeeRate))) {
+      !WriteText(fs::path(folder) / ScriptName, ScriptText(propagation, node, perigee))) {
     message = "cannot write into the folder " + folder;
     return FigureStatus::CannotWrite;
   }

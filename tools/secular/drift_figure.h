@@ -11,9 +11,16 @@ inline constexpr const char* DriftFigureName = "secular-drift.png";
 
 enum class FigureStatus { Drawn, NoGnuplot, GnuplotFailed, CannotWrite };
 
-// The predicted lines have the predicted slopes (rad/s) and pass through the
+// One panel of the figure: the predicted rate (rad/s), and why the element is
+// not compared (empty when it is; the panel then has no predicted line).
+struct DriftPanel {
+  double rate = 0;
+  std::string notCompared;
+};
+
+// The predicted lines have the predicted slopes and pass through the
 // revolution averages in the least-squares sense. Writes into `folder` (made
 // when missing) secular-drift.dat, secular-drift.gp, the PNG and, when gnuplot
 // says anything, secular-drift.log. `message` tells what went wrong.
-FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, double nodeRate,
-                             double perigeeRate, std::string& message);
+FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftPanel& node,
+                             const DriftPanel& perigee, std::string& message);

@@ -181,7 +181,8 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   const std::string folder =
       options.figuresFolder.empty() ? (fs::path(options.directory) / DefaultFiguresFolder).string() : options.figuresFolder;
   std::string message;
-  const FigureStatus status = DrawDriftFigure(folder, propagation, node, perigee, message);
+  const FigureStatus status = DrawDriftFigure(folder, propagation, {node, p.node.compared ? "" : p.node.reason},
+                                              {perigee, p.perigee.compared ? "" : p.perigee.reason}, message);
   if (status == FigureStatus::Drawn) {
     std::error_code error;
     p.figure = fs::absolute(fs::path(folder) / DriftFigureName, error).lexically_normal().string();

@@ -77,9 +77,10 @@ ZonalSet ShippedSet() {
 SecularRun RunSecular(const std::string& folder, const std::vector<std::string>& arguments) {
   SecularRun run;
   const std::string out = folder + "/secular.out", err = folder + "/secular.err";
-  std::string command = "cd " + Quoted(folder) + " && " + Quoted(SEMINAR_SECULAR_BINARY);
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
-  command += " > " + Quoted(out) + " 2> " + Quoted(err);
+  std::string command = "cd ";
+  command.append(Quoted(folder)).append(" && ").append(Quoted(SEMINAR_SECULAR_BINARY));
+  for (const std::string& argument : arguments) command.append(" ").append(Quoted(argument));
+  command.append(" > ").append(Quoted(out)).append(" 2> ").append(Quoted(err));
   run.status = StatusOf(std::system(command.c_str()));
   run.out = ReadText(out);
   run.err = ReadText(err);
