@@ -21,7 +21,8 @@ bool WithinLayout(const SeriesTerm& term, int n, std::string& what) {
   const int kp = term.integers[1], ke = term.integers[2], ki = term.integers[3];
   const int ku = term.integers[4], kv = term.integers[5];
   if (kp != 1 - n) {
-    what = "the power of p/r0 is " + std::to_string(kp) + ", not " + std::to_string(1 - n) + " of degree " + std::to_string(n);
+    what = "the power of p/r0 is " + std::to_string(kp) + ", not " + std::to_string(1 - n) + " of degree " +
+           std::to_string(n);
   } else if (ke < 0 || ke >= n || ki < 0 || ki > n || std::abs(ku) > n || std::abs(kv) >= n) {
     what = "the powers and multiples of the term lie outside those of degree " + std::to_string(n);
   } else {
@@ -43,13 +44,14 @@ bool TakeRateZeroTerms(const SeriesFile& file, const SeriesBlock& block, bool ma
     }
     const int rate = term.integers[4] + term.integers[5];
     if (marked && term.tail != (rate == 0 ? "Z" : "S")) {
-      fault = {file.path, term.line,
-               "the mark \"" + term.tail + "\" of a term of rate " + std::to_string(rate) + " (Z for rate 0, S otherwise)"};
+      fault = {
+          file.path, term.line,
+          "the mark \"" + term.tail + "\" of a term of rate " + std::to_string(rate) + " (Z for rate 0, S otherwise)"};
       return false;
     }
     if (rate != 0) continue;
-    degree.terms.push_back({term.integers[1], term.integers[2], term.integers[3], term.integers[4],
-                            term.coefficient.get_d()});
+    degree.terms.push_back(
+        {term.integers[1], term.integers[2], term.integers[3], term.integers[4], term.coefficient.get_d()});
   }
   return true;
 }

@@ -36,7 +36,8 @@ std::string DataText(const Propagation& p) {
   std::string text = "# osculating: days node_deg perigee_deg\n";
   for (std::size_t k = 0; k < p.times.size(); ++k) AppendPoint(text, p.times[k], p.node[k], p.perigee[k]);
   text += "\n\n# averaged over each revolution: days node_deg perigee_deg\n";
-  for (std::size_t k = 0; k < p.meanTimes.size(); ++k) AppendPoint(text, p.meanTimes[k], p.meanNode[k], p.meanPerigee[k]);
+  for (std::size_t k = 0; k < p.meanTimes.size(); ++k)
+    AppendPoint(text, p.meanTimes[k], p.meanNode[k], p.meanPerigee[k]);
   return text;
 }
 

@@ -20,8 +20,8 @@ struct TermDerivatives {
   double value = 0, byA = 0, byEOverE = 0, byIOverSinI = 0, byOmegaOverE = 0, byOmegaOverSinI = 0;
 };
 
-// x^k for an integer k, by the library's pow (exact for these small k at the
-// rounding of one operation per factor); 0^0 is 1, 0^-1 infinite.
+// x^k for a small integer k, by the library's pow (within an ulp); 0^0 is 1,
+// 0^-1 infinite.
 double Power(double x, int k) { return std::pow(x, k); }
 
 TermDerivatives DerivativesOfTerm(const AveragedTerm& term, double factor, const OrbitElements& orbit) {

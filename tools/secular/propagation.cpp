@@ -10,9 +10,7 @@
 namespace {
 
 // The value of `angle` plus a whole number of turns nearest to `previous`.
-double Unwrapped(double angle, double previous) {
-  return angle + 2 * Pi * std::round((previous - angle) / (2 * Pi));
-}
+double Unwrapped(double angle, double previous) { return angle + 2 * Pi * std::round((previous - angle) / (2 * Pi)); }
 
 double MeanOf(const std::vector<double>& values, std::size_t first, std::size_t count) {
   double sum = 0;
@@ -78,7 +76,8 @@ Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements
   const std::size_t whole = static_cast<std::size_t>(result.revolutions) * SamplesPerRevolution;
   if (result.revolutions > 0) {
     result.meanElements = {MeanOf(semiMajorAxes, 0, whole), MeanOf(eccentricities, 0, whole),
-                           MeanOf(inclinations, 0, whole), result.meanPerigee.front(), result.meanNode.front(), 0};
+                           MeanOf(inclinations, 0, whole),  result.meanPerigee.front(),
+                           result.meanNode.front(),         0};
   }
   result.nodeDrift = FitLine(result.meanTimes, result.meanNode);
   result.perigeeDrift = FitLine(result.meanTimes, result.meanPerigee);

@@ -37,19 +37,18 @@ struct OrbitKey {
 };
 
 // The keys of each orbit list; `wanted` names those allowed (a, e, i, omega, node, M).
-bool ReadOrbitList(const std::string& option, std::string_view list, std::string_view wanted,
-                   OrbitArguments& orbit, std::string& error) {
-  static const OrbitKey keys[] = {{"a", &OrbitArguments::semiMajorAxisKm, true},
-                                  {"e", &OrbitArguments::eccentricity, true},
-                                  {"i", &OrbitArguments::inclinationDeg, true},
-                                  {"omega", &OrbitArguments::perigeeDeg, false},
-                                  {"node", &OrbitArguments::nodeDeg, false},
-                                  {"M", &OrbitArguments::meanAnomalyDeg, false}};
+bool ReadOrbitList(const std::string& option, std::string_view list, std::string_view wanted, OrbitArguments& orbit,
+                   std::string& error) {
+  static const OrbitKey keys[] = {
+      {"a", &OrbitArguments::semiMajorAxisKm, true}, {"e", &OrbitArguments::eccentricity, true},
+      {"i", &OrbitArguments::inclinationDeg, true},  {"omega", &OrbitArguments::perigeeDeg, false},
+      {"node", &OrbitArguments::nodeDeg, false},     {"M", &OrbitArguments::meanAnomalyDeg, false}};
   std::vector<std::string> seen;
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t comma = list.find(',', start);
-    std::string_view item = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view item =
+        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     std::size_t equals = item.find('=');
     if (equals == std::string_view::npos) {
       error = option + ": \"" + std::string(item) + "\" is not KEY=VALUE";
@@ -224,8 +223,9 @@ const char* SecularUsage() {
          "DIRECTORY  the folder of a run's lect0301.rez and lect0302.rez (default: .)\n"
          "--zonals FILE   the zonal coefficients (default: the shipped egm96.zonals)\n"
          "--degrees N     use J_2 ... J_N, N from 2 to 13 (default: every degree of the set)\n"
-         "--propagate DAYS  also integrate the orbit numerically in the same field over DAYS (at most\n"
-         "                  1000) and compare the drift of the node and perigee with the rates\n"
+         "--propagate DAYS  also integrate the orbit numerically in the same field over DAYS (two\n"
+         "                  revolutions at least, 1000 days at most) and compare the drift of the\n"
+         "                  node and perigee with the rates\n"
          "--figures FOLDER  where the drawing of that drift goes (default: DIRECTORY/secular-plots)\n"
          "--json          one JSON object on stdout instead of the text\n"
          "-h, --help      this text;  --version  the version\n"

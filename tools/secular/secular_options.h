@@ -23,9 +23,9 @@ struct SecularOptions {
   SecularTask task = SecularTask::Rates;
   OrbitArguments orbit;
   std::string directory = ".";
-  std::string zonalsPath;  // empty: the shipped set
-  int degrees = 0;         // 0: every degree of the set
-  double propagateDays = 0;  // 0: no propagation
+  std::string zonalsPath;     // empty: the shipped set
+  int degrees = 0;            // 0: every degree of the set
+  double propagateDays = 0;   // 0: no propagation
   std::string figuresFolder;  // empty: DIRECTORY/secular-plots
   bool json = false;
 };

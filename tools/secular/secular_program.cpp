@@ -60,8 +60,8 @@ std::string DefaultZonalsPath() {
 double Radians(double degrees) { return degrees * Pi / 180; }
 
 OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
-  return {orbit.semiMajorAxisKm, orbit.eccentricity, Radians(orbit.inclinationDeg), Radians(orbit.perigeeDeg),
-          Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
+  return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
+          Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
 }
 
 // eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
@@ -72,8 +72,8 @@ double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
   return most;
 }
 
-CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected,
-                    double tolerance, const char* unit) {
+CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
+                    const char* unit) {
   CheckRecord check;
   check.name = name;
   check.what = what;
@@ -98,21 +98,20 @@ void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::
   const std::string within = ", deg/day (tolerance 1e-12 n J2 (R/p)^2)";
   checks.push_back(Compare("J2 node rate", "the files' J2 node rate against -(3/2) n J2 (R/p)^2 cos i" + within,
                            DegreesPerDay(two->secular.node), DegreesPerDay(closed.node), tolerance, "deg_per_day"));
-  checks.push_back(Compare("J2 perigee rate",
-                           "the files' J2 perigee rate against (3/4) n J2 (R/p)^2 (5 cos^2 i - 1)" + within,
-                           DegreesPerDay(two->secular.perigee), DegreesPerDay(closed.perigee), tolerance,
-                           "deg_per_day"));
-  checks.push_back(Compare("J2 mean anomaly rate",
-                           "the files' J2 part of dM/dt against (3/4) n J2 (R/p)^2 sqrt(1 - e^2) (3 cos^2 i - 1)" + within,
-                           DegreesPerDay(two->secular.meanAnomaly), DegreesPerDay(closed.meanAnomaly), tolerance,
-                           "deg_per_day"));
+  checks.push_back(
+      Compare("J2 perigee rate", "the files' J2 perigee rate against (3/4) n J2 (R/p)^2 (5 cos^2 i - 1)" + within,
+              DegreesPerDay(two->secular.perigee), DegreesPerDay(closed.perigee), tolerance, "deg_per_day"));
+  checks.push_back(
+      Compare("J2 mean anomaly rate",
+              "the files' J2 part of dM/dt against (3/4) n J2 (R/p)^2 sqrt(1 - e^2) (3 cos^2 i - 1)" + within,
+              DegreesPerDay(two->secular.meanAnomaly), DegreesPerDay(closed.meanAnomaly), tolerance, "deg_per_day"));
 }
 
 // The mean drift of the node and perigee over the span that first-order theory
 // predicts: the secular rate plus the long-period rate averaged along the
 // perigee's secular motion (64 midpoints), rad/s.
-void PredictedDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                    OrbitElements orbit, double span, double& node, double& perigee) {
+void PredictedDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, OrbitElements orbit,
+                    double span, double& node, double& perigee) {
   const OrbitRates start = RatesOfOrbit(degrees, highest, set, orbit);
   const double omega0 = orbit.omega;
   double nodeSum = 0, perigeeSum = 0;
@@ -148,9 +147,7 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   // At the propagation's own mean elements: the osculating start differs from
   // them by first-order short-period terms, which would shift the rates by as
   // much as the second order that is tested.
-  if (propagation.revolutions > 0) {
-    PredictedDrift(degrees, highest, set, propagation.meanElements, span, node, perigee);
-  }
+  PredictedDrift(degrees, highest, set, propagation.meanElements, span, node, perigee);
   const double eps = FieldSize(set, highest, orbit);
   auto tolerance = [&](double rate) {
     return DriftToleranceFactor * eps * (std::fabs(rate) + report.rates.meanMotion * eps);
@@ -166,7 +163,8 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
                         "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough");
   p.perigee = CompareDrift(propagation.perigeeDrift.rate, perigee, tolerance(perigee), orbit.e >= 10 * eps,
                            "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough");
-  const std::string toleranceWords = " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
+  const std::string toleranceWords =
+      " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
   for (const auto& [name, drift] : {std::pair{"node", &p.node}, std::pair{"perigee", &p.perigee}}) {
     if (!drift->compared) continue;
     CheckRecord check = Compare(std::string("propagated ") + name + " drift",
@@ -175,11 +173,9 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
                                 drift->measured, drift->predicted, drift->tolerance, "deg_per_day");
     report.checks.push_back(check);
   }
-  if (propagation.revolutions < 2) {
-    report.checks.push_back({"propagation span", false, "the span covers fewer than two revolutions", {}});
-  }
-  const std::string folder =
-      options.figuresFolder.empty() ? (fs::path(options.directory) / DefaultFiguresFolder).string() : options.figuresFolder;
+  const std::string folder = options.figuresFolder.empty()
+                                 ? (fs::path(options.directory) / DefaultFiguresFolder).string()
+                                 : options.figuresFolder;
   std::string message;
   const FigureStatus status = DrawDriftFigure(folder, propagation, {node, p.node.compared ? "" : p.node.reason},
                                               {perigee, p.perigee.compared ? "" : p.perigee.reason}, message);
@@ -219,13 +215,12 @@ void SunSynchronousTask(const std::vector<AveragedDegree>& degrees, int highest,
   TakeInclination(root, "the node cannot turn at 360 deg per 365.2422 days at this a and e", report);
 }
 
-void CriticalTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                  SecularReport& report) {
+void CriticalTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, SecularReport& report) {
   const DesignRoot j2 = CriticalInclination(degrees, 2, set, report.orbit, false);
   if (j2.found) {
     report.checks.push_back(Compare("J2 critical inclination", "J2 alone against acos(1/sqrt 5), deg",
-                                    j2.value * 180 / Pi, std::acos(1 / std::sqrt(5.0)) * 180 / Pi,
-                                    DesignToleranceDeg, "deg"));
+                                    j2.value * 180 / Pi, std::acos(1 / std::sqrt(5.0)) * 180 / Pi, DesignToleranceDeg,
+                                    "deg"));
   }
   const DesignRoot root = CriticalInclination(degrees, highest, set, report.orbit, false);
   const DesignRoot retrograde = CriticalInclination(degrees, highest, set, report.orbit, true);
@@ -309,6 +304,12 @@ int RunSeminarSecular(int argc, char** argv) {
     Complain("--propagate: the perigee a (1 - e) lies inside the radius of the zonal set, where its series diverges");
     return 64;
   }
+  const double periodMinutes = 2 * Pi * std::sqrt(std::pow(report.orbit.a, 3) / set.mu) / 60;
+  if (options.propagateDays > 0 && options.propagateDays * 1440 < 2 * periodMinutes) {
+    Complain("--propagate: " + std::to_string(options.propagateDays) + " days cover fewer than two revolutions of " +
+             std::to_string(periodMinutes) + " min");
+    return 64;
+  }
   report.zonalSource = set.source;
   report.mu = set.mu;
   report.radius = set.radius;
@@ -323,10 +324,18 @@ int RunSeminarSecular(int argc, char** argv) {
   for (const AveragedDegree& degree : degrees) report.seriesFiles.push_back({degree.n, degree.file});
 
   switch (options.task) {
-    case SecularTask::Rates: report.haveOrbit = true; break;
-    case SecularTask::SunSynchronous: SunSynchronousTask(degrees, highest, set, report); break;
-    case SecularTask::CriticalInclination: CriticalTask(degrees, highest, set, report); break;
-    case SecularTask::FrozenOrbit: FrozenTask(degrees, highest, set, report); break;
+    case SecularTask::Rates:
+      report.haveOrbit = true;
+      break;
+    case SecularTask::SunSynchronous:
+      SunSynchronousTask(degrees, highest, set, report);
+      break;
+    case SecularTask::CriticalInclination:
+      CriticalTask(degrees, highest, set, report);
+      break;
+    case SecularTask::FrozenOrbit:
+      FrozenTask(degrees, highest, set, report);
+      break;
   }
   int status = 0;
   if (report.haveOrbit) {

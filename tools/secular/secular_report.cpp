@@ -49,10 +49,14 @@ std::string Column(double value) {
 
 const char* TaskTitle(SecularTask task) {
   switch (task) {
-    case SecularTask::SunSynchronous: return "the sun-synchronous inclination";
-    case SecularTask::CriticalInclination: return "the critical inclination";
-    case SecularTask::FrozenOrbit: return "the frozen orbit";
-    case SecularTask::Rates: break;
+    case SecularTask::SunSynchronous:
+      return "the sun-synchronous inclination";
+    case SecularTask::CriticalInclination:
+      return "the critical inclination";
+    case SecularTask::FrozenOrbit:
+      return "the frozen orbit";
+    case SecularTask::Rates:
+      break;
   }
   return "the rates of the elements";
 }
@@ -90,8 +94,8 @@ void AppendDriftText(const char* name, const DriftComparison& d, std::string& te
     return;
   }
   text += std::string("  ") + name + ": measured " + Number(d.measured, "%.6f") + " deg/day, predicted " +
-          Number(d.predicted, "%.6f") + ", difference " + Number(d.measured - d.predicted, "%.2e") +
-          " (tolerance " + Number(d.tolerance, "%.2e") + ")\n";
+          Number(d.predicted, "%.6f") + ", difference " + Number(d.measured - d.predicted, "%.2e") + " (tolerance " +
+          Number(d.tolerance, "%.2e") + ")\n";
 }
 
 Json DriftJson(const DriftComparison& d) {
@@ -111,9 +115,9 @@ std::string ReportText(const SecularReport& report) {
   for (std::size_t k = 0; k < report.seriesFiles.size(); ++k) {
     text += (k ? ", " : "") + std::to_string(report.seriesFiles[k].first) + " " + report.seriesFiles[k].second;
   }
-  text += ")\nzonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " +
-          Number(report.mu, "%.10g") + " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" +
-          std::to_string(report.highest) + "\n";
+  text += ")\nzonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
+          " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" + std::to_string(report.highest) +
+          "\n";
   if (!report.haveOrbit) {
     text += "\nno solution: " + report.noSolution + "\n";
   } else {
@@ -123,12 +127,12 @@ std::string ReportText(const SecularReport& report) {
         text += "retrograde inclination: " + Number(report.retrogradeInclinationDeg, "%.6f") + " deg\n";
       }
     } else if (report.task == SecularTask::FrozenOrbit) {
-      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8f") + " at omega = " +
-              Number(report.omegaDeg, "%.0f") + " deg\n";
+      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8f") +
+              " at omega = " + Number(report.omegaDeg, "%.0f") + " deg\n";
     }
     const OrbitElements& o = report.orbit;
-    text += "\norbit: a = " + Number(o.a, "%.3f") + " km, e = " + Number(o.e, "%.8f") + ", i = " +
-            Number(o.i * 180 / Pi, "%.6f") + " deg, omega = " + Number(o.omega * 180 / Pi, "%.4f") +
+    text += "\norbit: a = " + Number(o.a, "%.3f") + " km, e = " + Number(o.e, "%.8f") +
+            ", i = " + Number(o.i * 180 / Pi, "%.6f") + " deg, omega = " + Number(o.omega * 180 / Pi, "%.4f") +
             " deg, node = " + Number(o.node * 180 / Pi, "%.4f") + " deg, M = " + Number(o.M * 180 / Pi, "%.4f") +
             " deg\n";
     AppendRatesText(report, text);
@@ -162,8 +166,11 @@ std::string ReportJson(const SecularReport& report) {
   Json files = Json::array();
   for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
   json["series"] = files;
-  json["zonals"] = Json{{"file", report.zonalsPath}, {"source", report.zonalSource}, {"mu_km3_per_s2", report.mu},
-                        {"radius_km", report.radius}, {"degrees", report.highest}};
+  json["zonals"] = Json{{"file", report.zonalsPath},
+                        {"source", report.zonalSource},
+                        {"mu_km3_per_s2", report.mu},
+                        {"radius_km", report.radius},
+                        {"degrees", report.highest}};
   json["found"] = report.haveOrbit;
   if (!report.haveOrbit) json["no_solution"] = report.noSolution;
   if (report.haveOrbit) {
@@ -175,8 +182,12 @@ std::string ReportJson(const SecularReport& report) {
       json["omega_deg"] = report.omegaDeg;
     }
     const OrbitElements& o = report.orbit;
-    json["orbit"] = Json{{"a_km", o.a}, {"e", o.e}, {"i_deg", o.i * 180 / Pi}, {"omega_deg", o.omega * 180 / Pi},
-                         {"node_deg", o.node * 180 / Pi}, {"M_deg", o.M * 180 / Pi}};
+    json["orbit"] = Json{{"a_km", o.a},
+                         {"e", o.e},
+                         {"i_deg", o.i * 180 / Pi},
+                         {"omega_deg", o.omega * 180 / Pi},
+                         {"node_deg", o.node * 180 / Pi},
+                         {"M_deg", o.M * 180 / Pi}};
     json["mean_motion_deg_per_day"] = DegreesPerDay(report.rates.meanMotion);
     json["rates"] = TotalsJson(report.rates.secular, report.rates.longPeriod);
     Json degrees = Json::array();
@@ -189,8 +200,10 @@ std::string ReportJson(const SecularReport& report) {
   }
   const PropagationRecord& p = report.propagation;
   if (p.done) {
-    json["propagation"] = Json{{"days", p.days},           {"revolutions", p.revolutions},
-                               {"period_min", p.periodMinutes}, {"node", DriftJson(p.node)},
+    json["propagation"] = Json{{"days", p.days},
+                               {"revolutions", p.revolutions},
+                               {"period_min", p.periodMinutes},
+                               {"node", DriftJson(p.node)},
                                {"perigee", DriftJson(p.perigee)}};
     json["propagation"]["figure"] = p.figure.empty() ? Json(nullptr) : Json(p.figure);
     if (p.figure.empty()) json["propagation"]["figure_note"] = p.figureNote;

@@ -18,7 +18,7 @@ struct CheckRecord {
 
 struct DriftComparison {
   bool compared = false;
-  std::string reason;  // why not, when not compared
+  std::string reason;                                 // why not, when not compared
   double measured = 0, predicted = 0, tolerance = 0;  // deg/day
 };
 
@@ -27,8 +27,8 @@ struct PropagationRecord {
   double days = 0, periodMinutes = 0;
   int revolutions = 0;
   DriftComparison node, perigee;
-  std::string figure;       // the PNG, when drawn
-  std::string figureNote;   // why it is not, otherwise
+  std::string figure;      // the PNG, when drawn
+  std::string figureNote;  // why it is not, otherwise
 };
 
 struct SecularReport {
@@ -37,8 +37,8 @@ struct SecularReport {
   double mu = 0, radius = 0;
   int highest = 0;
   std::vector<std::pair<int, std::string>> seriesFiles;  // degree, the file its terms come from
-  bool haveOrbit = false;  // false when the design quantity does not exist
-  std::string noSolution;  // why not
+  bool haveOrbit = false;                                // false when the design quantity does not exist
+  std::string noSolution;                                // why not
   OrbitElements orbit;
   OrbitRates rates;
   double inclinationDeg = 0, retrogradeInclinationDeg = 0, eccentricity = 0, omegaDeg = 0;

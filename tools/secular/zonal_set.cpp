@@ -63,7 +63,8 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
       bool& given = word == "mu" ? haveMu : haveRadius;
       double& value = word == "mu" ? set.mu : set.radius;
       if (given) return fault(word + " given twice");
-      if (!ReadFiniteNumber(rest, value) || !(value > 0)) return fault(word + " \"" + rest + "\" is not a positive number");
+      if (!ReadFiniteNumber(rest, value) || !(value > 0))
+        return fault(word + " \"" + rest + "\" is not a positive number");
       given = true;
     } else if (word == "J") {
       std::istringstream fields(rest);
@@ -75,7 +76,8 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
         return fault("\"J " + rest + "\" does not give a degree from 2 to 13 and its value");
       }
       int n = static_cast<int>(degree);
-      if (!ReadFiniteNumber(valueText, value)) return fault("J " + degreeText + ": \"" + valueText + "\" is not a number");
+      if (!ReadFiniteNumber(valueText, value))
+        return fault("J " + degreeText + ": \"" + valueText + "\" is not a number");
       if (haveDegree[n]) return fault("J " + std::to_string(n) + " given twice");
       haveDegree[n] = true;
       set.J[n] = value;

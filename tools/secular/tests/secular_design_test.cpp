@@ -82,7 +82,8 @@ TEST(SecularField, ZonalAccelerationOfJ2MatchesItsClosedForm) {
     // Vallado, eq. 8-30: the J2 acceleration.
     const double k = -1.5 * set.J[2] * set.mu * set.radius * set.radius / std::pow(r, 5);
     const double zz = 5 * z * z / (r * r);
-    const double expected[3] = {-set.mu * x / (r * r * r) + k * x * (1 - zz), -set.mu * y / (r * r * r) + k * y * (1 - zz),
+    const double expected[3] = {-set.mu * x / (r * r * r) + k * x * (1 - zz),
+                                -set.mu * y / (r * r * r) + k * y * (1 - zz),
                                 -set.mu * z / (r * r * r) + k * z * (3 - zz)};
     const std::array<double, 3> got = ZonalAcceleration(set, 2, {x, y, z});
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], expected[c], 1e-15 * set.mu / (r * r)) << c;
@@ -110,8 +111,8 @@ TEST(SecularField, ZonalAccelerationIsTheGradientOfThePotential) {
 }
 
 TEST(SecularField, ElementsOfTheStateOfElementsAreTheElements) {
-  const OrbitElements table[] = {{7000, 0.1, 0.7, 1.0, 2.0, 3.0}, {26600, 0.72, 1.1, 4.7, 0.3, 0.1},
-                                 {42164, 0.001, 0.05, 0.2, 5.0, 6.0}};
+  const OrbitElements table[] = {
+      {7000, 0.1, 0.7, 1.0, 2.0, 3.0}, {26600, 0.72, 1.1, 4.7, 0.3, 0.1}, {42164, 0.001, 0.05, 0.2, 5.0, 6.0}};
   for (const OrbitElements& start : table) {
     const OrbitElements back = ElementsOfState(StateOfElements(start, 398600.4418), 398600.4418);
     EXPECT_NEAR(back.a, start.a, 1e-9 * start.a);

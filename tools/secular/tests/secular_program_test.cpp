@@ -40,8 +40,8 @@ TEST(SecularProgram, TheNodeOfTheIssRegressesByAboutFiveDegreesADay) {
   const Json json = Json::parse(run.out);
   // -(3/2) n J2 (R/p)^2 cos i = -4.998 deg/day for J2 alone; J4 and J6 add about +0.003.
   EXPECT_NEAR(json["rates"]["node_deg_per_day"].get<double>(), -4.995, 0.002);
-  for (const char* key : {"node_deg_per_day", "perigee_deg_per_day", "mean_anomaly_deg_per_day", "e_per_day",
-                          "i_deg_per_day"}) {
+  for (const char* key :
+       {"node_deg_per_day", "perigee_deg_per_day", "mean_anomaly_deg_per_day", "e_per_day", "i_deg_per_day"}) {
     EXPECT_TRUE(json["rates"].contains(key)) << key;
     EXPECT_TRUE(json["by_degree"][0].contains(key)) << key;
   }
@@ -109,8 +109,7 @@ TEST(SecularProgram, APropagationOfThreeDaysAgreesWithTheRatesAndIsDrawn) {
   EXPECT_EQ(drift, 2);
   if (!p["figure"].is_null()) {
     EXPECT_GT(fs::file_size(p["figure"].get<std::string>()), 1000u);
-    EXPECT_EQ(fs::path(p["figure"].get<std::string>()).parent_path(),
-              fs::canonical(folder.Path()) / "secular-plots");
+    EXPECT_EQ(fs::path(p["figure"].get<std::string>()).parent_path(), fs::canonical(folder.Path()) / "secular-plots");
   }
 }
 
@@ -153,6 +152,7 @@ TEST(SecularProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
       {"days of zero", {"--orbit", "a=7000,e=0,i=10", "--propagate", "0"}, 64, "--propagate"},
       {"two tasks", {"--orbit", "a=7000,e=0,i=10", "--frozen", "a=7000,i=10"}, 64, "only one"},
       {"propagate without orbit", {"--frozen", "a=7000,i=10", "--propagate", "1"}, 64, "--propagate"},
+      {"span below two revolutions", {"--orbit", "a=42164,e=0,i=10", "--propagate", "1.5"}, 64, "two revolutions"},
       {"perigee inside the sphere", {"--orbit", "a=7000,e=0.2,i=10", "--propagate", "1"}, 64, "perigee"},
       {"zonal set missing", {"--orbit", "a=7000,e=0,i=10", "--zonals", folder.Path() + "/none"}, 2, "none"},
       {"zonal set malformed", {"--orbit", "a=7000,e=0,i=10", "--zonals", bad}, 64, "bad.zonals:"},

@@ -57,8 +57,8 @@ TEST(SecularRates, J2RatesOfTheFilesMatchTheirClosedFormsForATableOfOrbits) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   const ZonalSet set = ShippedSet();
   const double J2 = set.J[2];
-  const OrbitElements orbits[] = {Orbit(6778, 0.0005, 51.64, 0), Orbit(7178.137, 0, 98.6, 0),
-                                  Orbit(7000, 0.1, 0, 10),       Orbit(12000, 0.4, 63.4349, 200),
+  const OrbitElements orbits[] = {Orbit(6778, 0.0005, 51.64, 0),  Orbit(7178.137, 0, 98.6, 0),
+                                  Orbit(7000, 0.1, 0, 10),        Orbit(12000, 0.4, 63.4349, 200),
                                   Orbit(26600, 0.72, 116.6, 270), Orbit(42164, 0.0, 180, 0)};
   for (const OrbitElements& o : orbits) {
     const OrbitRates rates = RatesOfOrbit(RealAveragedSeries(), 2, set, o);
@@ -123,8 +123,7 @@ TEST_P(SecularRatesByQuadrature, EachDegreeMatchesTheNumericalAverageOfItsPotent
 
 INSTANTIATE_TEST_SUITE_P(Orbits, SecularRatesByQuadrature,
                          testing::Values(QuadratureOrbit{7000, 0.05, 40, 30}, QuadratureOrbit{8000, 0.2, 70, 100},
-                                         QuadratureOrbit{12000, 0.4, 110, 250},
-                                         QuadratureOrbit{6900, 0.01, 98, 60}));
+                                         QuadratureOrbit{12000, 0.4, 110, 250}, QuadratureOrbit{6900, 0.01, 98, 60}));
 
 TEST(SecularRates, TheLongPeriodPerigeeRateOfAnOddDegreeIsUndefinedOnACircularOrbit) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
