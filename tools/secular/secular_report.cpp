@@ -111,11 +111,17 @@ Json DriftJson(const DriftComparison& d) {
 
 std::string ReportText(const SecularReport& report) {
   std::string text = std::string("seminar-secular: ") + TaskTitle(report.task) + "\n";
-  text += "series: " + report.directory + " (";
-  for (std::size_t k = 0; k < report.seriesFiles.size(); ++k) {
-    text += (k ? ", " : "") + std::to_string(report.seriesFiles[k].first) + " " + report.seriesFiles[k].second;
+  // The degrees in runs of one file: "degrees 2 ... 11 from F, 12 ... 13 from G".
+  text += "series: degrees ";
+  const auto& files = report.seriesFiles;
+  for (std::size_t first = 0, last = 0; first < files.size(); first = last + 1) {
+    last = first;
+    while (last + 1 < files.size() && files[last + 1].second == files[first].second) ++last;
+    text += (first ? ", " : "") + std::to_string(files[first].first) +
+            (last > first ? " ... " + std::to_string(files[last].first) : std::string()) + " from " +
+            files[first].second;
   }
-  text += ")\nzonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
+  text += "\nzonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
           " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" + std::to_string(report.highest) +
           "\n";
   if (!report.haveOrbit) {
