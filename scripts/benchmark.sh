@@ -62,13 +62,15 @@ for run in 1 2 3 4 5 6 7 8 9; do
     "${seeded[$i]}" 12345 --times 2>>"$work/steps-$i.txt" >/dev/null
   done
 done
+# The steps' titles come from the program's own list of its steps.
+"$build/seminar_seeded" --steps >"$work/step-titles.txt"
 python3 - "$work" "${labels[@]}" <<'PY'
 import collections, os, statistics, sys
 work, labels = sys.argv[1], sys.argv[2:]
-names = {3: "coefficient table", 7: "table evaluation check", 9: "generating function (table)",
-         11: "endpoint recurrence", 13: "generating function (recurrence)", 14: "powers of p cos A",
-         15: "Legendre polynomials of p cos A", 16: "series against recurrence", 20: "powers of 1 + p cos A",
-         24: "radius-power checks", 27: "zonal harmonic build", 29: "variant checks", 30: "integration"}
+names = {}
+for line in open(os.path.join(work, "step-titles.txt")):
+    number, title = line.rstrip("\n").split(" ", 1)
+    names[int(number)] = title
 columns, kept = [], []
 for i in range(len(labels)):
     steps = collections.defaultdict(list)
