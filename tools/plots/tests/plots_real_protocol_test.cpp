@@ -16,15 +16,6 @@
 
 namespace {
 
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
 std::vector<long double> NumbersOf(const std::string& line) {
   std::istringstream in(line);
   std::vector<long double> numbers;
@@ -48,9 +39,9 @@ class PlotsRealProtocol : public testing::Test {
   void SetUp() override {
     const char* path = std::getenv("SEMINAR_PROTOCOL");
     if (path == nullptr || *path == '\0') GTEST_SKIP() << "SEMINAR_PROTOCOL names no protocol";
-    text = ReadFileText(path);
+    text = ReadWholeFile(path);
     ASSERT_FALSE(text.empty()) << path;
-    lines = CrLfLines(text);
+    lines = SplitCrLfLines(text);
     r = Parsed(text);
   }
   // The degree (or power) and the last number of protocol line i.
