@@ -8,12 +8,13 @@
 #   scripts/benchmark.sh [runs] [reference-revision]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/jobs.sh"
 runs="${1:-20}"
 reference="${2:-}"
 bash "$root/scripts/install-deps.sh" g++ cmake make libbenchmark-dev hyperfine time
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF -DSEMINAR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"${JOBS:-6}" --target seminar seminar_bench seminar_seeded >/dev/null
+cmake --build "$build" -j"$jobs" --target seminar seminar_bench seminar_seeded >/dev/null
 
 programs=("$build/seminar")
 seeded=("$build/seminar_seeded")
@@ -25,7 +26,7 @@ if [ -n "$reference" ]; then
   git -C "$root" archive "$reference" | tar -x -C "$refbuild/src"
   cmake -S "$refbuild/src" -B "$refbuild/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF \
     -DSEMINAR_BENCHMARKS=ON >/dev/null
-  cmake --build "$refbuild/build" -j"${JOBS:-6}" --target seminar seminar_seeded >/dev/null
+  cmake --build "$refbuild/build" -j"$jobs" --target seminar seminar_seeded >/dev/null
   programs=("$refbuild/build/seminar" "${programs[@]}")
   seeded=("$refbuild/build/seminar_seeded" "${seeded[@]}")
   labels=("$reference" "${labels[@]}")

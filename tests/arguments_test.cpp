@@ -17,8 +17,8 @@ ParsedArguments Parse(std::vector<const char*> arguments) {
 }
 
 TEST(ProgramArguments, PlainArgumentAndTextOptionInEitherOrder) {
-  for (const std::vector<const char*>& arguments :
-       {std::vector<const char*>{"out", "--errors", "table.txt"}, std::vector<const char*>{"--errors", "table.txt", "out"}}) {
+  for (const std::vector<const char*>& arguments : {std::vector<const char*>{"out", "--errors", "table.txt"},
+                                                    std::vector<const char*>{"--errors", "table.txt", "out"}}) {
     ParsedArguments parsed = Parse(arguments);
     EXPECT_EQ(parsed.action, ArgumentsAction::Run);
     ASSERT_EQ(parsed.plainCount, 1);

@@ -40,7 +40,8 @@ const char* const kFiles[] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
                               "lect0301.res", "lect0301.rez", "lect0302.rez"};
 constexpr int kFileCount = 6;
 
-// The operation codes of the message's location (its step is a PipelineStep).
+// The pipeline's steps and the operation codes of the message's location.
+using Step = PipelineStep;
 constexpr int OpenRead = 1, Reopen = 3, Write = 5, ReadRealOp = 7, FloatingPoint = 0xB, IndexCheck = 0xC;
 
 std::string Message(int number, PipelineStep step, int operation) {
@@ -201,19 +202,19 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
   // /dev/full is a device: its output is written out at every line end, so
   // the first line written to it fails.
   const FaultCase cases[] = {
-      {"lect0201.res", [] { LinkToFullDisk("lect0201.res"); }, 101, PipelineStep::CoefficientTable, Write, {},
+      {"lect0201.res", [] { LinkToFullDisk("lect0201.res"); }, 101, Step::CoefficientTable, Write, {},
        {"lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez", "probmain.txt"}},
-      {"probmain.txt", [] { LinkToFullDisk("probmain.txt"); }, 101, PipelineStep::LogHeading, Write, {"lect0201.res"},
+      {"probmain.txt", [] { LinkToFullDisk("probmain.txt"); }, 101, Step::LogHeading, Write, {"lect0201.res"},
        {"lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0201.rez", [] { LinkToFullDisk("lect0201.rez"); }, 101, PipelineStep::PowersOfPCosA, Write, {"lect0201.res"},
+      {"lect0201.rez", [] { LinkToFullDisk("lect0201.rez"); }, 101, Step::PowersOfPCosA, Write, {"lect0201.res"},
        {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0201.rep", [] { LinkToFullDisk("lect0201.rep"); }, 101, PipelineStep::LegendreOfPCosA, Write,
+      {"lect0201.rep", [] { LinkToFullDisk("lect0201.rep"); }, 101, Step::LegendreOfPCosA, Write,
        {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0301.res", [] { LinkToFullDisk("lect0301.res"); }, 101, PipelineStep::PowersOfOnePlusPCosA, Write,
+      {"lect0301.res", [] { LinkToFullDisk("lect0301.res"); }, 101, Step::PowersOfOnePlusPCosA, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0301.rez", "lect0302.rez"}},
-      {"lect0301.rez", [] { LinkToFullDisk("lect0301.rez"); }, 101, PipelineStep::ZonalBuild, Write,
+      {"lect0301.rez", [] { LinkToFullDisk("lect0301.rez"); }, 101, Step::ZonalBuild, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {"lect0302.rez"}},
-      {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, PipelineStep::Integration, Write,
+      {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, Step::Integration, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
   };
   for (const FaultCase& c : cases) RunCase(c, RunSettings{false, {}, true});
@@ -222,19 +223,19 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
 TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   // The writer falls back to the null device, so the reader finds no file.
   const FaultCase cases[] = {
-      {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, PipelineStep::LegendreOfPCosA,
+      {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, Step::LegendreOfPCosA,
        OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.res", "No such file or directory"), ExpectTableChecksWithoutData},
-      {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, PipelineStep::LegendreOfPCosA,
+      {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, Step::LegendreOfPCosA,
        OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.rez", "No such file or directory"), ExpectPowersAnnounced},
-      {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, PipelineStep::SeriesComparison, Reopen,
+      {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, Step::SeriesComparison, Reopen,
        {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.rep", "No such file or directory")},
-      {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, PipelineStep::ZonalBuild, OpenRead,
+      {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, Step::ZonalBuild, OpenRead,
        {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"},
        Discarded("lect0301.res", "No such file or directory")},
-      {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, PipelineStep::Integration,
+      {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, Step::Integration,
        OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {},
        Discarded("lect0301.rez", "No such file or directory")},
   };
@@ -273,11 +274,11 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
 
 TEST(ResultNameIsADirectory, WriterFallsBackReaderDenied) {
   const FaultCase cases[] = {
-      {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, PipelineStep::LegendreOfPCosA, OpenRead, {"lect0201.res"},
-       {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
-      {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, PipelineStep::LegendreOfPCosA, OpenRead, {"lect0201.rez"},
-       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
-      {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, PipelineStep::None, 0,
+      {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, Step::LegendreOfPCosA, OpenRead,
+       {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
+      {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, Step::LegendreOfPCosA, OpenRead,
+       {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
+      {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, Step::None, 0,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}, Discarded("lect0302.rez", "Is a directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
@@ -328,7 +329,7 @@ TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   ProgramOutcome run = RunProgram(scratch.path(), RunSettings{true, {}});
   EXPECT_EQ(run.status, 2);
-  ExpectEndsWithMessage(run, Message(2, PipelineStep::LegendreOfPCosA, OpenRead));
+  ExpectEndsWithMessage(run, Message(2, Step::LegendreOfPCosA, OpenRead));
   // Each file that the run tried to create before it ended, said in the order of the steps.
   EXPECT_EQ(run.errors, Discarded("lect0201.res", "Permission denied") + Discarded("probmain.txt", "Permission denied") +
                             Discarded("lect0201.rez", "Permission denied"));
@@ -470,11 +471,11 @@ void OverflowingCoefficient(std::vector<std::string>& powers) {
 TEST_F(DamagedInput, DamagedNumberEndsWithItsError) {
   const DamagedNumberCase cases[] = {
       {"a letter after the coefficient of term 3 of order 2", "lect0301.rez",
-       [](std::vector<std::string>& zonal) { zonal[4] += "x"; }, 106, PipelineStep::Integration, ReadRealOp, 4},
+       [](std::vector<std::string>& zonal) { zonal[4] += "x"; }, 106, Step::Integration, ReadRealOp, 4},
       {"p^60 in term 1 of degree 2, beyond p^53", "lect0201.rep",
-       [](std::vector<std::string>& legendre) { legendre[2].replace(0, 5, "   60"); }, 201, PipelineStep::SeriesComparison,
+       [](std::vector<std::string>& legendre) { legendre[2].replace(0, 5, "   60"); }, 201, Step::SeriesComparison,
        IndexCheck, 2},
-      {"a coefficient whose product overflows", "lect0301.res", OverflowingCoefficient, 205, PipelineStep::ZonalBuild,
+      {"a coefficient whose product overflows", "lect0301.res", OverflowingCoefficient, 205, Step::ZonalBuild,
        FloatingPoint, 3},
   };
   for (const DamagedNumberCase& c : cases) {

@@ -33,10 +33,8 @@ bool IsPlain(const char* argument) { return argument[0] != 0 && argument[0] != '
 
 bool ValueFits(ValueKind kind, const char* value, std::uint32_t& number) {
   switch (kind) {
-    case ValueKind::Text:
-      return value[0] != 0;
-    case ValueKind::Unsigned32:
-      return ParseUnsigned32(value, number);
+    case ValueKind::Text: return value[0] != 0;
+    case ValueKind::Unsigned32: return ParseUnsigned32(value, number);
   }
   return false;
 }
@@ -93,21 +91,14 @@ void WriteMisuse(std::FILE* stream, const ProgramSyntax& syntax, const ParsedArg
   std::fputs(syntax.name, stream);
   std::fputs(": ", stream);
   switch (parsed.misuse) {
-    case MisuseKind::UnknownArgument:
-      std::fprintf(stream, "unknown argument '%s'", shown);
-      break;
-    case MisuseKind::ExtraArgument:
-      std::fprintf(stream, "unexpected argument '%s'", shown);
-      break;
-    case MisuseKind::MissingValue:
-      std::fprintf(stream, "'%s' %s", shown, syntax.options[parsed.option].needs);
-      break;
+    case MisuseKind::UnknownArgument: std::fprintf(stream, "unknown argument '%s'", shown); break;
+    case MisuseKind::ExtraArgument: std::fprintf(stream, "unexpected argument '%s'", shown); break;
+    case MisuseKind::MissingValue: std::fprintf(stream, "'%s' %s", shown, syntax.options[parsed.option].needs); break;
     case MisuseKind::BadValue:
       std::fprintf(stream, "bad %s '%s': %s", syntax.options[parsed.option].noun, shown,
                    syntax.options[parsed.option].bad);
       break;
-    case MisuseKind::None:
-      break;
+    case MisuseKind::None: break;
   }
   std::fputs("\n", stream);
 }
@@ -116,18 +107,13 @@ void WriteMisuse(std::FILE* stream, const ProgramSyntax& syntax, const ParsedArg
 
 int AnswerArguments(const ProgramSyntax& syntax, const ParsedArguments& parsed) {
   switch (parsed.action) {
-    case ArgumentsAction::Help:
-      std::fputs(syntax.usage, stdout);
-      return 0;
-    case ArgumentsAction::Version:
-      std::printf("%s %s\n", syntax.name, ProgramVersion);
-      return 0;
+    case ArgumentsAction::Help: std::fputs(syntax.usage, stdout); return 0;
+    case ArgumentsAction::Version: std::printf("%s %s\n", syntax.name, ProgramVersion); return 0;
     case ArgumentsAction::Misuse:
       WriteMisuse(stderr, syntax, parsed);
       if (syntax.usageAfterMisuse) std::fputs(syntax.usage, stderr);
       return MisuseExitStatus;
-    case ArgumentsAction::Run:
-      break;
+    case ArgumentsAction::Run: break;
   }
   return 0;
 }

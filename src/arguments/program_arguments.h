@@ -33,12 +33,12 @@ inline constexpr int MaxPlainArguments = 2;
 
 // The command line that a program takes.
 struct ProgramSyntax {
-  const char* name;            // the first word of its version line and of its misuse line
-  const char* usage;           // the text that --help shows
-  const OptionRule* options;   // optionCount rules, at most MaxOptions
+  const char* name;           // the first word of its version line and of its misuse line
+  const char* usage;          // the text that --help shows
+  const OptionRule* options;  // optionCount rules, at most MaxOptions
   int optionCount;
-  int plainArguments;          // how many arguments that are no option it takes, at most MaxPlainArguments
-  bool usageAfterMisuse;       // the usage follows the misuse line on standard error
+  int plainArguments;     // how many arguments that are no option it takes, at most MaxPlainArguments
+  bool usageAfterMisuse;  // the usage follows the misuse line on standard error
 };
 
 enum class ArgumentsAction : std::uint8_t { Run, Help, Version, Misuse };

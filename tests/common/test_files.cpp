@@ -69,6 +69,7 @@ std::string JoinCrLfLines(const std::vector<std::string>& lines) {
 
 std::string IntegerField(long long value, int width) {
   std::string digits = std::to_string(value);
-  std::size_t blanks = digits.size() < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - digits.size() : 0;
+  std::size_t blanks =
+      digits.size() < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - digits.size() : 0;
   return std::string(blanks, ' ') + digits;
 }
