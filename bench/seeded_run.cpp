@@ -1,18 +1,33 @@
 // A development tool: `seminar --seed SEED` that can also time each step,
 // so that runs can be compared byte for byte and timed stage by stage.
 // Usage: seminar_seeded SEED [--times] (--times: the seconds of each
-// pipeline step on standard error).
+// pipeline step on standard error), or seminar_seeded --steps (the number
+// and title of every step, one a line, on standard output).
 #include <cstdio>
 #include <cstring>
 
-#include "driver/command_line.h"
+#include "arguments/program_arguments.h"
 #include "driver/pipeline.h"
 #include "textio/parse_memory.h"
 
+namespace {
+
+void WriteStepTitles() {
+  for (int step = 1; step <= PipelineSteps; ++step) {
+    std::printf("%d %s\n", step, StepTitle(static_cast<PipelineStep>(step)));
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--steps") == 0) {
+    WriteStepTitles();
+    return 0;
+  }
   std::uint32_t seed = 0;
-  if (argc < 2 || argc > 3 || !ParseSeed(argv[1], seed) || (argc == 3 && std::strcmp(argv[2], "--times") != 0)) {
-    std::fprintf(stderr, "usage: %s SEED [--times]  (SEED decimal, 0 to 4294967295)\n", argv[0]);
+  if (argc < 2 || argc > 3 || !ParseUnsigned32(argv[1], seed) || (argc == 3 && std::strcmp(argv[2], "--times") != 0)) {
+    std::fprintf(stderr, "usage: %s SEED [--times] | --steps  (SEED decimal, 0 to 4294967295)\n", argv[0]);
     return MisuseExitStatus;
   }
   PipelineOptions options;

@@ -1,6 +1,11 @@
 # What the companion programs (tools/plots, tools/verify) share: the language
-# settings and options when one is built on its own, and the library of its
-# sources with the warnings and, on request, the sanitizers.
+# settings and options when one is built on its own, the library of its
+# sources with the warnings and, on request, the sanitizers, and the
+# command-line convention of every program here.
+
+include(${CMAKE_CURRENT_LIST_DIR}/SeminarFlags.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SeminarTestSupport.cmake)
+get_filename_component(SEMINAR_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 # For a companion configured as a project of its own.
 macro(seminar_companion_defaults)
@@ -22,8 +27,24 @@ function(seminar_companion_core target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PUBLIC -Wall -Wextra)
   if(SEMINAR_SANITIZE)
-    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
-                           -fno-sanitize-recover=undefined)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    target_compile_options(${target} PUBLIC ${SEMINAR_SANITIZER_FLAGS})
+    target_link_options(${target} PUBLIC ${SEMINAR_SANITIZER_LINK_FLAGS})
   endif()
+endfunction()
+
+# seminar_command_line(target): links the command-line convention that every
+# program here shares (src/arguments). Inside the project it is one of the
+# seminar's layers; a companion built on its own builds it beside itself.
+function(seminar_command_line target)
+  if(NOT TARGET seminar_arguments)
+    add_library(seminar_arguments STATIC ${SEMINAR_SOURCE_ROOT}/src/arguments/program_arguments.cpp)
+    target_include_directories(seminar_arguments PUBLIC ${SEMINAR_SOURCE_ROOT}/src)
+    target_compile_features(seminar_arguments PUBLIC cxx_std_20)
+    target_compile_options(seminar_arguments PRIVATE -Wall -Wextra)
+    if(SEMINAR_SANITIZE)
+      target_compile_options(seminar_arguments PUBLIC ${SEMINAR_SANITIZER_FLAGS})
+      target_link_options(seminar_arguments PUBLIC ${SEMINAR_SANITIZER_LINK_FLAGS})
+    endif()
+  endif()
+  target_link_libraries(${target} PUBLIC seminar_arguments)
 endfunction()

@@ -27,3 +27,12 @@ function(seminar_warning_flags target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer, for every build that asks
+# for them (SEMINAR_SANITIZE of the project and of the companions, and the
+# fuzz targets). A float-to-integer conversion out of range raises the invalid
+# flag, which the program reports as its trap 207 and the fuzz harness as that
+# trap's number: the sanitizer need not report it too.
+set(SEMINAR_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=float-cast-overflow
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(SEMINAR_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)

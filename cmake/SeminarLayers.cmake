@@ -5,7 +5,10 @@
 #
 #   driver -> integration -> zonal -> terms -> legendre -> runtime -> textio
 #   driver -> orbit -> zonal (the checks read the term lines of terms and zonal)
+#   driver -> arguments (the command-line convention, which the companion
+#   programs link as well)
 set(SEMINAR_LAYERS
+  "arguments:"
   "textio:"
   "runtime:textio"
   "legendre:runtime"
@@ -13,7 +16,7 @@ set(SEMINAR_LAYERS
   "zonal:terms"
   "orbit:zonal"
   "integration:zonal"
-  "driver:integration,orbit")
+  "driver:integration,orbit,arguments")
 
 # seminar_<folder> for every layer, built from src/<folder>/*.cpp (the
 # program's entry, driver/main.cpp, stays out of the library).

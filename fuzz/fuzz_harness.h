@@ -34,19 +34,12 @@
 
 namespace fuzzing {
 
-// One target per stage and input file; the last one is the reading rules alone.
+// One target per stage and input file; the last one is the reading rules
+// alone. The list is fuzz_targets.def.
 enum class StageTarget : int {
-  TableCheck,        // TableEvaluationCheck on "lect0201.res"
-  GeneratingCheck,   // GeneratingFunctionTableCheck on "lect0201.res"
-  LegendreTable,     // LegendreOfPCosAStage, "lect0201.res" replaced
-  LegendrePowers,    // LegendreOfPCosAStage, "lect0201.rez" replaced
-  SeriesComparison,  // one sample of CompareSample on "lect0201.rep"
-  ZonalLegendre,     // ZonalStage, "lect0201.rep" replaced
-  ZonalRadius,       // ZonalStage, "lect0301.res" replaced
-  RadiusPower,       // one RadiusPowerCheck of each kind on "lect0301.res"
-  VariantCheck,      // one VariantCheck on "lect0301.rez"
-  Integration,       // IntegrationStage on "lect0301.rez"
-  Reading,           // ReadInteger, ReadReal, SkipLine, AtEndOfData over a file
+#define FUZZ_TARGET(enumerator, name, input) enumerator,
+#include "fuzz_targets.def"
+#undef FUZZ_TARGET
 };
 
 struct TargetEntry {
@@ -56,17 +49,9 @@ struct TargetEntry {
 };
 
 inline constexpr TargetEntry Targets[] = {
-    {StageTarget::TableCheck, "table_check", "lect0201.res"},
-    {StageTarget::GeneratingCheck, "generating_check", "lect0201.res"},
-    {StageTarget::LegendreTable, "legendre_table", "lect0201.res"},
-    {StageTarget::LegendrePowers, "legendre_powers", "lect0201.rez"},
-    {StageTarget::SeriesComparison, "series_comparison", "lect0201.rep"},
-    {StageTarget::ZonalLegendre, "zonal_legendre", "lect0201.rep"},
-    {StageTarget::ZonalRadius, "zonal_radius", "lect0301.res"},
-    {StageTarget::RadiusPower, "radius_power", "lect0301.res"},
-    {StageTarget::VariantCheck, "variant_check", "lect0301.rez"},
-    {StageTarget::Integration, "integration", "lect0301.rez"},
-    {StageTarget::Reading, "reading", "numbers.txt"},
+#define FUZZ_TARGET(enumerator, name, input) {StageTarget::enumerator, #name, input},
+#include "fuzz_targets.def"
+#undef FUZZ_TARGET
 };
 inline constexpr int TargetCount = sizeof Targets / sizeof Targets[0];
 

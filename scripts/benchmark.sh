@@ -9,13 +9,14 @@
 #   scripts/benchmark.sh [runs] [reference-revision]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/jobs.sh"
 runs="${1:-20}"
 reference="${2:-}"
 bash "$root/scripts/install-deps.sh" g++ cmake make libbenchmark-dev hyperfine time libgmp-dev libboost-dev \
   nlohmann-json3-dev
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF -DSEMINAR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"${JOBS:-6}" --target seminar seminar_bench seminar_seeded seminar-secular >/dev/null
+cmake --build "$build" -j"$jobs" --target seminar seminar_bench seminar_seeded seminar-secular >/dev/null
 
 programs=("$build/seminar")
 seeded=("$build/seminar_seeded")
@@ -27,7 +28,7 @@ if [ -n "$reference" ]; then
   git -C "$root" archive "$reference" | tar -x -C "$refbuild/src"
   cmake -S "$refbuild/src" -B "$refbuild/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF \
     -DSEMINAR_BENCHMARKS=ON >/dev/null
-  cmake --build "$refbuild/build" -j"${JOBS:-6}" --target seminar seminar_seeded >/dev/null
+  cmake --build "$refbuild/build" -j"$jobs" --target seminar seminar_seeded >/dev/null
   programs=("$refbuild/build/seminar" "${programs[@]}")
   seeded=("$refbuild/build/seminar_seeded" "${seeded[@]}")
   labels=("$reference" "${labels[@]}")
@@ -64,13 +65,15 @@ for run in 1 2 3 4 5 6 7 8 9; do
     "${seeded[$i]}" 12345 --times 2>>"$work/steps-$i.txt" >/dev/null
   done
 done
+# The steps' titles come from the program's own list of its steps.
+"$build/seminar_seeded" --steps >"$work/step-titles.txt"
 python3 - "$work" "${labels[@]}" <<'PY'
 import collections, os, statistics, sys
 work, labels = sys.argv[1], sys.argv[2:]
-names = {3: "coefficient table", 7: "table evaluation check", 9: "generating function (table)",
-         11: "endpoint recurrence", 13: "generating function (recurrence)", 14: "powers of p cos A",
-         15: "Legendre polynomials of p cos A", 16: "series against recurrence", 20: "powers of 1 + p cos A",
-         24: "radius-power checks", 27: "zonal harmonic build", 29: "variant checks", 30: "integration"}
+names = {}
+for line in open(os.path.join(work, "step-titles.txt")):
+    number, title = line.rstrip("\n").split(" ", 1)
+    names[int(number)] = title
 columns, kept = [], []
 for i in range(len(labels)):
     steps = collections.defaultdict(list)

@@ -7,7 +7,7 @@
 #   FUZZ_SECONDS=N   seconds of fuzzing per target (default 3)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="${JOBS:-2}"
+source "$root/scripts/jobs.sh"
 fuzz_seconds="${FUZZ_SECONDS:-3}"
 bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev clang-14 libclang-rt-14-dev valgrind
 
@@ -56,8 +56,8 @@ step "fuzz targets (clang, libFuzzer + ASan + UBSan)"
 clang="$(command -v clang++-14 || command -v clang++)"
 cmake -S "$root/fuzz" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER="$clang" >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" >/dev/null
-targets=(table_check generating_check legendre_table legendre_powers series_comparison
-         zonal_legendre zonal_radius radius_power variant_check integration reading)
+# The targets as the fuzz build lists them, each with its dictionary.
+mapfile -t targets <"$root/build-fuzz/targets.txt"
 for target in "${targets[@]}"; do
   corpus="$root/fuzz/corpus/$target"
   mkdir -p "$work/$target" "$work/artifacts"
@@ -66,7 +66,7 @@ for target in "${targets[@]}"; do
   "$root/build-fuzz/fuzz_$target" -runs=0 -artifact_prefix="$work/artifacts/$target-" "$corpus" \
     >"$work/$target.replay.log" 2>&1 || { cat "$work/$target.replay.log"; exit 1; }
   "$root/build-fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=10 -max_len=8192 -print_final_stats=1 \
-    -dict="$root/fuzz/dict/$target.dict" -artifact_prefix="$work/artifacts/$target-" \
+    -dict="$root/build-fuzz/dict/$target.dict" -artifact_prefix="$work/artifacts/$target-" \
     "$work/$target" "$corpus" >"$work/$target.fuzz.log" 2>&1 || { tail -60 "$work/$target.fuzz.log"; exit 1; }
   echo "$target: $(grep -Eo 'number_of_executed_units: [0-9]+' "$work/$target.fuzz.log" | grep -Eo '[0-9]+') executions, no finding"
 done

@@ -23,14 +23,14 @@ namespace fs = std::filesystem;
 struct ParseCase {
   const char* name;
   std::vector<const char*> arguments;  // after the program's name
-  CommandAction action;
+  ArgumentsAction action;
   bool hasSeed;
   std::uint32_t seed;
   MisuseKind misuse;
   const char* named;  // the argument that a misuse names
 };
 
-CommandLine Parse(const std::vector<const char*>& arguments) {
+ParsedArguments Parse(const std::vector<const char*>& arguments) {
   std::vector<const char*> argv{"seminar"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   argv.push_back(nullptr);
@@ -38,7 +38,7 @@ CommandLine Parse(const std::vector<const char*>& arguments) {
 }
 
 TEST(CommandLine, EachArgumentListMeansOneThing) {
-  using A = CommandAction;
+  using A = ArgumentsAction;
   using M = MisuseKind;
   const ParseCase cases[] = {
       {"none", {}, A::Run, false, 0, M::None, nullptr},
@@ -48,31 +48,36 @@ TEST(CommandLine, EachArgumentListMeansOneThing) {
       {"seed 0", {"--seed", "0"}, A::Run, true, 0, M::None, nullptr},
       {"largest seed", {"--seed", "4294967295"}, A::Run, true, 4294967295u, M::None, nullptr},
       {"leading zeros", {"--seed", "000000000000042"}, A::Run, true, 42, M::None, nullptr},
-      {"2^32", {"--seed", "4294967296"}, A::Misuse, false, 0, M::BadSeed, "4294967296"},
+      {"2^32", {"--seed", "4294967296"}, A::Misuse, false, 0, M::BadValue, "4294967296"},
       // 2^64 + 1 would wrap a 64-bit accumulator to 1.
-      {"2^64 + 1", {"--seed", "18446744073709551617"}, A::Misuse, false, 0, M::BadSeed, "18446744073709551617"},
-      {"minus sign", {"--seed", "-1"}, A::Misuse, false, 0, M::BadSeed, "-1"},
-      {"plus sign", {"--seed", "+1"}, A::Misuse, false, 0, M::BadSeed, "+1"},
-      {"hexadecimal", {"--seed", "0x10"}, A::Misuse, false, 0, M::BadSeed, "0x10"},
-      {"exponent", {"--seed", "1e3"}, A::Misuse, false, 0, M::BadSeed, "1e3"},
-      {"trailing blank", {"--seed", "12 "}, A::Misuse, false, 0, M::BadSeed, "12 "},
-      {"leading blank", {"--seed", " 12"}, A::Misuse, false, 0, M::BadSeed, " 12"},
-      {"empty seed", {"--seed", ""}, A::Misuse, false, 0, M::BadSeed, ""},
-      {"no seed", {"--seed"}, A::Misuse, false, 0, M::MissingSeed, "--seed"},
+      {"2^64 + 1", {"--seed", "18446744073709551617"}, A::Misuse, false, 0, M::BadValue, "18446744073709551617"},
+      {"minus sign", {"--seed", "-1"}, A::Misuse, false, 0, M::BadValue, "-1"},
+      {"plus sign", {"--seed", "+1"}, A::Misuse, false, 0, M::BadValue, "+1"},
+      {"hexadecimal", {"--seed", "0x10"}, A::Misuse, false, 0, M::BadValue, "0x10"},
+      {"exponent", {"--seed", "1e3"}, A::Misuse, false, 0, M::BadValue, "1e3"},
+      {"trailing blank", {"--seed", "12 "}, A::Misuse, false, 0, M::BadValue, "12 "},
+      {"leading blank", {"--seed", " 12"}, A::Misuse, false, 0, M::BadValue, " 12"},
+      {"empty seed", {"--seed", ""}, A::Misuse, false, 0, M::BadValue, ""},
+      {"a bad seed before more", {"--seed", "x", "more"}, A::Misuse, false, 0, M::BadValue, "x"},
+      {"no seed", {"--seed"}, A::Misuse, false, 0, M::MissingValue, "--seed"},
       {"seed with equals", {"--seed=5"}, A::Misuse, false, 0, M::UnknownArgument, "--seed=5"},
       {"stray word", {"results"}, A::Misuse, false, 0, M::UnknownArgument, "results"},
+      {"empty word", {""}, A::Misuse, false, 0, M::UnknownArgument, ""},
       {"help in capitals", {"--HELP"}, A::Misuse, false, 0, M::UnknownArgument, "--HELP"},
       {"help then a word", {"--help", "me"}, A::Misuse, false, 0, M::ExtraArgument, "me"},
       {"version then help", {"--version", "--help"}, A::Misuse, false, 0, M::ExtraArgument, "--help"},
+      {"seed then help", {"--seed", "1", "--help"}, A::Misuse, false, 0, M::ExtraArgument, "--help"},
+      {"seed then a word", {"--seed", "1", "2"}, A::Misuse, false, 0, M::ExtraArgument, "2"},
+      {"seed then an unknown option", {"--seed", "1", "--fast"}, A::Misuse, false, 0, M::ExtraArgument, "--fast"},
       {"two seeds", {"--seed", "1", "--seed", "2"}, A::Misuse, false, 0, M::ExtraArgument, "--seed"},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CommandLine command = Parse(c.arguments);
+    ParsedArguments command = Parse(c.arguments);
     EXPECT_EQ(command.action, c.action);
-    EXPECT_EQ(command.hasSeed, c.hasSeed);
+    EXPECT_EQ(command.value[SeedOption] != nullptr, c.hasSeed);
     if (c.hasSeed) {
-      EXPECT_EQ(command.seed, c.seed);
+      EXPECT_EQ(command.number[SeedOption], c.seed);
     }
     EXPECT_EQ(command.misuse, c.misuse);
     if (c.named == nullptr) {

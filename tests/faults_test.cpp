@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "driver/pipeline.h"
 #include "integration/integration_stage.h"
 #include "legendre/table_evaluation_check.h"
 #include "orbit/variant_check.h"
@@ -39,14 +40,13 @@ const char* const kFiles[] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
                               "lect0301.res", "lect0301.rez", "lect0302.rez"};
 constexpr int kFileCount = 6;
 
-// Pipeline steps and the operation codes of the message's location.
-constexpr int StepTable = 3, StepLogHeading = 6, StepPowers = 14, StepLegendre = 15, StepComparison = 16,
-              StepExpand = 20, StepZonal = 27, StepIntegration = 30;
+// The pipeline's steps and the operation codes of the message's location.
+using Step = PipelineStep;
 constexpr int OpenRead = 1, Reopen = 3, Write = 5, ReadRealOp = 7, FloatingPoint = 0xB, IndexCheck = 0xC;
 
-std::string Message(int number, int step, int operation) {
+std::string Message(int number, PipelineStep step, int operation) {
   char text[64];
-  std::snprintf(text, sizeof text, "Runtime error %03d at %04X:%04X.\r\n", number, step, operation);
+  std::snprintf(text, sizeof text, "Runtime error %03d at %04X:%04X.\r\n", number, static_cast<int>(step), operation);
   return text;
 }
 
@@ -150,7 +150,7 @@ struct FaultCase {
   const char* name;
   std::function<void()> prepare;  // in the run's directory
   int status;
-  int step;  // with operation: the location of the message (status 0: none)
+  PipelineStep step;  // with operation: the location of the message (status 0: none)
   int operation;
   std::vector<const char*> complete;
   std::vector<const char*> absent;
@@ -202,19 +202,19 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
   // /dev/full is a device: its output is written out at every line end, so
   // the first line written to it fails.
   const FaultCase cases[] = {
-      {"lect0201.res", [] { LinkToFullDisk("lect0201.res"); }, 101, StepTable, Write, {},
+      {"lect0201.res", [] { LinkToFullDisk("lect0201.res"); }, 101, Step::CoefficientTable, Write, {},
        {"lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez", "probmain.txt"}},
-      {"probmain.txt", [] { LinkToFullDisk("probmain.txt"); }, 101, StepLogHeading, Write, {"lect0201.res"},
+      {"probmain.txt", [] { LinkToFullDisk("probmain.txt"); }, 101, Step::LogHeading, Write, {"lect0201.res"},
        {"lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0201.rez", [] { LinkToFullDisk("lect0201.rez"); }, 101, StepPowers, Write, {"lect0201.res"},
+      {"lect0201.rez", [] { LinkToFullDisk("lect0201.rez"); }, 101, Step::PowersOfPCosA, Write, {"lect0201.res"},
        {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0201.rep", [] { LinkToFullDisk("lect0201.rep"); }, 101, StepLegendre, Write,
+      {"lect0201.rep", [] { LinkToFullDisk("lect0201.rep"); }, 101, Step::LegendreOfPCosA, Write,
        {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0301.res", [] { LinkToFullDisk("lect0301.res"); }, 101, StepExpand, Write,
+      {"lect0301.res", [] { LinkToFullDisk("lect0301.res"); }, 101, Step::PowersOfOnePlusPCosA, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0301.rez", "lect0302.rez"}},
-      {"lect0301.rez", [] { LinkToFullDisk("lect0301.rez"); }, 101, StepZonal, Write,
+      {"lect0301.rez", [] { LinkToFullDisk("lect0301.rez"); }, 101, Step::ZonalBuild, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {"lect0302.rez"}},
-      {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, StepIntegration, Write,
+      {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, Step::Integration, Write,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
   };
   for (const FaultCase& c : cases) RunCase(c, RunSettings{false, {}, true});
@@ -223,19 +223,19 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
 TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   // The writer falls back to the null device, so the reader finds no file.
   const FaultCase cases[] = {
-      {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, StepLegendre,
+      {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, Step::LegendreOfPCosA,
        OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.res", "No such file or directory"), ExpectTableChecksWithoutData},
-      {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, StepLegendre,
+      {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, Step::LegendreOfPCosA,
        OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.rez", "No such file or directory"), ExpectPowersAnnounced},
-      {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, StepComparison, Reopen,
+      {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, Step::SeriesComparison, Reopen,
        {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.rep", "No such file or directory")},
-      {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, StepZonal, OpenRead,
+      {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, Step::ZonalBuild, OpenRead,
        {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"},
        Discarded("lect0301.res", "No such file or directory")},
-      {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, StepIntegration,
+      {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, Step::Integration,
        OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {},
        Discarded("lect0301.rez", "No such file or directory")},
   };
@@ -274,11 +274,11 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
 
 TEST(ResultNameIsADirectory, WriterFallsBackReaderDenied) {
   const FaultCase cases[] = {
-      {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, StepLegendre, OpenRead, {"lect0201.res"},
-       {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
-      {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, StepLegendre, OpenRead, {"lect0201.rez"},
-       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
-      {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, 0, 0,
+      {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, Step::LegendreOfPCosA, OpenRead,
+       {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
+      {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, Step::LegendreOfPCosA, OpenRead,
+       {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
+      {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, Step::None, 0,
        {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}, Discarded("lect0302.rez", "Is a directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
@@ -329,7 +329,7 @@ TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   ProgramOutcome run = RunProgram(scratch.path(), RunSettings{true, {}});
   EXPECT_EQ(run.status, 2);
-  ExpectEndsWithMessage(run, Message(2, StepLegendre, OpenRead));
+  ExpectEndsWithMessage(run, Message(2, Step::LegendreOfPCosA, OpenRead));
   // Each file that the run tried to create before it ended, said in the order of the steps.
   EXPECT_EQ(run.errors, Discarded("lect0201.res", "Permission denied") + Discarded("probmain.txt", "Permission denied") +
                             Discarded("lect0201.rez", "Permission denied"));
@@ -453,7 +453,7 @@ struct DamagedNumberCase {
   const char* file;
   std::function<void(std::vector<std::string>&)> damage;  // on the lines of the complete run's file
   int status;
-  int step;
+  PipelineStep step;
   int operation;
   int filesBefore;  // the first filesBefore result files are complete and unchanged
 };
@@ -471,11 +471,11 @@ void OverflowingCoefficient(std::vector<std::string>& powers) {
 TEST_F(DamagedInput, DamagedNumberEndsWithItsError) {
   const DamagedNumberCase cases[] = {
       {"a letter after the coefficient of term 3 of order 2", "lect0301.rez",
-       [](std::vector<std::string>& zonal) { zonal[4] += "x"; }, 106, StepIntegration, ReadRealOp, 4},
+       [](std::vector<std::string>& zonal) { zonal[4] += "x"; }, 106, Step::Integration, ReadRealOp, 4},
       {"p^60 in term 1 of degree 2, beyond p^53", "lect0201.rep",
-       [](std::vector<std::string>& legendre) { legendre[2].replace(0, 5, "   60"); }, 201, StepComparison,
+       [](std::vector<std::string>& legendre) { legendre[2].replace(0, 5, "   60"); }, 201, Step::SeriesComparison,
        IndexCheck, 2},
-      {"a coefficient whose product overflows", "lect0301.res", OverflowingCoefficient, 205, StepZonal,
+      {"a coefficient whose product overflows", "lect0301.res", OverflowingCoefficient, 205, Step::ZonalBuild,
        FloatingPoint, 3},
   };
   for (const DamagedNumberCase& c : cases) {

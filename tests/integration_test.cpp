@@ -98,17 +98,7 @@ TEST(IntegrationStageOnCraftedFile, MissingZonalFileEndsWithError2) {
 
 // ---------------------------------------------------------------- the pipeline's own inputs
 
-class IntegrationPipeline : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { outputs = new zonal_inputs::StageOutputs(zonal_inputs::RunZonalAndIntegration()); }
-  static void TearDownTestSuite() {
-    delete outputs;
-    outputs = nullptr;
-  }
-  static zonal_inputs::StageOutputs* outputs;
-};
-
-zonal_inputs::StageOutputs* IntegrationPipeline::outputs = nullptr;
+class IntegrationPipeline : public zonal_inputs::StagePipeline {};
 
 // One block of either file: its order and its term lines split into fields.
 struct Line {

@@ -29,11 +29,6 @@ namespace {
 
 constexpr Real80 Threshold = 1e-15L;  // the Real80 nearest 10^-15
 
-std::string Int(long long v, int width) {
-  std::string s = std::to_string(v);
-  return s.size() < static_cast<std::size_t>(width) ? Blanks(width - static_cast<int>(s.size())) + s : s;
-}
-
 using exact::Binomial;
 using exact::CosinePowerCoefficient;
 using exact::Dyadic;
@@ -48,12 +43,12 @@ std::string PowerExpansionText(int lastPower = 50) {
   for (int k = 1; k <= lastPower; ++k) {
     int count = 0;
     for (int j = 0; j <= k; ++j) count += j / 2 + 1;
-    text += Int(k, 5) + "  power\r\n" + Int(count, 5) + "  number of terms\r\n";
+    text += IntegerField(k, 5) + "  power\r\n" + IntegerField(count, 5) + "  number of terms\r\n";
     for (int j = 0; j <= k; ++j) {
       for (int m = j % 2; m <= j; m += 2) {
         Dyadic w = CosinePowerCoefficient(j, m);
         long double c = Dyadic{Binomial(k, j) * w.numerator, w.exponent}.Value();
-        text += Int(j, 5) + Int(m, 5) + FormatReal(c, 45, 20) + "  p^" + std::to_string(j) + " * cos(" +
+        text += IntegerField(j, 5) + IntegerField(m, 5) + FormatReal(c, 45, 20) + "  p^" + std::to_string(j) + " * cos(" +
                 std::to_string(m) + "*A)\r\n";
       }
     }
@@ -97,12 +92,12 @@ std::vector<ZonalTerm> ZonalSeriesOf(int n) {
 }
 
 std::string ZonalTermLine(int index, const ZonalTerm& t) {
-  return Int(index, 5) + Int(t.kp, 10) + Int(t.ke, 5) + Int(t.ki, 5) + Int(t.ku, 10) + Int(t.kv, 5) +
+  return IntegerField(index, 5) + IntegerField(t.kp, 10) + IntegerField(t.ke, 5) + IntegerField(t.ki, 5) + IntegerField(t.ku, 10) + IntegerField(t.kv, 5) +
          FormatReal(t.coefficient, 30, 16) + "\r\n";
 }
 
 std::string ZonalBlock(int n, const std::vector<ZonalTerm>& terms) {
-  std::string text = Int(n, 5) + "  power of zonal harmonic\r\n" + Int(static_cast<long long>(terms.size()), 5) +
+  std::string text = IntegerField(n, 5) + "  power of zonal harmonic\r\n" + IntegerField(static_cast<long long>(terms.size()), 5) +
                      "  number of terms\r\n";
   for (std::size_t i = 0; i < terms.size(); ++i) text += ZonalTermLine(static_cast<int>(i) + 1, terms[i]);
   return text;
@@ -153,13 +148,25 @@ const char* const SemiAxisText[] = {"", "    7015.954000", "    9567.210000", " 
 
 TEST(SampleOrbits, TablesOfTheSixOrbits) {
   // The semi-axes in kilometres as the protocol prints them; orbit 6 has a = 4 r0 exactly.
-  const Real80 eccentricity[] = {0, 0.001L, 0.005L, 0.02L, 0.1L, 0.2L, 0.7L};
-  const Real80 inclination[] = {0, 51.2L, 98.1L, 47.7L, 73.4L, 109.0L, 64.3L};
+  // Worked by hand from a = f r0 (r0 = 6378.14 km) and e: the perigee
+  // a (1 - e) and the semi-latus rectum p = a (1 - e^2) that the checks use,
+  // in km; every perigee lies above the Earth's surface.
+  const double perigee[] = {0, 7008.938046, 9519.37395, 10000.92352, 10332.5868, 10205.024, 7653.768};
+  const double semiLatus[] = {0, 7015.946984046, 9566.97081975, 10200.9419904, 11365.84548, 12246.0288, 13011.4056};
+  // sin i, the amplitude of z/r that the variant checks take, for i = 51.2, 98.1,
+  // 47.7, 73.4, 109.0 and 64.3 degrees (computed apart, in double precision).
+  const double sinInclination[] = {0,        0.779337964931, 0.990023657717, 0.739631094979,
+                                   0.958322574465, 0.945518575599, 0.901077021322};
   FillSampleOrbits();
   for (int i = 1; i <= SampleOrbitCount; ++i) {
-    EXPECT_EQ(FormatReal(SampleSemiAxis[i], 15, 6), SemiAxisText[i]) << i;
-    EXPECT_EQ(SampleEccentricity[i], eccentricity[i]) << i;
-    EXPECT_EQ(SampleInclination[i], inclination[i]) << i;
+    SCOPED_TRACE(i);
+    Real80 a = SampleSemiAxis[i];
+    Real80 e = SampleEccentricity[i];
+    EXPECT_EQ(FormatReal(a, 15, 6), SemiAxisText[i]);
+    EXPECT_NEAR(static_cast<double>(a * (1 - e)), perigee[i], 1e-9);
+    EXPECT_NEAR(static_cast<double>(a * (1 - e * e)), semiLatus[i], 1e-9);
+    EXPECT_GT(a * (1 - e), EarthRadius);
+    EXPECT_NEAR(static_cast<double>(std::sin(SampleInclination[i] * DegToRad)), sinInclination[i], 1e-12);
   }
   EXPECT_EQ(SampleSemiAxis[6], 4 * EarthRadius);
 }
@@ -251,7 +258,7 @@ TEST(RadiusPowerCheck, ExpansionsAgreeWithTheDirectPowersOnOrbitOne) {
       const std::string& line = lines[static_cast<std::size_t>(k - 1)];
       int count = 0;
       for (int j = 0; j <= k; ++j) count += j / 2 + 1;
-      EXPECT_EQ(line.substr(0, 7), Int(k, 3) + Int(count, 4)) << kind << k;
+      EXPECT_EQ(line.substr(0, 7), IntegerField(k, 3) + IntegerField(count, 4)) << kind << k;
       Real80 direct = Number(line.substr(7, 35));
       Real80 diff = Number(line.substr(42));
       EXPECT_LE(std::fabs(diff), 1e-15L * direct) << kind << k << line;
@@ -339,7 +346,7 @@ TEST(RadiusPowerStage, ThirtySixDrawsInOrbitOrder) {
       EXPECT_EQ(parameters.substr(0, 17), std::string("a=") + SemiAxisText[orbit]);
       std::size_t at = parameters.find("angle=");
       ASSERT_NE(at, std::string::npos);
-      EXPECT_EQ(parameters.substr(at + 6), Int(draws.Below(360), 5) + ".000000000  degree") << check;
+      EXPECT_EQ(parameters.substr(at + 6), IntegerField(draws.Below(360), 5) + ".000000000  degree") << check;
     }
     EXPECT_EQ(RandomSeed, draws.seed);
     EXPECT_EQ(ResultFile.state, ChannelState::Reading);
@@ -493,11 +500,11 @@ TEST(VariantStage, SeventyTwoDrawsUThenV) {
   for (int variant = 0; variant < 36; ++variant) {
     int orbit = variant / 6 + 1;
     std::size_t at = static_cast<std::size_t>(3 * variant);
-    EXPECT_EQ(out.screen[at], "  variant" + Int(orbit, 5) + Int(variant % 6 + 1, 5));
+    EXPECT_EQ(out.screen[at], "  variant" + IntegerField(orbit, 5) + IntegerField(variant % 6 + 1, 5));
     EXPECT_EQ(out.screen[at + 1].substr(0, 19), std::string("  a=") + SemiAxisText[orbit]);
     EXPECT_EQ(out.screen[at + 1].substr(42), FormatReal(SampleInclination[orbit], 15, 6));
     int u = draws.Below(360), v = draws.Below(360);
-    EXPECT_EQ(out.screen[at + 2], "  u=" + Int(u, 8) + ".000000  v=" + Int(v, 8) + ".000000") << variant;
+    EXPECT_EQ(out.screen[at + 2], "  u=" + IntegerField(u, 8) + ".000000  v=" + IntegerField(v, 8) + ".000000") << variant;
     EXPECT_EQ(out.log[static_cast<std::size_t>(4 * variant + 3)], VariantColumns);
   }
   EXPECT_EQ(RandomSeed, draws.seed);

@@ -88,8 +88,8 @@ ResultLine ParseResultLine(const std::string& line) {
                     std::strtold(line.substr(32, 22).c_str(), nullptr)};
 }
 
-std::string SampleLine1(int iDeg) { return "          inclination =" + FieldOf(iDeg, 5) + "  in degree"; }
-std::string SampleLine2(int uDeg) { return "  argument of perigei =" + FieldOf(uDeg, 5) + "  in degree"; }
+std::string SampleLine1(int iDeg) { return "          inclination =" + IntegerField(iDeg, 5) + "  in degree"; }
+std::string SampleLine2(int uDeg) { return "  argument of perigei =" + IntegerField(uDeg, 5) + "  in degree"; }
 
 // The 49 result lines of one sample, n = 2..50 in order: layout, count of
 // terms, the recurrence against P_n(z), the difference within its bound.

@@ -36,8 +36,8 @@ void CheckPowerFile(const std::string& text, bool onePlus) {
   ASSERT_EQ(blocks.size(), 50u);
   for (int n = 1; n <= 50; ++n) {
     const FileBlock& block = blocks[n - 1];
-    EXPECT_EQ(block.headerLine, FieldOf(n, 5) + "  power");
-    EXPECT_EQ(block.countLine, FieldOf(block.count, 5) + "  number of terms");
+    EXPECT_EQ(block.headerLine, IntegerField(n, 5) + "  power");
+    EXPECT_EQ(block.countLine, IntegerField(block.count, 5) + "  number of terms");
     std::vector<std::pair<int, int>> pairs;
     for (int j = onePlus ? 0 : n; j <= n; ++j) {
       for (int k = j % 2; k <= j; k += 2) pairs.emplace_back(j, k);
@@ -49,7 +49,7 @@ void CheckPowerFile(const std::string& text, bool onePlus) {
       int k = pairs[t].second;
       ASSERT_EQ(term.power, j) << "block " << n << " term " << t + 1;
       ASSERT_EQ(term.multiple, k) << "block " << n << " term " << t + 1;
-      EXPECT_EQ(term.line.substr(0, 10), FieldOf(j, 5) + FieldOf(k, 5));
+      EXPECT_EQ(term.line.substr(0, 10), IntegerField(j, 5) + IntegerField(k, 5));
       EXPECT_TRUE(IsCoefficientField(term.field)) << term.line;
       EXPECT_EQ(term.line.substr(55), Annotation(j, k));
       long double exact = ExactPowerCoefficient(n, j, k, onePlus).Value();
@@ -80,7 +80,7 @@ void CheckScreenLines(const std::string& screen, bool onePlus) {
   for (int n = 1; n <= 50; ++n) {
     int m = 0;
     for (int j = onePlus ? 0 : n; j <= n; ++j) m += j / 2 + 1;
-    EXPECT_EQ(lines[n - 1], "power is" + FieldOf(n, 4) + "  number of terms is" + FieldOf(m, 10));
+    EXPECT_EQ(lines[n - 1], "power is" + IntegerField(n, 4) + "  number of terms is" + IntegerField(m, 10));
   }
 }
 
@@ -168,8 +168,8 @@ TEST(LegendreOfPCosA, SeriesFileAgainstExactCoefficients) {
   for (int n = 2; n <= 50; ++n) {
     const FileBlock& block = blocks[n - 2];
     int h = n / 2;
-    EXPECT_EQ(block.headerLine, FieldOf(n, 5) + "  PolLeg power P_" + std::to_string(n) + "(z/r)");
-    EXPECT_EQ(block.countLine, FieldOf((h + 1) * (h + 2) / 2, 5) + "  number of terms");
+    EXPECT_EQ(block.headerLine, IntegerField(n, 5) + "  PolLeg power P_" + std::to_string(n) + "(z/r)");
+    EXPECT_EQ(block.countLine, IntegerField((h + 1) * (h + 2) / 2, 5) + "  number of terms");
     std::vector<SeriesTerm> exact = ExactLegendreSeries(n);
     ASSERT_EQ(block.terms.size(), exact.size()) << "degree " << n;
     for (std::size_t t = 0; t < exact.size(); ++t) {

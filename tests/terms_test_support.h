@@ -73,11 +73,6 @@ inline bool ParseBlocks(const std::string& text, std::vector<FileBlock>& blocks)
   return true;
 }
 
-inline std::string FieldOf(int value, int width) {
-  std::string text = std::to_string(value);
-  return std::string(text.size() < static_cast<std::size_t>(width) ? width - text.size() : 0, ' ') + text;
-}
-
 // The part of a term line after the coefficient.
 inline std::string Annotation(int j, int k) {
   return "  p^" + std::to_string(j) + " * cos(" + std::to_string(k) + "*A)";

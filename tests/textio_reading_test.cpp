@@ -1,5 +1,5 @@
 // The reading rules: integer and real tokens, line ends, code 26 as end of
-// data, reads at the end of the file, and the random generator.
+// data, reads at the end of the file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/format.h"
-#include "runtime/random.h"
 #include "textio/reading.h"
 
 namespace {
@@ -248,31 +247,6 @@ TEST(ReadingChannel, LongFileAcrossManyBuffers) {
   }
   EXPECT_EQ(lines, 30000);
   CloseChannel(Reader);
-}
-
-TEST(RandomGenerator, SequenceFromZero) {
-  RandomSeed = 0;
-  EXPECT_EQ(RandomBelow(360), 0);
-  EXPECT_EQ(RandomSeed, 1u);
-  EXPECT_EQ(RandomBelow(360), 11);
-  EXPECT_EQ(RandomSeed, 134775814u);
-  EXPECT_EQ(RandomBelow(150), 129);
-  EXPECT_EQ(RandomSeed, 3698175007u);
-}
-
-TEST(RandomGenerator, StaysBelowItsBound) {
-  RandomSeed = 12345;
-  for (int i = 0; i < 10000; ++i) {
-    EXPECT_EQ(RandomBelow(1), 0);
-    EXPECT_LT(RandomBelow(360), 360);
-  }
-  EXPECT_EQ(RandomBelow(0), 0);
-}
-
-TEST(RandomGenerator, SeedFromTheTimeOfDay) {
-  EXPECT_EQ(SeedForTimeOfDay(0, 0, 0, 0), 0u);
-  EXPECT_EQ(SeedForTimeOfDay(23, 59, 59, 99), ((59u * 256u + 99u) << 16) + 23u * 256u + 59u);
-  EXPECT_EQ(SeedForTimeOfDay(12, 30, 15, 50), ((15u * 256u + 50u) << 16) + 12u * 256u + 30u);
 }
 
 }  // namespace

@@ -388,17 +388,7 @@ TEST(ZonalStageOnShortFiles, OversizeOrUnstoredBlockEndsWith201) {
 
 // ---------------------------------------------------------------- the pipeline's own inputs
 
-class ZonalPipeline : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { outputs = new zonal_inputs::StageOutputs(zonal_inputs::RunZonalAndIntegration()); }
-  static void TearDownTestSuite() {
-    delete outputs;
-    outputs = nullptr;
-  }
-  static zonal_inputs::StageOutputs* outputs;
-};
-
-zonal_inputs::StageOutputs* ZonalPipeline::outputs = nullptr;
+class ZonalPipeline : public zonal_inputs::StagePipeline {};
 
 const auto& ProductSizes = exact::ZonalSeriesTermCounts;
 

@@ -3,6 +3,8 @@
 // explicit Legendre coefficients, with cos^i A reduced to multiples of A.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,20 +21,14 @@ inline Real80 Binomial(int n, int k) { return static_cast<Real80>(exact::Binomia
 inline Real80 CosPowerCoefficient(int i, int k) { return exact::CosinePowerCoefficient(i, k).Value(); }
 inline Real80 LegendreCoefficient(int n, int i) { return exact::LegendreCoefficient(n, i).Value(); }
 
-inline std::string Integer(long value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*ld", width, value);
-  return text;
-}
-
 // I(5) j, I(5) k, F(45,20) c, "  p^", I(1) j, " * cos(", I(1) k, "*A)".
 inline std::string TermLine(int j, int k, Real80 c) {
-  return Integer(j, 5) + Integer(k, 5) + FormatReal(c, 45, 20) + "  p^" + Integer(j, 1) + " * cos(" +
-         Integer(k, 1) + "*A)\r\n";
+  return IntegerField(j, 5) + IntegerField(k, 5) + FormatReal(c, 45, 20) + "  p^" + IntegerField(j, 1) + " * cos(" +
+         IntegerField(k, 1) + "*A)\r\n";
 }
 
 inline std::string BlockHeader(int header, const std::string& words, int count) {
-  return Integer(header, 5) + words + "\r\n" + Integer(count, 5) + "  number of terms\r\n";
+  return IntegerField(header, 5) + words + "\r\n" + IntegerField(count, 5) + "  number of terms\r\n";
 }
 
 // Block k of the powers of 1 + p cos A: C(k, j) p^j cos^j A, by power then multiple.
@@ -66,7 +62,7 @@ inline std::string LegendreOfPCosBlock(int n) {
       ++count;
     }
   }
-  return BlockHeader(n, "  PolLeg power P_" + Integer(n, 1) + "(z/r)", count) + lines;
+  return BlockHeader(n, "  PolLeg power P_" + IntegerField(n, 1) + "(z/r)", count) + lines;
 }
 
 inline std::string LegendreOfPCosText(int lastDegree = 50) {
@@ -118,5 +114,16 @@ inline StageOutputs RunZonalAndIntegration() {
   out.integratedFile = ReadWholeFile("lect0302.rez");
   return out;
 }
+
+// The fixture of the suites that read the stages' outputs on these inputs:
+// the zonal build and the integration, run once per test program.
+class StagePipeline : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static const StageOutputs shared = RunZonalAndIntegration();
+    outputs = &shared;
+  }
+  static inline const StageOutputs* outputs = nullptr;
+};
 
 }  // namespace zonal_inputs

@@ -40,9 +40,9 @@ void EndStepClock() {
   Clock.times->seconds[CurrentStep - 1] += SecondsSince(Clock.started);
 }
 
-void Step(std::uint16_t number) {
+void Step(PipelineStep step) {
   EndStepClock();
-  CurrentStep = number;
+  CurrentStep = static_cast<std::uint16_t>(step);
   if (Clock.times != nullptr) clock_gettime(CLOCK_MONOTONIC, &Clock.started);
 }
 
@@ -55,95 +55,134 @@ void LogEmptyLine() { WriteLineEnd(LogFile); }
 
 }  // namespace
 
+const char* StepTitle(PipelineStep step) {
+  switch (step) {
+    case PipelineStep::None: return "no step";
+    case PipelineStep::SeedGenerator: return "seed of the generator";
+    case PipelineStep::OpenTableFile: return "open lect0201.res";
+    case PipelineStep::CoefficientTable: return "coefficient table";
+    case PipelineStep::CloseTableFile: return "close lect0201.res";
+    case PipelineStep::OpenLog: return "open probmain.txt";
+    case PipelineStep::LogHeading: return "heading of the protocol";
+    case PipelineStep::TableEvaluation: return "table evaluation check";
+    case PipelineStep::GeneratingFunctionHeading: return "heading: generating function";
+    case PipelineStep::GeneratingFunctionFromTable: return "generating function (table)";
+    case PipelineStep::EndpointHeading: return "heading: endpoint values";
+    case PipelineStep::EndpointRecurrence: return "endpoint recurrence";
+    case PipelineStep::RecurrenceHeading: return "heading: recurrence";
+    case PipelineStep::GeneratingFunctionByRecurrence: return "generating function (recurrence)";
+    case PipelineStep::PowersOfPCosA: return "powers of p cos A";
+    case PipelineStep::LegendreOfPCosA: return "Legendre polynomials of p cos A";
+    case PipelineStep::SeriesComparison: return "series against recurrence";
+    case PipelineStep::AnalyticalHeading: return "heading: analytical operations";
+    case PipelineStep::OpenPowersFile: return "open lect0301.res";
+    case PipelineStep::AllocatePowerLists: return "allocation of the term lists";
+    case PipelineStep::PowersOfOnePlusPCosA: return "powers of 1 + p cos A";
+    case PipelineStep::ClosePowersFile: return "close lect0301.res";
+    case PipelineStep::ReleasePowerLists: return "release of the term lists";
+    case PipelineStep::ReopenPowersFile: return "reopen lect0301.res";
+    case PipelineStep::RadiusPowerChecks: return "radius-power checks";
+    case PipelineStep::ClosePowersFileAgain: return "close lect0301.res again";
+    case PipelineStep::OpenZonalFile: return "open lect0301.rez";
+    case PipelineStep::ZonalBuild: return "zonal harmonic build";
+    case PipelineStep::CloseZonalFile: return "close lect0301.rez";
+    case PipelineStep::VariantChecks: return "variant checks";
+    case PipelineStep::Integration: return "integration";
+    case PipelineStep::CloseLog: return "close probmain.txt";
+    case PipelineStep::End: return "end of the run";
+  }
+  return "";
+}
+
 void SeminarPipeline(const PipelineOptions& options) {
   Clock.times = options.times;
   if (Clock.times != nullptr) {
     for (double& seconds : Clock.times->seconds) seconds = 0.0;
   }
-  CurrentStep = 0;
-  Step(1);
+  CurrentStep = static_cast<std::uint16_t>(PipelineStep::None);
+  Step(PipelineStep::SeedGenerator);
   if (options.seed) {
     RandomSeed = *options.seed;
   } else {
     SeedFromClock();
   }
-  Step(2);
+  Step(PipelineStep::OpenTableFile);
   OpenResultFile("lect0201.res");
-  Step(3);
+  Step(PipelineStep::CoefficientTable);
   LegendreTableStage();
-  Step(4);
+  Step(PipelineStep::CloseTableFile);
   CloseResultFile();
-  Step(5);
+  Step(PipelineStep::OpenLog);
   OpenLogFile("probmain.txt");
-  Step(6);
+  Step(PipelineStep::LogHeading);
   LogLine(" Seminar 3. the Main problem.");
   LogEmptyLine();
   LogLine(" recurrence formulae for Legandre polinoms");
   LogLine(" accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n");
-  Step(7);
+  Step(PipelineStep::TableEvaluation);
   TableEvaluationCheck();
-  Step(8);
+  Step(PipelineStep::GeneratingFunctionHeading);
   LogEmptyLine();
   LogLine(" with analytic expression");
   LogLine(" producting function");
-  Step(9);
+  Step(PipelineStep::GeneratingFunctionFromTable);
   GeneratingFunctionTableCheck();
-  Step(10);
+  Step(PipelineStep::EndpointHeading);
   LogEmptyLine();
   LogLine(" with right calculations");
-  Step(11);
+  Step(PipelineStep::EndpointRecurrence);
   EndpointRecurrenceCheck();
-  Step(12);
+  Step(PipelineStep::RecurrenceHeading);
   LogEmptyLine();
   LogLine(" with right calculations");
-  Step(13);
+  Step(PipelineStep::GeneratingFunctionByRecurrence);
   GeneratingFunctionRecurrenceCheck();
-  Step(14);
+  Step(PipelineStep::PowersOfPCosA);
   PowersOfPCosAStage();
-  Step(15);
+  Step(PipelineStep::LegendreOfPCosA);
   LegendreOfPCosAStage();
-  Step(16);
+  Step(PipelineStep::SeriesComparison);
   CompareSeriesWithRecurrence();
-  Step(17);
+  Step(PipelineStep::AnalyticalHeading);
   LogEmptyLine();
   LogLine(" analytical operations");
-  Step(18);
+  Step(PipelineStep::OpenPowersFile);
   OpenResultFile("lect0301.res");
-  Step(19);
+  Step(PipelineStep::AllocatePowerLists);
   AllocatePowerLists();
-  Step(20);
+  Step(PipelineStep::PowersOfOnePlusPCosA);
   SetUpPowersOfOnePlusPCosA();
   ExpandPowers();
-  Step(21);
+  Step(PipelineStep::ClosePowersFile);
   CloseResultFile();
-  Step(22);
+  Step(PipelineStep::ReleasePowerLists);
   ReleasePowerLists();
-  Step(23);
+  Step(PipelineStep::ReopenPowersFile);
   ReopenForReading(ResultFile);
-  Step(24);
+  Step(PipelineStep::RadiusPowerChecks);
   RadiusPowerStage('E');
   RadiusPowerStage('v');
-  Step(25);
+  Step(PipelineStep::ClosePowersFileAgain);
   CloseResultFile();
-  Step(26);
+  Step(PipelineStep::OpenZonalFile);
   OpenResultFile("lect0301.rez");
-  Step(27);
+  Step(PipelineStep::ZonalBuild);
   ZonalStage();
-  Step(28);
+  Step(PipelineStep::CloseZonalFile);
   CloseResultFile();
-  Step(29);
+  Step(PipelineStep::VariantChecks);
   VariantStage();
-  Step(30);
+  Step(PipelineStep::Integration);
   OpenResultFile("lect0302.rez");
   IntegrationStage();
   CloseResultFile();
-  Step(31);
+  Step(PipelineStep::CloseLog);
   CloseLogFile();
-  Step(32);
+  Step(PipelineStep::End);
   FlushChannel(Screen);
   EndStepClock();
   Clock.times = nullptr;
-  CurrentStep = 0;
+  CurrentStep = static_cast<std::uint16_t>(PipelineStep::None);
 }
 
 int RunSeminar(const PipelineOptions& options) {

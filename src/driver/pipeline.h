@@ -5,7 +5,48 @@
 #include <cstdint>
 #include <optional>
 
-inline constexpr int PipelineSteps = 32;
+// The steps in their one order. A fatal error's location names the step that
+// was running (None before the first and after the last); the benchmark's
+// times are kept per step.
+enum class PipelineStep : std::uint16_t {
+  None = 0,
+  SeedGenerator,
+  OpenTableFile,
+  CoefficientTable,
+  CloseTableFile,
+  OpenLog,
+  LogHeading,
+  TableEvaluation,
+  GeneratingFunctionHeading,
+  GeneratingFunctionFromTable,
+  EndpointHeading,
+  EndpointRecurrence,
+  RecurrenceHeading,
+  GeneratingFunctionByRecurrence,
+  PowersOfPCosA,
+  LegendreOfPCosA,
+  SeriesComparison,
+  AnalyticalHeading,
+  OpenPowersFile,
+  AllocatePowerLists,
+  PowersOfOnePlusPCosA,
+  ClosePowersFile,
+  ReleasePowerLists,
+  ReopenPowersFile,
+  RadiusPowerChecks,
+  ClosePowersFileAgain,
+  OpenZonalFile,
+  ZonalBuild,
+  CloseZonalFile,
+  VariantChecks,
+  Integration,
+  CloseLog,
+  End,
+};
+inline constexpr int PipelineSteps = static_cast<int>(PipelineStep::End);
+
+// What the step does, in a few words ("powers of p cos A").
+const char* StepTitle(PipelineStep step);
 
 // Seconds spent in each step of one run (entry s - 1 for step s).
 struct StepTimes {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments/program_arguments.h"
 #include "errors_table.h"
 #include "gnuplot_run.h"
 #include "gnuplot_script.h"
@@ -72,31 +73,31 @@ std::string ProtocolProblem(const ProtocolRecord& record, bool empty) {
   return DescribeIncompleteSections(record);
 }
 
-// The command line: at most one directory and at most one --errors FILE, in any order.
-struct Arguments {
-  bool valid = true;
-  bool directoryGiven = false;
-  std::string directory = ".";
-  bool errorsGiven = false;
-  std::string errors;
-};
+constexpr char PlotsUsageText[] =
+    "usage: seminar-plots [DIRECTORY] [--errors FILE]\n"
+    "       seminar-plots --help | --version\n"
+    "\n"
+    "Draws the checks of the seminar's protocol DIRECTORY/probmain.txt (default:\n"
+    "the current directory) with gnuplot into DIRECTORY/plots/: a PNG and an SVG\n"
+    "of every figure, the script plots.gp and index.html. The protocol is read,\n"
+    "never written; in plots/ only this program's own files are replaced.\n"
+    "\n"
+    "  --errors FILE  draw also the table of coefficient errors that\n"
+    "                 seminar-verify --errors FILE writes\n"
+    "  -h, --help     show this text and exit\n"
+    "  --version      show the program's version and exit\n"
+    "\n"
+    "Exit status: 0 all drawn; 1 the protocol or the table incomplete (the rest\n"
+    "is drawn); 2 no directory, protocol or table to read (nothing drawn); 3\n"
+    "plots/ not writable or gnuplot missing or failing; 64 a wrong command line.\n";
 
-Arguments ReadArguments(int argc, char** argv) {
-  Arguments a;
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
-    if (argument == "--errors") {
-      if (a.errorsGiven || i + 1 >= argc) a.valid = false;
-      if (i + 1 < argc) a.errors = argv[++i];
-      a.errorsGiven = true;
-    } else {
-      if (a.directoryGiven) a.valid = false;
-      a.directory = argument;
-      a.directoryGiven = true;
-    }
-  }
-  return a;
-}
+constexpr OptionRule PlotsOptions[] = {
+    {"--errors", ValueKind::Text, "needs a FILE, the table of coefficient errors", "file name",
+     "FILE names the table of coefficient errors"},
+};
+constexpr int ErrorsOption = 0;
+
+constexpr ProgramSyntax PlotsSyntax = {"seminar-plots", PlotsUsageText, PlotsOptions, 1, 1, false};
 
 // target as the page in folder links it: relative to the folder.
 std::string RelativeToFolder(const fs::path& target, const fs::path& folder) {
@@ -110,15 +111,14 @@ std::string RelativeToFolder(const fs::path& target, const fs::path& folder) {
 }  // namespace
 
 int RunSeminarPlots(int argc, char** argv) {
-  Arguments arguments = ReadArguments(argc, argv);
-  if (!arguments.valid) {
-    Complain("usage: seminar-plots [directory that holds probmain.txt] [--errors FILE]");
-    return UsageError;
-  }
-  fs::path directory = arguments.directory;
+  ParsedArguments parsed = ParseArguments(PlotsSyntax, argc, argv);
+  if (parsed.action != ArgumentsAction::Run) return AnswerArguments(PlotsSyntax, parsed);
+  bool directoryGiven = parsed.plainCount == 1;
+  bool errorsGiven = parsed.value[ErrorsOption] != nullptr;
+  std::string errorsFile = errorsGiven ? parsed.value[ErrorsOption] : "";
+  fs::path directory = directoryGiven ? parsed.plain[0] : ".";
   fs::path protocol = directory / ProtocolFileName;
-  std::string shown =
-      arguments.directoryGiven ? protocol.string() : std::string(ProtocolFileName);
+  std::string shown = directoryGiven ? protocol.string() : std::string(ProtocolFileName);
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
     Complain("no protocol: " + directory.string() + " is not a directory");
@@ -131,10 +131,10 @@ int RunSeminarPlots(int argc, char** argv) {
     return ProtocolMissing;
   }
   ErrorsTable errors;
-  if (arguments.errorsGiven) {
+  if (errorsGiven) {
     std::string table;
-    if (!ReadWholeFile(arguments.errors, table, reason)) {
-      Complain("no errors table: cannot read " + arguments.errors + " (" + reason + ")");
+    if (!ReadWholeFile(errorsFile, table, reason)) {
+      Complain("no errors table: cannot read " + errorsFile + " (" + reason + ")");
       return ProtocolMissing;
     }
     ParseErrorsTable(table, errors);
@@ -166,7 +166,7 @@ int RunSeminarPlots(int argc, char** argv) {
     ++built;
   }
   IndexSources sources{RelativeToFolder(protocol, folder),
-                       arguments.errorsGiven ? RelativeToFolder(arguments.errors, folder) : ""};
+                       errorsGiven ? RelativeToFolder(errorsFile, folder) : ""};
   std::vector<std::string> notes;
   if (!problem.empty()) notes.push_back("The protocol is incomplete: " + problem + ".");
   if (!errorsProblem.empty()) {
@@ -186,7 +186,7 @@ int RunSeminarPlots(int argc, char** argv) {
     status = ProtocolIncomplete;
   }
   if (!errorsProblem.empty()) {
-    Complain(arguments.errors + ": malformed errors table: " + errorsProblem +
+    Complain(errorsFile + ": malformed errors table: " + errorsProblem +
              " (coefficient_errors not plotted)");
     status = ProtocolIncomplete;
   }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the seminar, seminar-plots and (where the project has it) seminar-verify,
-# runs the seminar in an output folder (default: out/ at the top of the
-# checkout), checks its files with seminar-verify and draws its protocol
-# probmain.txt, with the verifier's coefficient errors, into that folder's
-# plots/. Needs cmake, a C++20 compiler and gnuplot (Debian package gnuplot-nox).
+# Builds, in the build of scripts/run.sh, the seminar, seminar-plots and (where
+# the project has it) seminar-verify, runs the seminar in an output folder
+# (default: out/ at the top of the checkout), checks its files with
+# seminar-verify and draws its protocol probmain.txt, with the verifier's
+# coefficient errors, into that folder's plots/. Needs cmake and a C++20
+# compiler; scripts/run.sh installs gnuplot-nox, GMP and MPFR where missing.
 #   tools/plots/run-with-plots.sh [output-folder]
 # Exit status: the seminar's when it failed, else 1 when seminar-verify found a
 # fault, else seminar-plots' own.
@@ -13,31 +14,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${SEMINAR_BUILD:-$root/build-run}"
 out="${1:-$root/out}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF >/dev/null
-cmake --build "$build" --target seminar -j
-
-# seminar-plots is part of the project's build once tools/plots is one of its
-# subdirectories; otherwise it is built on its own beside it.
-if [ -f "$build/tools/plots/cmake_install.cmake" ]; then
-  cmake --build "$build" --target seminar-plots -j
-  plots="$build/tools/plots/seminar-plots"
-else
-  cmake -S "$root/tools/plots" -B "$build/plots" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF >/dev/null
-  cmake --build "$build/plots" --target seminar-plots -j
-  plots="$build/plots/seminar-plots"
-fi
-
-# seminar-verify, when the project's build has its target (the list is read
-# whole: grep -q would end the pipe early and fail it under pipefail).
+# The build of scripts/run.sh, with the companions; seminar-verify where the
+# project has it.
+companions=(seminar-plots)
+[ -f "$root/tools/verify/CMakeLists.txt" ] && companions+=(seminar-verify)
+SEMINAR_BUILD="$build" bash "$root/scripts/run.sh" --build-only "${companions[@]}"
+plots="$build/tools/plots/seminar-plots"
 verify=""
-targets="$(cmake --build "$build" --target help 2>/dev/null || true)"
-if grep -qw "seminar-verify" <<<"$targets"; then
-  cmake --build "$build" --target seminar-verify -j
-  verify="$build/tools/verify/seminar-verify"
-  if [ ! -x "$verify" ]; then
-    verify="$(find "$build" -name seminar-verify -type f -perm -u+x -print -quit)"
-  fi
-fi
+[ -x "$build/tools/verify/seminar-verify" ] && verify="$build/tools/verify/seminar-verify"
 
 if ! command -v gnuplot >/dev/null 2>&1; then
   echo "run-with-plots: gnuplot is not installed (apt-get install -y gnuplot-nox)" >&2

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments/program_arguments.h"
 #include "expected_files.h"
 #include "file_checks.h"
 #include "result_text.h"
@@ -23,28 +24,29 @@ constexpr const char* ResultFileNames[] = {"lect0201.res", "lect0201.rez", "lect
 // Fault lines shown under a failing check; the rest are counted.
 constexpr std::size_t ShownFaults = 8;
 
-struct Arguments {
-  std::string directory = ".";
-  std::string errorsFile;
-  bool valid = true;
-};
+constexpr char VerifyUsageText[] =
+    "usage: seminar-verify [DIRECTORY] [--errors FILE]\n"
+    "       seminar-verify --help | --version\n"
+    "\n"
+    "Checks the six result files of a run of the seminar in DIRECTORY (default:\n"
+    "the current directory) against exact rational mathematics: every block, term\n"
+    "and coefficient; one line per check, then the count of passed and failed ones.\n"
+    "\n"
+    "  --errors FILE  write the table of every coefficient's error over its\n"
+    "                 tolerance, which seminar-plots --errors FILE draws\n"
+    "  -h, --help     show this text and exit\n"
+    "  --version      show the program's version and exit\n"
+    "\n"
+    "Exit status: 0 every check passed; 1 a check failed; 2 a file missing or\n"
+    "unreadable, or FILE not written; 64 a wrong command line.\n";
 
-Arguments ReadArguments(int argc, char** argv) {
-  Arguments arguments;
-  bool directoryGiven = false;
-  for (int a = 1; a < argc; ++a) {
-    std::string argument = argv[a];
-    if (argument == "--errors" && a + 1 < argc) {
-      arguments.errorsFile = argv[++a];
-    } else if (!directoryGiven && !argument.empty() && argument[0] != '-') {
-      arguments.directory = argument;
-      directoryGiven = true;
-    } else {
-      arguments.valid = false;
-    }
-  }
-  return arguments;
-}
+constexpr OptionRule VerifyOptions[] = {
+    {"--errors", ValueKind::Text, "needs a FILE, the table of coefficient errors", "file name",
+     "FILE names the table of coefficient errors"},
+};
+constexpr int ErrorsOption = 0;
+
+constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 1, 1, false};
 
 void Report(const CheckResult& check) {
   std::cout << (check.passed ? "PASS  " : "FAIL  ") << check.title << ": " << check.figure << "\n";
@@ -75,16 +77,14 @@ bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows
 }  // namespace
 
 int RunSeminarVerify(int argc, char** argv) {
-  Arguments arguments = ReadArguments(argc, argv);
-  if (!arguments.valid) {
-    // 64: a wrong command line, as for the seminar and seminar-plots.
-    std::cerr << "usage: seminar-verify [DIRECTORY] [--errors FILE]\n";
-    return 64;
-  }
+  ParsedArguments parsed = ParseArguments(VerifySyntax, argc, argv);
+  if (parsed.action != ArgumentsAction::Run) return AnswerArguments(VerifySyntax, parsed);
+  std::string directory = parsed.plainCount == 1 ? parsed.plain[0] : ".";
+  std::string errorsFile = parsed.value[ErrorsOption] != nullptr ? parsed.value[ErrorsOption] : "";
   std::vector<ResultText> texts(std::size(ResultFileNames));
   bool missing = false;
   for (std::size_t f = 0; f < texts.size(); ++f) {
-    std::string path = arguments.directory + "/" + ResultFileNames[f];
+    std::string path = directory + "/" + ResultFileNames[f];
     if (!ReadResultText(path, texts[f])) {
       std::cout << "cannot read " << path << "\n";
       missing = true;
@@ -118,8 +118,8 @@ int RunSeminarVerify(int argc, char** argv) {
     if (check.passed) ++passed;
   }
   int failed = static_cast<int>(checks.size()) - passed;
-  bool written = arguments.errorsFile.empty() || WriteErrorsTable(arguments.errorsFile, rows);
-  if (!written) std::cout << "cannot write " << arguments.errorsFile << "\n";
+  bool written = errorsFile.empty() || WriteErrorsTable(errorsFile, rows);
+  if (!written) std::cout << "cannot write " << errorsFile << "\n";
   std::cout << passed << " passed, " << failed << " failed\n";
   if (!written) return 2;
   return failed == 0 ? 0 : 1;

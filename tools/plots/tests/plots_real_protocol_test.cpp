@@ -1,9 +1,8 @@
-// A protocol of a real run of the seminar, named by the environment variable
-// SEMINAR_PROTOCOL: every section complete, the pipeline's counts per check,
-// and the first and last point of each series against the protocol's own lines.
+// The protocol of a real run of the seminar (the shared run of the test
+// support): every section complete, the pipeline's counts per check, and the
+// first and last point of each series against the protocol's own lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,15 +14,6 @@
 #include "protocol_parser.h"
 
 namespace {
-
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
 
 std::vector<long double> NumbersOf(const std::string& line) {
   std::istringstream in(line);
@@ -46,11 +36,16 @@ std::size_t Find(const std::vector<std::string>& lines, const std::string& text,
 class PlotsRealProtocol : public testing::Test {
  protected:
   void SetUp() override {
-    const char* path = std::getenv("SEMINAR_PROTOCOL");
-    if (path == nullptr || *path == '\0') GTEST_SKIP() << "SEMINAR_PROTOCOL names no protocol";
-    text = ReadFileText(path);
+#ifdef SEMINAR_BINARY
+    const std::string& run = SeminarRunFolder(SEMINAR_BINARY);
+    ASSERT_FALSE(run.empty()) << "the run of the seminar failed";
+    std::string path = run + "/probmain.txt";
+    text = ReadWholeFile(path);
+#else
+    GTEST_SKIP() << "the seminar is not part of this build";
+#endif
     ASSERT_FALSE(text.empty()) << path;
-    lines = CrLfLines(text);
+    lines = SplitCrLfLines(text);
     r = Parsed(text);
   }
   // The degree (or power) and the last number of protocol line i.

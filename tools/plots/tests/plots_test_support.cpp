@@ -1,50 +1,24 @@
 // Helpers of the seminar-plots tests.
 #include "plots_test_support.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "gnuplot_run.h"
 #include "protocol_parser.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
-std::string ReadFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFileText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-bool PathExists(const std::string& path) {
-  std::error_code error;
-  return fs::exists(path, error);
-}
-
 std::string FixtureProtocol() {
-  return ReadFileText(std::string(SEMINAR_PLOTS_TEST_DATA) + "/probmain_fixture.txt");
+  return ReadWholeFile(std::string(SEMINAR_PLOTS_TEST_DATA) + "/probmain_fixture.txt");
 }
 
 std::string ErrorsFixturePath() {
   return std::string(SEMINAR_PLOTS_TEST_DATA) + "/coefficient_errors.txt";
 }
 
-std::string ErrorsFixture() { return ReadFileText(ErrorsFixturePath()); }
+std::string ErrorsFixture() { return ReadWholeFile(ErrorsFixturePath()); }
 
 static std::size_t LineStart(const std::string& text, const std::string& marker,
                              std::size_t from = 0) {
@@ -89,72 +63,31 @@ std::unique_ptr<ProtocolRecord> Parsed(const std::string& text) {
   return record;
 }
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (fs::temp_directory_path() / "seminar-plots-test-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  char* made = mkdtemp(name.data());
-  path_ = made != nullptr ? made : "";
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  if (!path_.empty()) fs::remove_all(path_, ignored);
-}
-
 std::string FakeGnuplotFolder(const ScratchFolder& scratch, int status) {
   std::string folder = scratch.path() + "/fakebin";
   fs::create_directory(folder);
   std::string script = "#!/bin/sh\necho \"$PWD $*\" >> \"" + folder + "/calls.txt\"\nexit " +
                        std::to_string(status) + "\n";
-  WriteFileText(folder + "/gnuplot", script);
+  WriteWholeFile(folder + "/gnuplot", script);
   fs::permissions(folder + "/gnuplot", fs::perms::owner_all);
   return folder;
 }
 
-PlotsRun RunPlots(const std::string& argument, const std::string& path,
-                  const std::string& workingFolder) {
+ProgramOutcome RunPlots(const std::string& argument, const std::string& path,
+                        const std::string& workingFolder) {
   std::vector<std::string> arguments;
   if (!argument.empty()) arguments.push_back(argument);
   return RunPlots(arguments, path, workingFolder);
 }
 
-PlotsRun RunPlots(const std::vector<std::string>& arguments, const std::string& path,
-                  const std::string& workingFolder) {
-  ScratchFolder capture;
-  std::string outPath = capture.path() + "/out.txt";
-  std::string errPath = capture.path() + "/err.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (!workingFolder.empty()) {
-    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
-  }
-  std::vector<std::string> environment;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (std::string(*e).rfind("PATH=", 0) != 0) environment.push_back(*e);
-  }
-  environment.push_back("PATH=" + path);
-  std::vector<char*> envp;
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = SEMINAR_PLOTS_BINARY;
-  std::vector<std::string> words = arguments;
-  std::vector<char*> argv{program.data()};
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  int status = -1;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int raw = 0;
-    waitpid(child, &raw, 0);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return PlotsRun{status, ReadFileText(outPath), ReadFileText(errPath)};
+ProgramOutcome RunPlots(const std::vector<std::string>& arguments, const std::string& path,
+                        const std::string& workingFolder) {
+  ProgramCall call;
+  call.program = SEMINAR_PLOTS_BINARY;
+  call.arguments = arguments;
+  call.directory = workingFolder;
+  call.path = path;
+  return RunProgram(call);
 }
 
 std::string TestPath() {

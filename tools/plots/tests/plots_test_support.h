@@ -1,16 +1,14 @@
-// Shared helpers of the seminar-plots tests: the fixture protocol, cutting it,
-// a scratch folder, and running the program with a chosen PATH.
+// Helpers of the seminar-plots tests beside the shared ones of tests/common:
+// the fixture protocol, cutting it, and running the program with a chosen PATH.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/program_runs.h"
+#include "common/test_files.h"
 #include "protocol_record.h"
-
-std::string ReadFileText(const std::string& path);
-void WriteFileText(const std::string& path, const std::string& text);
-bool PathExists(const std::string& path);
 
 // The hand-made protocol of tests/data (every check's section, shortened).
 std::string FixtureProtocol();
@@ -32,34 +30,16 @@ int LineNumberOf(const std::string& text, const std::string& marker);
 
 std::unique_ptr<ProtocolRecord> Parsed(const std::string& text);
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // A folder holding an executable `gnuplot` that records its working directory
 // and arguments in calls.txt beside it and exits with `status`.
 std::string FakeGnuplotFolder(const ScratchFolder& scratch, int status);
 
-struct PlotsRun {
-  int status;
-  std::string out;
-  std::string err;
-};
 // Runs seminar-plots with the given arguments and PATH, in workingFolder
 // (when not empty).
-PlotsRun RunPlots(const std::vector<std::string>& arguments, const std::string& path,
+ProgramOutcome RunPlots(const std::vector<std::string>& arguments, const std::string& path,
                   const std::string& workingFolder = "");
 // The same with one argument, or none when it is empty.
-PlotsRun RunPlots(const std::string& argument, const std::string& path,
+ProgramOutcome RunPlots(const std::string& argument, const std::string& path,
                   const std::string& workingFolder = "");
 
 // The PATH of the test's environment, and whether gnuplot is found on it.

@@ -33,7 +33,7 @@ class RealRun : public testing::Test {
   }
 };
 
-void ExpectAllPass(const VerifyRun& run) {
+void ExpectAllPass(const ProgramOutcome& run) {
   EXPECT_EQ(run.status, 0) << run.output;
   std::vector<std::string> lines = OutputLines(run.output);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(CheckCount + 1)) << run.output;
@@ -43,10 +43,10 @@ void ExpectAllPass(const VerifyRun& run) {
 
 TEST_F(RealRun, FreshRunPassesAndTheFolderStaysAsItWas) {
   ScratchFolder folder;
-  CopyRealRun(folder.Path());
-  std::vector<std::string> before = FolderNames(folder.Path());
-  ExpectAllPass(RunVerify({folder.Path()}));
-  EXPECT_EQ(FolderNames(folder.Path()), before);
+  CopyRealRun(folder.path());
+  std::vector<std::string> before = FolderNames(folder.path());
+  ExpectAllPass(RunVerify({folder.path()}));
+  EXPECT_EQ(FolderNames(folder.path()), before);
 }
 
 TEST_F(RealRun, RunsOnSeveralSeedsPass) {
@@ -55,9 +55,9 @@ TEST_F(RealRun, RunsOnSeveralSeedsPass) {
   std::vector<std::string> protocols;
   for (ScratchFolder& run : runs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    ASSERT_TRUE(RunSeminarIn(run.Path()));
-    protocols.push_back(ReadFileText(run.File("probmain.txt")));
-    ExpectAllPass(RunVerify({run.Path()}));
+    ASSERT_TRUE(RunSeminarIn(run.path()));
+    protocols.push_back(ReadWholeFile(run.File("probmain.txt")));
+    ExpectAllPass(RunVerify({run.path()}));
   }
   EXPECT_NE(protocols[0], protocols[1]);
   EXPECT_NE(protocols[1], protocols[2]);
@@ -65,12 +65,12 @@ TEST_F(RealRun, RunsOnSeveralSeedsPass) {
 
 TEST_F(RealRun, ErrorTableHasARowPerCoefficientWithinItsTolerance) {
   ScratchFolder folder, elsewhere;
-  CopyRealRun(folder.Path());
-  std::vector<std::string> before = FolderNames(folder.Path());
+  CopyRealRun(folder.path());
+  std::vector<std::string> before = FolderNames(folder.path());
   std::string table = elsewhere.File("errors.txt");
-  ExpectAllPass(RunVerify({folder.Path(), "--errors", table}));
-  EXPECT_EQ(FolderNames(folder.Path()), before);
-  std::string text = ReadFileText(table);
+  ExpectAllPass(RunVerify({folder.path(), "--errors", table}));
+  EXPECT_EQ(FolderNames(folder.path()), before);
+  std::string text = ReadWholeFile(table);
   EXPECT_EQ(text.find('\r'), std::string::npos);
   std::istringstream in(text);
   std::string header;
@@ -98,10 +98,10 @@ class MissingFile : public testing::TestWithParam<int> {};
 TEST_P(MissingFile, IsNamedInOneLineWithStatusTwo) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   ScratchFolder folder;
-  CopyRealRun(folder.Path());
+  CopyRealRun(folder.path());
   std::string name = ResultFiles[GetParam()];
   std::remove(folder.File(name).c_str());
-  VerifyRun run = RunVerify({folder.Path()});
+  ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.output, "cannot read " + folder.File(name) + "\n");
 }
@@ -113,18 +113,18 @@ INSTANTIATE_TEST_SUITE_P(EachFile, MissingFile, testing::Range(0, 6), [](const t
 
 TEST_F(RealRun, FileThatCannotBeReadIsNamedWithStatusTwo) {
   ScratchFolder folder;
-  CopyRealRun(folder.Path());
+  CopyRealRun(folder.path());
   std::remove(folder.File("lect0301.res").c_str());
   std::filesystem::create_directory(folder.File("lect0301.res"));
-  VerifyRun run = RunVerify({folder.Path()});
+  ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.output, "cannot read " + folder.File("lect0301.res") + "\n");
 }
 
 TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
   ScratchFolder folder;
-  CopyRealRun(folder.Path());
-  VerifyRun run = RunVerify({folder.Path(), "--errors", folder.File("no-such-folder/errors.txt")});
+  CopyRealRun(folder.path());
+  ProgramOutcome run = RunVerify({folder.path(), "--errors", folder.File("no-such-folder/errors.txt")});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("cannot write " + folder.File("no-such-folder/errors.txt") + "\n"), std::string::npos);
 }
@@ -194,20 +194,20 @@ TEST_P(DamagedRun, FailsAndNamesLine) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   const Damage& damage = GetParam();
   ScratchFolder folder;
-  CopyRealRun(folder.Path());
-  std::vector<std::string> lines = SplitCrLf(ReadFileText(folder.File(damage.file)));
+  CopyRealRun(folder.path());
+  std::vector<std::string> lines = SplitCrLfLines(ReadWholeFile(folder.File(damage.file)));
   Damaged(damage, lines);
   std::string text;
   if (damage.keepLines > 0) {
     std::size_t keep = static_cast<std::size_t>(damage.keepLines);
-    text = JoinCrLf(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(keep)));
+    text = JoinCrLfLines(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(keep)));
     text += lines[keep].substr(0, static_cast<std::size_t>(damage.keepCharacters));
   } else {
-    text = JoinCrLf(lines);
+    text = JoinCrLfLines(lines);
   }
-  WriteFileText(folder.File(damage.file), text);
+  WriteWholeFile(folder.File(damage.file), text);
 
-  VerifyRun run = RunVerify({folder.Path()});
+  ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 1) << run.output;
   std::vector<std::string> out = OutputLines(run.output);
   bool failed = false;

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultText, LinesEndInCrLfAndALostEndIsNoted) {
   ScratchFolder folder;
-  WriteFileText(folder.File("whole"), "a\r\nb\r\n");
-  WriteFileText(folder.File("cut"), "a\r\nb\nc");
+  WriteWholeFile(folder.File("whole"), "a\r\nb\r\n");
+  WriteWholeFile(folder.File("cut"), "a\r\nb\nc");
   ResultText whole, cut;
   ASSERT_TRUE(ReadResultText(folder.File("whole"), whole));
   ASSERT_TRUE(ReadResultText(folder.File("cut"), cut));

@@ -1,28 +1,15 @@
-// Shared helpers of the seminar-verify tests: scratch folders, the files of a
-// real run of the seminar, and running seminar-verify on a folder.
+// Helpers of the seminar-verify tests beside the shared ones of tests/common:
+// the files of a real run of the seminar, and running seminar-verify on a folder.
 #pragma once
 
 #include <string>
 #include <vector>
 
-std::string ReadFileText(const std::string& path);
-void WriteFileText(const std::string& path, const std::string& text);
+#include "common/program_runs.h"
+#include "common/test_files.h"
+
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
-
-// A fresh folder under the system's temporary folder, removed with its contents.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // The six result files.
 extern const char* const ResultFiles[6];
@@ -37,13 +24,5 @@ const std::string& RealRunFolder();
 // Copies the result files of the real run into the folder.
 void CopyRealRun(const std::string& folder);
 
-struct VerifyRun {
-  int status;
-  std::string output;
-};
-// seminar-verify with the arguments (each quoted for the shell), its output and exit status.
-VerifyRun RunVerify(const std::vector<std::string>& arguments);
-
-// The file's text split at CR LF, and joined back.
-std::vector<std::string> SplitCrLf(const std::string& text);
-std::string JoinCrLf(const std::vector<std::string>& lines);
+// seminar-verify with the arguments: its exit status, standard output and standard error.
+ProgramOutcome RunVerify(const std::vector<std::string>& arguments);
