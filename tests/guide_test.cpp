@@ -474,6 +474,9 @@ TEST(GuideAgainstRun, ResultFilesFiguresAreTheRuns) {
       {"docs/files.md", "up to P_" + std::to_string(lastExact) + " every one of them fits the 18 digits"},
       {"docs/files.md", "by up to " + Power10(textError[16], 1) + " in P_16, " + Power10(textError[20], 1) +
                             " in P_20 and about " + Fixed(textError[53], 0) + " in P_53"},
+      {"docs/protocol.md", "(by up to " + Power10(textError[16], 1) + " in P_16 and about " +
+                               Fixed(textError[53], 0) + " in P_53)"},
+      {"docs/protocol.md", "They show exactly 1 up to n = " + std::to_string(lastExact) + ", then drift"},
       {"docs/files.md", "(" + std::to_string(rep.front().terms.size()) + " for n = 2, " +
                             std::to_string(rep.back().terms.size()) + " for n = 50)"},
       {"docs/protocol.md", "as large as " + Power10(largestRep, 2) + " at n = 50"},
@@ -505,6 +508,9 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
     if (c > largest) largest = c, largestTerm = t;
   }
   for (const std::string& line : zonal[10].terms) largest12 = std::max(largest12, std::fabs(LastNumber(line)));
+  long double largestWithoutE = 0;
+  for (const std::string& line : last.terms)
+    if (LeadingNumbers(line)[2] == 0) largestWithoutE = std::max(largestWithoutE, std::fabs(LastNumber(line)));
   std::vector<long double> term = LeadingNumbers(last.terms[largestTerm]);
   int eccentricityPower = static_cast<int>(term[2]);
   int keptDecimals = 17 - static_cast<int>(std::floor(std::log10(largest)));
@@ -515,6 +521,7 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
     heaviest = std::max(heaviest, weight);
     lightest = std::min(lightest, weight);
   }
+  const VariantLine nearest = VariantLinesOf(RunFile("probmain.txt")).front();
   std::map<ZonalKey, exact::Wide> exact13 = ExactZonalSeries(13);
   int denominator = LargestDenominatorExponent(exact13);
   std::size_t count14 = ExactZonalSeries(14).size(), count15 = ExactZonalSeries(15).size();
@@ -534,6 +541,9 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
                                   "… in degree 13"},
       {"docs/mathematics.md", "about " + Decimals(largest / largest12, 1) + "-fold per degree at the end"},
       {"docs/files.md", "keeps " + std::to_string(keptDecimals) + " of its 16 decimals"},
+      {"docs/files.md", "without a power of e no coefficient of degree 13 exceeds " + Decimals(largestWithoutE, 2) +
+                            ", while term " + std::to_string(largestTerm + 1) + " stands for " +
+                            Decimals(largest, 2) + "… · (r0/p)^12 · e^" + std::to_string(eccentricityPower)},
       {"docs/files.md", "off by up to ½ · 10^−" + std::to_string(keptDecimals)},
       {"docs/protocol.md", "off by up to ½ · 10^−" + std::to_string(keptDecimals)},
       {"docs/files.md", "e^" + std::to_string(eccentricityPower) + " is at most " + Power10(heaviest, 2) +
@@ -541,6 +551,8 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
       {"docs/protocol.md", "for term " + std::to_string(largestTerm + 1) + ", with e^" +
                                std::to_string(eccentricityPower) + ", the weight (r0/p)^12 · e^" +
                                std::to_string(eccentricityPower) + " is at most " + Power10(heaviest, 2)},
+      {"docs/mathematics.md", "(" + Decimals(kEarthRadius / (nearest.a * (1 - nearest.e * nearest.e)), 3) +
+                                  " per degree for the first sample orbit)"},
       {"docs/mathematics.md", std::to_string(counts.front()) + " at n = 2, " + std::to_string(counts.back()) +
                                   " at n = 13"},
       {"docs/mathematics.md", "gives " + std::to_string(count14) + " terms for n = 14 and " +
@@ -639,6 +651,18 @@ TEST(GuideAgainstRun, RadiusFiguresAreTheRuns) {
         nearCircular[c.anomaly == 'v'] = std::max(nearCircular[c.anomaly == 'v'], std::fabs(l.difference) / l.value);
   }
   ASSERT_NE(at273, nullptr);
+  // The largest relative difference of each anomaly: its size, orbit and power.
+  std::string largestText[2];
+  long double largestRelative[2] = {0, 0};
+  for (std::size_t c = 0; c < checks.size(); ++c) {
+    int kind = checks[c].anomaly == 'v';
+    for (const RadiusLine& l : checks[c].lines) {
+      if (std::fabs(l.difference) / l.value <= largestRelative[kind]) continue;
+      largestRelative[kind] = std::fabs(l.difference) / l.value;
+      largestText[kind] = "the largest in this run " + Power10(largestRelative[kind], 2) + " (orbit " +
+                          std::to_string(c % 36 / 6 + 1) + ", k = " + std::to_string(l.k) + ")";
+    }
+  }
   const RadiusLine& l27 = at273->lines.back();
   // Seed 0: orbit 6 in E at 3°.
   std::vector<RadiusCheck> seedZero = RadiusChecksOf(SplitCrLfLines(LibraryRun(0).file[kProtocol]));
@@ -666,6 +690,8 @@ TEST(GuideAgainstRun, RadiusFiguresAreTheRuns) {
                                Fixed(std::fabs(relative(24)) * 100, 1) + " % at k = 24"},
       {"docs/protocol.md", "at k = 27 (" + Fixed(s27.difference, 1) + " on " + Fixed(s27.value, 1) + ")"},
       {"docs/protocol.md", "relative at most " + Power10(nearCircular[0], 2) + " in this run for the orbits 1 to 3"},
+      {"docs/protocol.md", "for the eccentric ones; " + largestText[0]},
+      {"docs/protocol.md", "for the eccentric ones; " + largestText[1]},
       {"docs/protocol.md", "relative at most " + Power10(nearCircular[1], 2) + " in this run for the orbits 1 to 3;"},
       {"docs/protocol.md", "orbit 6 has r0/r = r0/(a(1 + e)) = " + Decimals(apogee, 3) + ", so only k ≤ " +
                                std::to_string(kept) + " stay above 10^−15"},
@@ -687,6 +713,45 @@ TEST(GuideAgainstRun, VariantFiguresAreTheRuns) {
                                " of the 36 variants), below " + Power10(upToNine, 1, true) +
                                " up to n = 9, and reaches " + Power10(largest[13], 2) + " at n = 13"},
       {"docs/protocol.md", "below " + atTwo + " at n = 2, " + Power10(largest[13], 2) + " at n = 13 in this run"},
+  });
+}
+
+// The lines the protocol's guide decodes, recomputed from the angles and orbits of the run.
+TEST(GuideAgainstRun, DecodedLinesAreRecomputed) {
+  const std::vector<std::string>& p = RunFile("probmain.txt");
+  constexpr long double kDegree = 3.14159265358979323846L / 180;
+  std::vector<Sample> samples = SamplesOf(p);
+  ASSERT_FALSE(samples.empty());
+  const Sample& s = samples.front();
+  long double z = std::sin(s.inclination * kDegree) * std::sin(s.argument * kDegree);
+  long double p4 = (35 * std::pow(z, 4) - 30 * z * z + 3) / 8;
+  const RadiusCheck check = RadiusChecksOf(p).front();
+  long double q = check.a / kEarthRadius, cosine = std::cos(check.angle * kDegree);
+  long double radius = q * (1 - check.e * cosine);
+  // The first variant: its orbit, inclination and angles from its two lines.
+  int variant = LineStartingWith(p, "  variant");
+  const std::string& orbitLine = p[static_cast<std::size_t>(variant)];
+  const std::string& angleLine = p[static_cast<std::size_t>(variant + 1)];
+  long double a = std::strtold(orbitLine.c_str() + 4, nullptr);
+  long double e = std::strtold(orbitLine.c_str() + orbitLine.find("e=") + 2, nullptr);
+  long double i = std::strtold(orbitLine.c_str() + orbitLine.find("i=") + 2, nullptr);
+  long double u = std::strtold(angleLine.c_str() + 4, nullptr);
+  long double v = std::strtold(angleLine.c_str() + angleLine.find("v=") + 2, nullptr);
+  long double r = a * (1 - e * e) / (1 + e * std::cos(v * kDegree));
+  long double zr = std::sin(i * kDegree) * std::sin(u * kDegree);
+  auto whole = [](long double x) { return std::to_string(static_cast<int>(std::lround(x))); };
+  ExpectStated({
+      {"docs/protocol.md", "z/r = sin " + std::to_string(s.inclination) + "° · sin " + std::to_string(s.argument) +
+                               "° = " + Decimals(z, 4) + ", and P_4(" + Decimals(z, 4) +
+                               ") = (35z⁴ − 30z² + 3)/8 = " + Fixed(p4, 4)},
+      {"docs/protocol.md", "(a/r0)(1 − e cos " + whole(check.angle) + "°) = " + Decimals(q, 1) + " · (1 − " +
+                               Decimals(check.e, 3) + " · " + Decimals(cosine, 3) + ") = " + Decimals(radius, 4) +
+                               ", squared " + Decimals(radius * radius, 4)},
+      {"docs/protocol.md", "r = p/(1 + e cos " + whole(v) + "°) = " + Decimals(r, 2) + " km, r0/r = " +
+                               Decimals(kEarthRadius / r, 5) + ", z/r = sin " + Decimals(i, 1) + "° · sin " +
+                               whole(u) + "° = " + Fixed(zr, 5) + ", and (r0/r) P_2(z/r) = " +
+                               Decimals(kEarthRadius / r, 5) + " · (1.5 · " + Decimals(zr * zr, 5) +
+                               " − 0.5) = " + Fixed(kEarthRadius / r * (1.5L * zr * zr - 0.5L), 5)},
   });
 }
 
