@@ -716,6 +716,39 @@ TEST(GuideAgainstRun, VariantFiguresAreTheRuns) {
   });
 }
 
+// The screen's table: how many lines each stage prints, counted from the run's screen
+// between the first lines of the stages.
+TEST(GuideAgainstRun, ScreenTableHoldsTheRunsCounts) {
+  const std::vector<std::string>& screen = GuideRun().screen;
+  auto first = [&](std::size_t from, auto isStart) {
+    std::size_t i = from;
+    while (i < screen.size() && !isStart(screen[i])) ++i;
+    return i;
+  };
+  auto powers = [](const std::string& l) { return l.rfind("power is", 0) == 0; };
+  auto notPowers = [&](const std::string& l) { return !powers(l); };
+  std::size_t generating = first(0, [](const std::string& l) { return LeadingNumbers(l).size() == 4; });
+  std::size_t cosines = first(generating, powers);
+  std::size_t series = first(cosines, notPowers);
+  std::size_t binomials = first(series, powers);
+  std::size_t radius = first(binomials, notPowers);
+  std::size_t zonal = first(radius, [](const std::string& l) { return l.rfind("some zonal", 0) == 0; });
+  std::size_t variants = first(zonal, [](const std::string& l) { return l.rfind("  variant", 0) == 0; });
+  std::size_t integration = first(variants, [](const std::string& l) { return l.rfind("order", 0) == 0; });
+  auto row = [](std::size_t count, const char* stage) { return "| " + std::to_string(count) + " | " + stage + " |"; };
+  ExpectStated({
+      {"docs/files.md", row(generating, "the table at z = ±1")},
+      {"docs/files.md", row(cosines - generating, "generating function from the table")},
+      {"docs/files.md", row(series - cosines, "powers of p cos A")},
+      {"docs/files.md", row(binomials - series, "series against recurrence")},
+      {"docs/files.md", row(radius - binomials, "powers of 1 + p cos A")},
+      {"docs/files.md", row(zonal - radius, "radius powers")},
+      {"docs/files.md", row(variants - zonal, "zonal build")},
+      {"docs/files.md", row(integration - variants, "zonal series against direct values")},
+      {"docs/files.md", row(screen.size() - integration, "integration")},
+  });
+}
+
 // The lines the protocol's guide decodes, recomputed from the angles and orbits of the run.
 TEST(GuideAgainstRun, DecodedLinesAreRecomputed) {
   const std::vector<std::string>& p = RunFile("probmain.txt");
@@ -769,6 +802,44 @@ TEST(GuideAgainstRun, SeedsAndSamplesAreTheGeneratorsAndTheRuns) {
       {"docs/files.md", "the first sample has the inclination " + std::to_string(samples[0].inclination) +
                             "° and the argument " + std::to_string(samples[0].argument) + "°"},
   });
+}
+
+// The guide's script that recovers a seed from a file's time, run with times in place
+// of the file's: its two candidates are the seeds of that hundredth and the one before,
+// the borrow running through the seconds, minutes and hours.
+TEST(GuideAgainstRun, SeedRecoveryScriptBorrowsAcrossTheClock) {
+  std::vector<QuotedBlock> blocks = BlocksOf("docs/files.md");
+  auto script = std::find_if(blocks.begin(), blocks.end(), [](const QuotedBlock& b) {
+    return b.source == "sh" && !b.lines.empty() && b.lines[0].rfind("t=$(date -r", 0) == 0;
+  });
+  ASSERT_NE(script, blocks.end());
+  struct Case {
+    const char* time;
+    int h, m, s, c, hBefore, mBefore, sBefore, cBefore;
+  };
+  const Case cases[] = {
+      {"20:57:26.871234567", 20, 57, 26, 87, 20, 57, 26, 86},
+      {"20:57:27.004000000", 20, 57, 27, 0, 20, 57, 26, 99},
+      {"12:00:00.000000001", 12, 0, 0, 0, 11, 59, 59, 99},
+      {"00:00:00.009999999", 0, 0, 0, 0, 23, 59, 59, 99},
+      {"08:09:08.090000000", 8, 9, 8, 9, 8, 9, 8, 8},  // leading zeros are decimal, not octal
+  };
+  std::string directory = MakeTemporaryDirectory("seminar-guide-script");
+  for (const Case& c : cases) {
+    std::string text = "t=" + std::string(c.time) + "\n";
+    for (std::size_t i = 1; i < script->lines.size(); ++i) text += script->lines[i] + "\n";
+    WriteWholeFile(directory + "/recover.sh", text);
+    FILE* run = popen(("bash " + directory + "/recover.sh").c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    char buffer[256];
+    std::string output;
+    while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
+    EXPECT_EQ(pclose(run), 0) << c.time;
+    EXPECT_EQ(output, std::to_string(SeedForTimeOfDay(c.h, c.m, c.s, c.c)) + "\n" +
+                          std::to_string(SeedForTimeOfDay(c.hBefore, c.mBefore, c.sBefore, c.cBefore)) + "\n")
+        << c.time;
+  }
+  std::filesystem::remove_all(directory);
 }
 
 TEST(GuideAgainstRun, PicturesAreTheFiguresDirectory) {
