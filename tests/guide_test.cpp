@@ -463,6 +463,10 @@ TEST(GuideAgainstRun, ResultFilesFiguresAreTheRuns) {
   std::vector<ResultBlock> powers = BlocksOfResultFile(RunFile("lect0301.res"));
   long double largestRep = 0;
   for (const std::string& line : rep.back().terms) largestRep = std::max(largestRep, std::fabs(LastNumber(line)));
+  std::vector<ResultBlock> cosines = BlocksOfResultFile(RunFile("lect0201.rez"));
+  std::istringstream lastTerm(cosines.back().terms.back());
+  std::string j, k, smallest;
+  lastTerm >> j >> k >> smallest;
   std::size_t powerTerms = 0;
   for (const ResultBlock& block : powers) powerTerms += block.terms.size();
   ExpectStated({
@@ -477,6 +481,8 @@ TEST(GuideAgainstRun, ResultFilesFiguresAreTheRuns) {
       {"docs/protocol.md", "(by up to " + Power10(textError[16], 1) + " in P_16 and about " +
                                Fixed(textError[53], 0) + " in P_53)"},
       {"docs/protocol.md", "They show exactly 1 up to n = " + std::to_string(lastExact) + ", then drift"},
+      {"docs/files.md", "The last term of block 50, 2^−49, shows only four significant digits in its 18 decimals (`" +
+                            smallest + "`)"},
       {"docs/files.md", "(" + std::to_string(rep.front().terms.size()) + " for n = 2, " +
                             std::to_string(rep.back().terms.size()) + " for n = 50)"},
       {"docs/protocol.md", "as large as " + Power10(largestRep, 2) + " at n = 50"},
@@ -793,10 +799,20 @@ TEST(GuideAgainstRun, SeedsAndSamplesAreTheGeneratorsAndTheRuns) {
   std::vector<Sample> samples = SamplesOf(seedZero);
   ASSERT_FALSE(samples.empty());
   auto seed = [](int h, int m, int s, int c) { return std::to_string(SeedForTimeOfDay(h, m, s, c)); };
+  // How many numbers a run draws: the steps from its seed to the generator's state at its end.
+  int draws = 0;
+  {
+    ScratchDirectory scratch;
+    ScreenCapture screen;
+    ASSERT_EQ(RunSeminar(PipelineOptions{kGuideSeed}), 0);
+    for (std::uint32_t state = kGuideSeed; state != RandomSeed && draws < 10000; ++draws)
+      state = state * 134775813u + 1u;
+  }
   EXPECT_EQ(SeedForTimeOfDay(20, 57, 26, 87), kGuideSeed);
   ExpectStated({
       {"README.md", "(56·256 + 78)·65536 + 12·256 + 34 = " + seed(12, 34, 56, 78)},
       {"docs/files.md", "(26 · 256 + 87) · 65536 + 20 · 256 + 57 = " + seed(20, 57, 26, 87)},
+      {"docs/files.md", "A run draws " + std::to_string(draws) + " numbers"},
       {"docs/files.md", "20:57:27.00 gives " + seed(20, 57, 27, 0) + " and, for 20:57:26.99 before it, " +
                             seed(20, 57, 26, 99)},
       {"docs/files.md", "the first sample has the inclination " + std::to_string(samples[0].inclination) +
