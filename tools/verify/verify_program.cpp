@@ -1,4 +1,4 @@
-// The command: the arguments, the six files read, the fourteen checks run and
+// The command: the arguments, the six files read, the sixteen checks run and
 // reported one line each (with the faults of a failing check below it), the
 // closing count, and on request the table of coefficient errors.
 #include "verify_program.h"
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chained_checks.h"
 #include "expected_files.h"
 #include "file_checks.h"
 #include "result_text.h"
@@ -54,8 +55,9 @@ void Report(const CheckResult& check) {
     if (shown++ == ShownFaults) break;
     std::cout << "      " << check.file << " line " << fault.line << ": " << fault.text << "\n";
   }
-  if (check.faults.size() > ShownFaults) {
-    std::cout << "      ... and " << check.faults.size() - ShownFaults << " more\n";
+  std::size_t faults = check.faults.size() + check.unkeptFaults;
+  if (faults > ShownFaults) {
+    std::cout << "      ... and " << faults - ShownFaults << " more\n";
   }
 }
 
@@ -86,7 +88,7 @@ int RunSeminarVerify(int argc, char** argv) {
   for (std::size_t f = 0; f < texts.size(); ++f) {
     std::string path = arguments.directory + "/" + ResultFileNames[f];
     if (!ReadResultText(path, texts[f])) {
-      std::cout << "cannot read " << path << "\n";
+      std::cout << texts[f].refusal << "\n";
       missing = true;
     }
   }
@@ -106,10 +108,13 @@ int RunSeminarVerify(int argc, char** argv) {
   std::vector<CheckResult> checks;
   for (std::size_t f = 0; f < expected.size(); ++f) {
     walks.push_back(WalkResultFile(texts[f], expected[f]));
+    texts[f] = ResultText{};  // the walk holds what the checks need
     checks.push_back(StructureCheck(expected[f], walks[f]));
     checks.push_back(CoefficientCheck(expected[f], walks[f], &rows));
     if (f == 4) checks.push_back(ZonalFunctionCheck(walks[f]));
   }
+  checks.push_back(LegendreOfPCosAFromPrinted(walks[0], walks[1], walks[2]));
+  checks.push_back(ZonalFromPrinted(walks[2], walks[3], walks[4]));
   checks.push_back(CarriedOverCheck(walks[4], walks[5]));
 
   int passed = 0;
