@@ -190,9 +190,11 @@ CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated, 
     if (from.degree != to.degree) {
       Fail(c, to.line, "order " + std::to_string(to.degree) + " where lect0301.rez has " + std::to_string(from.degree));
     }
-    if (from.terms.size() != to.terms.size()) {
-      Fail(c, to.line + 1, std::to_string(to.terms.size()) + " terms where lect0301.rez has " +
-                               std::to_string(from.terms.size()) + " in block " + std::to_string(from.degree));
+    std::size_t fromLines = from.terms.size() + static_cast<std::size_t>(from.extraTerms);
+    std::size_t toLines = to.terms.size() + static_cast<std::size_t>(to.extraTerms);
+    if (fromLines != toLines) {
+      Fail(c, to.line + 1, std::to_string(toLines) + " terms where lect0301.rez has " + std::to_string(fromLines) +
+                               " in block " + std::to_string(from.degree));
     }
     for (std::size_t t = 0; t < from.terms.size() && t < to.terms.size(); ++t) {
       const FoundTerm& a = from.terms[t];

@@ -64,7 +64,7 @@ struct Walker {
   bool Ended() const { return line > static_cast<int>(text.lines.size()); }
   const std::string& Current() const { return text.lines[static_cast<std::size_t>(line - 1)]; }
   void Fault(std::string what) {
-    if (walk.faults.size() < KeptFaults) {
+    if (walk.faults.size() < KeptWalkFaults) {
       walk.faults.push_back({line, std::move(what)});
     } else {
       ++walk.unkeptFaults;
@@ -109,11 +109,11 @@ bool WalkCount(Walker& w, const ExpectedBlock& block, int& count) {
 
 // Term line t of the block against term t of the mathematics.
 void WalkTerm(Walker& w, const ExpectedBlock& block, int t, FoundBlock& found) {
-  FoundTerm term;
-  term.line = w.line;
-  ReadTermTokens(w.Current(), term);
   std::string name = "term " + std::to_string(t) + " of " + BlockName(block);
   if (t <= static_cast<int>(block.terms.size())) {
+    FoundTerm term;
+    term.line = w.line;
+    ReadTermTokens(w.Current(), term);
     term.expected = &block.terms[static_cast<std::size_t>(t - 1)];
     std::string_view field;
     bool laidOut = CoefficientField(w.Current(), *term.expected, w.expected, field);
@@ -126,11 +126,12 @@ void WalkTerm(Walker& w, const ExpectedBlock& block, int t, FoundBlock& found) {
       w.Fault(name + ": its coefficient " + QuotedLine(field) + " has " + textFault + ", a text that " +
               FormatName(w.expected) + " writes for no 80-bit value");
     }
+    found.terms.push_back(std::move(term));
   } else {
     w.Fault(name + " is one more than its " + std::to_string(block.terms.size()) + " terms: " +
             QuotedLine(w.Current()));
+    ++found.extraTerms;
   }
-  found.terms.push_back(std::move(term));
   ++w.walk.terms;
   ++w.line;
 }

@@ -17,10 +17,12 @@ struct Fault {
   std::string text;
 };
 
-// Fault messages kept per check, more than any file has term lines; those
-// beyond are only counted, so that a file at fault on every line costs no
-// more memory than that.
+// Fault messages kept per check, more than any file has term lines, and per
+// walk of a file's structure (whose faults follow from one another after the
+// first few); those beyond are only counted, so that a file at fault on
+// every line costs no more memory than that.
 inline constexpr std::size_t KeptFaults = std::size_t{1} << 14;
+inline constexpr std::size_t KeptWalkFaults = std::size_t{1} << 10;
 
 struct CheckResult {
   std::string file;  // the file the fault lines name
@@ -48,12 +50,13 @@ struct FoundTerm {
 struct FoundBlock {
   int line = 0;
   int degree = 0;
-  std::vector<FoundTerm> terms;
+  std::vector<FoundTerm> terms;  // the term lines the mathematics has a term for
+  int extraTerms = 0;            // term lines beyond them: faults, read past and not kept
 };
 
 struct FileWalk {
   std::vector<FoundBlock> blocks;
-  std::vector<Fault> faults;     // at most KeptFaults
+  std::vector<Fault> faults;     // at most KeptWalkFaults
   std::size_t unkeptFaults = 0;  // faults beyond the kept ones
   int terms = 0;
 };

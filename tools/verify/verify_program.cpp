@@ -83,17 +83,6 @@ int RunSeminarVerify(int argc, char** argv) {
     std::cerr << "usage: seminar-verify [DIRECTORY] [--errors FILE]\n";
     return 64;
   }
-  std::vector<ResultText> texts(std::size(ResultFileNames));
-  bool missing = false;
-  for (std::size_t f = 0; f < texts.size(); ++f) {
-    std::string path = arguments.directory + "/" + ResultFileNames[f];
-    if (!ReadResultText(path, texts[f])) {
-      std::cout << texts[f].refusal << "\n";
-      missing = true;
-    }
-  }
-  if (missing) return 2;
-
   // In the order of ResultFileNames.
   std::vector<ExpectedFile> expected;
   expected.push_back(ExpectedLegendreTable());
@@ -103,12 +92,24 @@ int RunSeminarVerify(int argc, char** argv) {
   expected.push_back(ExpectedZonalSeries());
   expected.push_back(ExpectedIntegratedSeries());
 
-  std::vector<ErrorRow> rows;
+  // One file's text at a time: its walk holds what the checks need.
   std::vector<FileWalk> walks;
+  bool missing = false;
+  for (std::size_t f = 0; f < expected.size(); ++f) {
+    std::string path = arguments.directory + "/" + ResultFileNames[f];
+    ResultText text;
+    if (!ReadResultText(path, text)) {
+      std::cout << text.refusal << "\n";
+      missing = true;
+    } else if (!missing) {
+      walks.push_back(WalkResultFile(text, expected[f]));
+    }
+  }
+  if (missing) return 2;
+
+  std::vector<ErrorRow> rows;
   std::vector<CheckResult> checks;
   for (std::size_t f = 0; f < expected.size(); ++f) {
-    walks.push_back(WalkResultFile(texts[f], expected[f]));
-    texts[f] = ResultText{};  // the walk holds what the checks need
     checks.push_back(StructureCheck(expected[f], walks[f]));
     checks.push_back(CoefficientCheck(expected[f], walks[f], &rows));
     if (f == 4) checks.push_back(ZonalFunctionCheck(walks[f]));
