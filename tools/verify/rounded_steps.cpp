@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "text_bounds.h"
 
@@ -62,9 +64,12 @@ RoundedValue ReadBack(const mpq_class& printed, int decimals) {
   mpq_class scaled = abs(printed) * scale;
   mpz_class all = scaled.get_num();  // an integer: the text has `decimals` places
   std::string digits = all.get_str(10);
-  mpz_class prefix = 0;
+  // The first 19 digits are an integer below 2^64: exact.
+  constexpr std::size_t ExactDigits = 19;
+  std::size_t first = digits.size() < ExactDigits ? digits.size() : ExactDigits;
+  mpz_class prefix(digits.substr(0, first), 10);
   long double e = 0.0L;  // |v - prefix|
-  for (char c : digits) {
+  for (char c : std::string_view(digits).substr(first)) {
     int digit = c - '0';
     mpz_class times = prefix * 10;
     e *= 10.0L;
