@@ -124,7 +124,7 @@ TEST_P(ChainedFile, CleanFilePasses) {
   EXPECT_TRUE(check.passed) << check.faults.front().text;
 }
 
-TEST_P(ChainedFile, EveryLineMovedByThreeUnitsFailsAtItsLine) {
+TEST_P(ChainedFile, ThreeUnitsFailEveryLine) {
   const ExpectedFile& file = RunFilesOnce().expected[static_cast<std::size_t>(GetParam())];
   for (int units : {3, -3}) {
     Moved moved = MoveEveryLine(GetParam(), units);
@@ -139,7 +139,7 @@ TEST_P(ChainedFile, EveryLineMovedByThreeUnitsFailsAtItsLine) {
   }
 }
 
-TEST_P(ChainedFile, ExactLineMovedByOneUnitFailsAtItsLine) {
+TEST_P(ChainedFile, OneUnitFailsExactLine) {
   const ExpectedFile& file = RunFilesOnce().expected[static_cast<std::size_t>(GetParam())];
   std::vector<PrintedStepRow> rows;
   ASSERT_TRUE(CheckOf(GetParam(), RunFilesOnce().walks[static_cast<std::size_t>(GetParam())], &rows).passed);
@@ -164,7 +164,7 @@ TEST_P(ChainedFile, ExactLineMovedByOneUnitFailsAtItsLine) {
   EXPECT_EQ(FaultLines(check), changed) << file.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltFromPrintedNumbers, ChainedFile, testing::Values(2, 4, 5),
+INSTANTIATE_TEST_SUITE_P(Printed, ChainedFile, testing::Values(2, 4, 5),
                          [](const testing::TestParamInfo<int>& info) {
                            std::string name = ResultFiles[info.param];
                            return name.substr(0, 8) + "_" + name.substr(9);
@@ -211,7 +211,7 @@ TEST(RoundedSteps, EightyBitNumbers) {
 
 // Every coefficient text of the run's files read back: within the bound of
 // the step by step count, and exact where the bound says so.
-TEST(RoundedSteps, ReadingOfEveryPrintedCoefficientStaysWithinItsBound) {
+TEST(RoundedSteps, EveryPrintedCoefficientReadWithinItsBound) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   mpfr_t v;
   mpfr_init2(v, 64);

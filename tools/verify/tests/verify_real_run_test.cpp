@@ -286,9 +286,9 @@ const SpreadDamage SpreadDamages[] = {
      "lect0201.rep coefficients as the 80-bit products", "lect0201.rep", 6025},
 };
 
-class SpreadDamagedRun : public testing::TestWithParam<SpreadDamage> {};
+class SpreadRun : public testing::TestWithParam<SpreadDamage> {};
 
-TEST_P(SpreadDamagedRun, FailsAndNamesLine) {
+TEST_P(SpreadRun, FailsAndNamesLine) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   const SpreadDamage& damage = GetParam();
   ScratchFolder folder;
@@ -305,7 +305,7 @@ TEST_P(SpreadDamagedRun, FailsAndNamesLine) {
   ExpectFailureNaming(RunVerify({folder.Path()}), damage.check, damage.file, damage.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeveralLines, SpreadDamagedRun, testing::ValuesIn(SpreadDamages),
+INSTANTIATE_TEST_SUITE_P(Spread, SpreadRun, testing::ValuesIn(SpreadDamages),
                          [](const testing::TestParamInfo<SpreadDamage>& info) { return std::string(info.param.name); });
 
 // A sparse file of 1 GB in place of a result file: refused unread, in one line.

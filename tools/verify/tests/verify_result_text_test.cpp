@@ -69,7 +69,7 @@ struct TextCase {
 
 class WrittenTextTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(WrittenTextTest, IsTheTextOfSome80BitValue) {
+TEST_P(WrittenTextTest, IsTextOfAValue) {
   const TextCase& c = GetParam();
   const char* fault = FixedTextFault(c.field, c.width, c.decimals);
   if (c.fault == nullptr) {
