@@ -1,41 +1,130 @@
-// Splitting a result file into its CR LF lines, and reading its number tokens
-// exactly (decimal text to rational, no rounding).
+// Splitting a result file into its CR LF lines within the bounds of what a run
+// writes, quoting a line for a message, and reading its number tokens exactly
+// (decimal text to rational, no rounding) with the writer's rules for them.
 #include "result_text.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
-bool ReadResultText(const std::string& path, ResultText& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string all;
-  try {
-    all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    return false;
-  }
-  if (in.bad()) return false;
-  text = ResultText{};
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find("\r\n", start);
-    if (end == std::string::npos) {
-      text.lines.push_back(all.substr(start));
-      text.cutOff = true;
-      break;
+namespace {
+
+std::string SizeRefusal(const std::string& path, std::uintmax_t bytes) {
+  return path + ": " + std::to_string(bytes) + " bytes, more than any run writes (the bound is " +
+         std::to_string(MaxResultFileBytes >> 20) + " MiB)";
+}
+
+std::string LinesRefusal(const std::string& path) {
+  return path + ": more than " + std::to_string(MaxResultFileLines) + " lines, more than any run writes";
+}
+
+// The bytes of a chunk added to the lines: a line ends at LF when CR stands
+// before it (the CR may have come with the chunk before). False when the
+// lines grow past their bound.
+bool TakeChunk(std::string_view chunk, std::string& current, ResultText& text) {
+  while (!chunk.empty()) {
+    std::size_t lf = chunk.find('\n');
+    if (lf == std::string_view::npos) {
+      current.append(chunk);
+      return true;
     }
-    text.lines.push_back(all.substr(start, end - start));
-    start = end + 2;
+    current.append(chunk.substr(0, lf + 1));
+    chunk.remove_prefix(lf + 1);
+    if (current.size() >= 2 && current[current.size() - 2] == '\r') {
+      current.resize(current.size() - 2);
+      if (text.lines.size() == MaxResultFileLines) return false;
+      text.lines.push_back(std::move(current));
+      current.clear();
+    }
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadResultText(const std::string& path, ResultText& text) {
+  text = ResultText{};
+  text.refusal = "cannot read " + path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return false;
+  if (size > MaxResultFileBytes) {
+    text.refusal = SizeRefusal(path, size);
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  // Read by chunks, so that a file that grows while it is read is refused at the bound too.
+  std::string current;
+  std::size_t total = 0;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
+    std::size_t got = static_cast<std::size_t>(in.gcount());
+    total += got;
+    if (total > MaxResultFileBytes) {
+      text.lines = {};
+      text.refusal = SizeRefusal(path, total);
+      return false;
+    }
+    if (!TakeChunk(std::string_view(chunk, got), current, text)) {
+      text.lines = {};
+      text.refusal = LinesRefusal(path);
+      return false;
+    }
+  }
+  if (in.bad()) {
+    text.lines = {};
+    return false;
+  }
+  if (!current.empty()) {
+    if (text.lines.size() == MaxResultFileLines) {
+      text.lines = {};
+      text.refusal = LinesRefusal(path);
+      return false;
+    }
+    text.lines.push_back(std::move(current));
+    text.cutOff = true;
+  }
+  text.refusal.clear();
+  return true;
+}
+
+std::string QuotedLine(std::string_view line) {
+  constexpr std::size_t Shown = 80;
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < line.size() && i < Shown; ++i) {
+    unsigned char c = static_cast<unsigned char>(line[i]);
+    if (c == '\\' || c == '"') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      quoted += static_cast<char>(c);
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", c);
+      quoted += escape;
+    }
+  }
+  quoted += '"';
+  if (line.size() > Shown) quoted += "... (" + std::to_string(line.size()) + " bytes)";
+  return quoted;
 }
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The longest real token the reading rules take as one number.
+constexpr std::size_t LongestRealToken = 64;
+
+// The text of a fixed field: what follows its blanks.
+std::string_view FieldText(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  return field.substr(i);
+}
 
 }  // namespace
 
@@ -44,6 +133,7 @@ bool ReadFixedField(std::string_view field, int width, int decimals, mpz_class& 
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
   if (field.size() > static_cast<std::size_t>(width) && i > 0) return false;
+  if (field.size() - i > LongestRealToken) return false;
   bool negative = i < field.size() && field[i] == '-';
   if (negative) ++i;
   std::size_t integerStart = i;
@@ -61,10 +151,34 @@ bool ReadFixedField(std::string_view field, int width, int decimals, mpz_class& 
   return true;
 }
 
-std::vector<std::string_view> Tokens(std::string_view line) {
+// F(w,d) writes "-" or nothing, the integer part ("0" when the value is below
+// 1, else the E + 1 digits of its 18-digit string, the first not 0), "." and
+// d digits; from the 19th significant digit on, every place is "0" (the
+// digits of a real stop at 18). Any such text is the text of some 80-bit
+// value: their spacing, at most 2^-63 relative, is finer than a unit of the
+// 18th digit. E >= 36 is written in scientific notation instead, so the
+// integer part has at most 36 digits.
+const char* FixedTextFault(std::string_view field, int width, int decimals) {
+  mpz_class scaled;
+  if (!ReadFixedField(field, width, decimals > 18 ? 18 : decimals, scaled)) return "no field of its format";
+  std::string_view text = FieldText(field);
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  std::size_t point = text.find('.');
+  if (point > 1 && text.front() == '0') return "a leading zero";
+  if (point > 36) return "more than 36 digits before the point, where the format turns to scientific notation";
+  int significant = 0;
+  for (char c : text) {
+    if (c == '.') continue;
+    if (significant > 0 || c != '0') ++significant;
+    if (significant > 18 && c != '0') return "a digit other than 0 after the 18th significant digit";
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> Tokens(std::string_view line, std::size_t most) {
   std::vector<std::string_view> tokens;
   std::size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && tokens.size() < most) {
     while (i < line.size() && line[i] == ' ') ++i;
     std::size_t start = i;
     while (i < line.size() && line[i] != ' ') ++i;
@@ -74,6 +188,7 @@ std::vector<std::string_view> Tokens(std::string_view line) {
 }
 
 bool ReadDecimalToken(std::string_view token, mpq_class& value) {
+  if (token.size() > LongestRealToken) return false;
   std::size_t i = 0;
   bool negative = false;
   if (i < token.size() && (token[i] == '-' || token[i] == '+')) negative = token[i++] == '-';

@@ -101,16 +101,6 @@ Tolerance IntegratedTolerance(int n, int e, int i, int u, int v) {
   return WithPrint(q, dq, SeriesDecimals);
 }
 
-// The same step from the printed text itself: only its reading, the division
-// and the new text's rounding.
-Tolerance CarriedOverTolerance(long double printedMagnitude, int rate) {
-  int s = std::abs(rate);
-  long double read = ReadRelativeBound(printedMagnitude, SeriesDecimals);
-  long double q = s == 0 ? printedMagnitude : printedMagnitude / s;
-  long double computed = q * (read + (s > 1 ? Gamma(1) : 0.0L)) * (1.0L + 1e-15L);
-  return WithPrint(q, computed, SeriesDecimals);
-}
-
 long double LastInformativeUnit(long double magnitude, int decimals, long double tolerance) {
   long double unit = PrintedUnit(magnitude, decimals);
   while (unit <= tolerance) unit *= 10.0L;

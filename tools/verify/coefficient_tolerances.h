@@ -28,9 +28,6 @@ Tolerance LegendreOfPCosATolerance(int n, int j, int k);
 Tolerance ZonalTolerance(int n, int e, int i, int u, int v);
 // lect0302.rez: the same term divided by its rate u + v (kept when the rate is 0).
 Tolerance IntegratedTolerance(int n, int e, int i, int u, int v);
-// lect0302.rez against the text of lect0301.rez: printedMagnitude is the
-// magnitude of the coefficient of lect0301.rez, rate its u + v.
-Tolerance CarriedOverTolerance(long double printedMagnitude, int rate);
 
 // The unit of the last digit that carries information: the printed unit, or
 // the first power of ten above it that exceeds the tolerance (the digits below

@@ -2,6 +2,7 @@
 // comparisons of its coefficients with exact rationals.
 #include "file_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,29 +12,15 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string Number(long double x, const char* format = "%.3Lg") {
-  char text[64];
-  std::snprintf(text, sizeof text, format, x);
-  return text;
-}
-
-// A fraction of a tolerance: three digits, and a value just below 1 (a text
-// whose rounding was a tie, the bound reached) shown as 0.999+, not as 1.
-std::string Fraction(long double x) {
-  if (x < 1.0L && x >= 0.9995L) return "0.999+";
-  return Number(x);
-}
-
 bool LeadingInteger(const std::string& line, int& value) {
-  std::vector<std::string_view> tokens = Tokens(line);
+  std::vector<std::string_view> tokens = Tokens(line, 1);
   return !tokens.empty() && ReadIntegerToken(tokens.front(), value);
 }
 
-// The integers at the start of the line, then the coefficient, then the mark.
+// The integers at the start of the line (six at most), then the
+// coefficient, then the mark.
 void ReadTermTokens(const std::string& line, FoundTerm& term) {
-  std::vector<std::string_view> tokens = Tokens(line);
+  std::vector<std::string_view> tokens = Tokens(line, 8);
   std::size_t t = 0;
   int value = 0;
   while (t < tokens.size() && tokens[t].find('.') == std::string_view::npos && ReadIntegerToken(tokens[t], value)) {
@@ -44,21 +31,27 @@ void ReadTermTokens(const std::string& line, FoundTerm& term) {
   if (t + 1 < tokens.size()) term.mark = tokens[t + 1].front();
 }
 
-// The line is the expected prefix, a coefficient field of the file's format
-// and the expected suffix.
-bool MatchesTerm(const std::string& line, const ExpectedTerm& term, const ExpectedFile& file) {
+// The coefficient field of a line that is the expected prefix, a field of
+// the file's format and the expected suffix; false when it is not.
+bool CoefficientField(const std::string& line, const ExpectedTerm& term, const ExpectedFile& file,
+                      std::string_view& field) {
   std::size_t fixed = term.prefix.size() + term.suffix.size();
   if (line.size() < fixed || line.compare(0, term.prefix.size(), term.prefix) != 0 ||
       line.compare(line.size() - term.suffix.size(), term.suffix.size(), term.suffix) != 0) {
     return false;
   }
+  field = std::string_view(line).substr(term.prefix.size(), line.size() - fixed);
   mpz_class scaled;
-  return ReadFixedField(std::string_view(line).substr(term.prefix.size(), line.size() - fixed), file.width,
-                        file.decimals, scaled);
+  return ReadFixedField(field, file.width, file.decimals, scaled);
+}
+
+// F(w,d); F(45,20) carries 18 decimals, as F(45,18) would.
+std::string FormatName(const ExpectedFile& file) {
+  return "F(" + std::to_string(file.width) + "," + std::to_string(file.decimals) + ")";
 }
 
 std::string ExpectedTermText(const ExpectedTerm& term, const ExpectedFile& file) {
-  return term.prefix + "<F(" + std::to_string(file.width) + "," + std::to_string(file.decimals) + ")>" + term.suffix;
+  return term.prefix + "<" + FormatName(file) + ">" + term.suffix;
 }
 
 // The reading position in a file's lines and what the walk found so far.
@@ -70,7 +63,13 @@ struct Walker {
 
   bool Ended() const { return line > static_cast<int>(text.lines.size()); }
   const std::string& Current() const { return text.lines[static_cast<std::size_t>(line - 1)]; }
-  void Fault(std::string what) { walk.faults.push_back({line, std::move(what)}); }
+  void Fault(std::string what) {
+    if (walk.faults.size() < KeptWalkFaults) {
+      walk.faults.push_back({line, std::move(what)});
+    } else {
+      ++walk.unkeptFaults;
+    }
+  }
 };
 
 std::string BlockName(const ExpectedBlock& block) { return "block " + std::to_string(block.degree); }
@@ -84,7 +83,7 @@ bool WalkHeader(Walker& w, const ExpectedBlock& block, FoundBlock& found) {
   found.line = w.line;
   LeadingInteger(w.Current(), found.degree);
   if (w.Current() != block.header) {
-    w.Fault("header " + Quoted(w.Current()) + " where " + BlockName(block) + " has " + Quoted(block.header));
+    w.Fault("header " + QuotedLine(w.Current()) + " where " + BlockName(block) + " has " + QuotedLine(block.header));
   }
   ++w.line;
   return true;
@@ -101,7 +100,7 @@ bool WalkCount(Walker& w, const ExpectedBlock& block, int& count) {
   int announced = 0;
   if (LeadingInteger(w.Current(), announced) && announced >= 0) count = announced;
   if (w.Current() != block.count) {
-    w.Fault("count " + Quoted(w.Current()) + " where " + BlockName(block) + " has " +
+    w.Fault("count " + QuotedLine(w.Current()) + " where " + BlockName(block) + " has " +
             std::to_string(block.terms.size()) + " terms");
   }
   ++w.line;
@@ -110,22 +109,29 @@ bool WalkCount(Walker& w, const ExpectedBlock& block, int& count) {
 
 // Term line t of the block against term t of the mathematics.
 void WalkTerm(Walker& w, const ExpectedBlock& block, int t, FoundBlock& found) {
-  FoundTerm term;
-  term.line = w.line;
-  ReadTermTokens(w.Current(), term);
   std::string name = "term " + std::to_string(t) + " of " + BlockName(block);
   if (t <= static_cast<int>(block.terms.size())) {
+    FoundTerm term;
+    term.line = w.line;
+    ReadTermTokens(w.Current(), term);
     term.expected = &block.terms[static_cast<std::size_t>(t - 1)];
-    term.matches = MatchesTerm(w.Current(), *term.expected, w.expected);
-    if (!term.matches) {
-      w.Fault(name + " reads " + Quoted(w.Current()) + " where the mathematics has " +
-              Quoted(ExpectedTermText(*term.expected, w.expected)));
+    std::string_view field;
+    bool laidOut = CoefficientField(w.Current(), *term.expected, w.expected, field);
+    const char* textFault = laidOut ? FixedTextFault(field, w.expected.width, w.expected.decimals) : nullptr;
+    term.matches = laidOut && textFault == nullptr;
+    if (!laidOut) {
+      w.Fault(name + " reads " + QuotedLine(w.Current()) + " where the mathematics has " +
+              QuotedLine(ExpectedTermText(*term.expected, w.expected)));
+    } else if (textFault != nullptr) {
+      w.Fault(name + ": its coefficient " + QuotedLine(field) + " has " + textFault + ", a text that " +
+              FormatName(w.expected) + " writes for no 80-bit value");
     }
+    found.terms.push_back(std::move(term));
   } else {
     w.Fault(name + " is one more than its " + std::to_string(block.terms.size()) + " terms: " +
-            Quoted(w.Current()));
+            QuotedLine(w.Current()));
+    ++found.extraTerms;
   }
-  found.terms.push_back(std::move(term));
   ++w.walk.terms;
   ++w.line;
 }
@@ -155,7 +161,7 @@ FileWalk WalkResultFile(const ResultText& text, const ExpectedFile& expected) {
   for (const ExpectedBlock& block : expected.blocks) {
     if (!WalkBlock(w, block)) break;
   }
-  if (!w.Ended()) w.Fault("text after the last block: " + Quoted(w.Current()));
+  if (!w.Ended()) w.Fault("text after the last block: " + QuotedLine(w.Current()));
   if (text.cutOff) {
     w.line = static_cast<int>(text.lines.size());
     w.Fault("the last line has no line end: the file is cut off");
@@ -165,7 +171,7 @@ FileWalk WalkResultFile(const ResultText& text, const ExpectedFile& expected) {
 
 CheckResult StructureCheck(const ExpectedFile& expected, const FileWalk& walk) {
   CheckResult result{expected.name, std::string(expected.name) + " blocks and terms", walk.faults.empty(), "",
-                     walk.faults};
+                     walk.faults, walk.unkeptFaults};
   std::size_t terms = 0;
   for (const ExpectedBlock& block : expected.blocks) terms += block.terms.size();
   result.figure = std::to_string(walk.blocks.size()) + " blocks, " + std::to_string(walk.terms) +
@@ -193,6 +199,7 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
   double worstUnits = 0.0;
   double largestUnits = 0.0;
   int worstLine = 0;
+  std::vector<double> toleranceUnits;
   for (const FoundBlock& block : walk.blocks) {
     int position = 0;
     for (const FoundTerm& term : block.terms) {
@@ -206,6 +213,7 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
       double units = static_cast<double>(
           err / LastInformativeUnit(magnitude, expected.decimals, want.tolerance.total));
       ++checked;
+      toleranceUnits.push_back(static_cast<double>(want.tolerance.total / PrintedUnit(magnitude, expected.decimals)));
       if (rows != nullptr) rows->push_back({expected.name, block.degree, ratio});
       if (units > largestUnits) largestUnits = units;
       if (ratio > worstRatio) {
@@ -214,93 +222,50 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
         worstLine = term.line;
       }
       if (ratio > 1.0) {
-        result.passed = false;
-        result.faults.push_back(
-            {term.line, "block " + std::to_string(block.degree) + ", term " + std::to_string(position) + ": exact " +
-                            DecimalText(want.exact, expected.decimals + 4) + ", printed " +
-                            DecimalText(term.value, expected.decimals) + ", error " + Number(err) +
-                            " beyond its tolerance " + Number(want.tolerance.total) + " (" +
-                            Number(ratio, "%.3Lg") + " of it)"});
+        AddFault(result, term.line,
+                 "block " + std::to_string(block.degree) + ", term " + std::to_string(position) + ": exact " +
+                     DecimalText(want.exact, expected.decimals + 4) + ", printed " +
+                     DecimalText(term.value, expected.decimals) + ", error " + ThreeDigits(err) +
+                     " beyond its tolerance " + ThreeDigits(want.tolerance.total) + " (" + ThreeDigits(ratio) +
+                     " of it)");
       }
     }
   }
   result.figure = std::to_string(checked) + " checked";
   if (checked > 0) {
-    result.figure += "; worst " + Fraction(worstRatio) + " of its tolerance (" + Number(worstUnits, "%.3Lg") +
+    result.figure += "; worst " + FractionOfTolerance(worstRatio) + " of its tolerance (" + ThreeDigits(worstUnits) +
                      " units of its last informative digit) at line " + std::to_string(worstLine) +
-                     "; largest error " + Number(largestUnits, "%.3Lg") + " units of the last informative digit";
+                     "; largest error " + ThreeDigits(largestUnits) + " units of the last informative digit; " +
+                     ToleranceFigure(std::move(toleranceUnits));
   }
   return result;
 }
 
-CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated) {
-  CheckResult result{"lect0302.rez", "lect0302.rez terms carried over from lect0301.rez by the rule of their flag",
-                     true, "", {}};
-  auto fault = [&](int line, std::string text) {
-    result.passed = false;
+void AddFault(CheckResult& result, int line, std::string text) {
+  result.passed = false;
+  if (result.faults.size() < KeptFaults) {
     result.faults.push_back({line, std::move(text)});
-  };
-  // The integration reads the zonal series up to the first block of order 11 or more.
-  std::size_t blocks = 0;
-  while (blocks < zonal.blocks.size() && zonal.blocks[blocks++].degree < 11) {
+  } else {
+    ++result.unkeptFaults;
   }
-  if (integrated.blocks.size() != blocks) {
-    fault(integrated.blocks.empty() ? 1 : integrated.blocks.back().line,
-          std::to_string(integrated.blocks.size()) + " blocks where lect0301.rez gives " + std::to_string(blocks));
-  }
-  int checked = 0;
-  double worst = 0.0;
-  int worstLine = 0;
-  for (std::size_t b = 0; b < blocks && b < integrated.blocks.size(); ++b) {
-    const FoundBlock& from = zonal.blocks[b];
-    const FoundBlock& to = integrated.blocks[b];
-    if (from.degree != to.degree) {
-      fault(to.line, "order " + std::to_string(to.degree) + " where lect0301.rez has " + std::to_string(from.degree));
-    }
-    if (from.terms.size() != to.terms.size()) {
-      fault(to.line + 1, std::to_string(to.terms.size()) + " terms where lect0301.rez has " +
-                             std::to_string(from.terms.size()) + " in block " + std::to_string(from.degree));
-    }
-    for (std::size_t t = 0; t < from.terms.size() && t < to.terms.size(); ++t) {
-      const FoundTerm& a = from.terms[t];
-      const FoundTerm& z = to.terms[t];
-      if (!a.read || a.integers.size() != 6 || !z.read || z.integers.size() != 6) {
-        fault(z.line, "term " + std::to_string(t + 1) + " of block " + std::to_string(from.degree) +
-                          " cannot be read as six integers and a coefficient in both files");
-        continue;
-      }
-      bool same = z.integers[0] == static_cast<int>(t + 1);
-      for (std::size_t f = 1; f < 6; ++f) same = same && z.integers[f] == a.integers[f];
-      if (!same) {
-        fault(z.line, "the integers of term " + std::to_string(t + 1) + " differ from line " + std::to_string(a.line) +
-                          " of lect0301.rez");
-        continue;
-      }
-      int rate = a.integers[4] + a.integers[5];
-      char flag = rate != 0 ? 'S' : 'Z';
-      if (z.mark != flag) {
-        fault(z.line, std::string("flag ") + (z.mark ? z.mark : '?') + " where the rate " + std::to_string(rate) +
-                          " asks for " + flag);
-        continue;
-      }
-      mpq_class carried = rate != 0 ? mpq_class(a.value / rate) : a.value;
-      long double magnitude = std::fabs(static_cast<long double>(a.value.get_d()));
-      Tolerance tolerance = CarriedOverTolerance(magnitude, rate);
-      long double err = static_cast<long double>(mpq_class(abs(z.value - carried)).get_d());
-      double ratio = static_cast<double>(err / tolerance.total);
-      ++checked;
-      if (ratio > worst) {
-        worst = ratio;
-        worstLine = z.line;
-      }
-      if (ratio > 1.0) {
-        fault(z.line, "coefficient " + DecimalText(z.value, SeriesDecimals) + " where line " + std::to_string(a.line) +
-                          " of lect0301.rez gives " + DecimalText(carried, SeriesDecimals + 4) + " (" +
-                          Number(ratio, "%.3Lg") + " of the tolerance " + Number(tolerance.total) + ")");
-      }
-    }
-  }
-  result.figure = std::to_string(checked) + " terms carried over; worst " + Fraction(worst) +
-                  " of its tolerance at line " + std::to_string(worstLine);
-  return result;
+}
+
+std::string ThreeDigits(long double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3Lg", x);
+  return text;
+}
+
+std::string FractionOfTolerance(long double x) {
+  if (x < 1.0L && x >= 0.9995L) return "0.999+";
+  return ThreeDigits(x);
+}
+
+std::string ToleranceFigure(std::vector<double> units) {
+  if (units.empty()) return "no tolerances";
+  std::sort(units.begin(), units.end());
+  std::size_t n = units.size();
+  double median = n % 2 == 1 ? units[n / 2] : (units[n / 2 - 1] + units[n / 2]) / 2.0;
+  return "tolerances median " + ThreeDigits(median) + ", largest " + ThreeDigits(units.back()) +
+         " units of the last digit shown";
 }

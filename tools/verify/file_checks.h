@@ -17,13 +17,24 @@ struct Fault {
   std::string text;
 };
 
+// Fault messages kept per check, more than any file has term lines, and per
+// walk of a file's structure (whose faults follow from one another after the
+// first few); those beyond are only counted, so that a file at fault on
+// every line costs no more memory than that.
+inline constexpr std::size_t KeptFaults = std::size_t{1} << 14;
+inline constexpr std::size_t KeptWalkFaults = std::size_t{1} << 10;
+
 struct CheckResult {
   std::string file;  // the file the fault lines name
   std::string title;
   bool passed = true;
   std::string figure;  // the worst figure, or the counts
   std::vector<Fault> faults;
+  std::size_t unkeptFaults = 0;  // faults beyond the kept ones
 };
+
+// The check fails with a fault at the line.
+void AddFault(CheckResult& result, int line, std::string text);
 
 // One term line as read: its integers, its coefficient and its last mark.
 struct FoundTerm {
@@ -39,12 +50,14 @@ struct FoundTerm {
 struct FoundBlock {
   int line = 0;
   int degree = 0;
-  std::vector<FoundTerm> terms;
+  std::vector<FoundTerm> terms;  // the term lines the mathematics has a term for
+  int extraTerms = 0;            // term lines beyond them: faults, read past and not kept
 };
 
 struct FileWalk {
   std::vector<FoundBlock> blocks;
-  std::vector<Fault> faults;
+  std::vector<Fault> faults;     // at most KeptWalkFaults
+  std::size_t unkeptFaults = 0;  // faults beyond the kept ones
   int terms = 0;
 };
 
@@ -62,10 +75,15 @@ CheckResult StructureCheck(const ExpectedFile& expected, const FileWalk& walk);
 // Rows of the error table are appended when rows is given.
 CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk, std::vector<ErrorRow>* rows);
 
-// Each term of lect0302.rez against the term of lect0301.rez it comes from:
-// the same integers, the flag its rate u + v asks for, and the coefficient
-// divided by the rate (kept for rate 0).
-CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated);
+// A number in three significant digits.
+std::string ThreeDigits(long double x);
+// A fraction of a tolerance: three digits, and a value just below 1 (a text
+// whose rounding was a tie, the bound reached) shown as 0.999+, not as 1.
+std::string FractionOfTolerance(long double x);
+
+// The spread of a check's tolerances, each in units of the last digit its
+// text shows: "tolerances median M, largest L units of the last digit shown".
+std::string ToleranceFigure(std::vector<double> units);
 
 // A decimal text of an exact value, with `decimals` places.
 std::string DecimalText(const mpq_class& value, int decimals);

@@ -1,4 +1,4 @@
-// The command: the arguments, the six files read, the fourteen checks run and
+// The command: the arguments, the six files read, the sixteen checks run and
 // reported one line each (with the faults of a failing check below it), the
 // closing count, and on request the table of coefficient errors.
 #include "verify_program.h"
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arguments/program_arguments.h"
+#include "chained_checks.h"
 #include "expected_files.h"
 #include "file_checks.h"
 #include "result_text.h"
@@ -38,7 +39,8 @@ constexpr char VerifyUsageText[] =
     "  --version      show the program's version and exit\n"
     "\n"
     "Exit status: 0 every check passed; 1 a check failed; 2 a file missing or\n"
-    "unreadable, or FILE not written; 64 a wrong command line.\n";
+    "unreadable or larger than any run writes, or FILE not written; 64 a wrong\n"
+    "command line.\n";
 
 constexpr OptionRule VerifyOptions[] = {
     {"--errors", ValueKind::Text, "needs a FILE, the table of coefficient errors", "file name",
@@ -56,8 +58,9 @@ void Report(const CheckResult& check) {
     if (shown++ == ShownFaults) break;
     std::cout << "      " << check.file << " line " << fault.line << ": " << fault.text << "\n";
   }
-  if (check.faults.size() > ShownFaults) {
-    std::cout << "      ... and " << check.faults.size() - ShownFaults << " more\n";
+  std::size_t faults = check.faults.size() + check.unkeptFaults;
+  if (faults > ShownFaults) {
+    std::cout << "      ... and " << faults - ShownFaults << " more\n";
   }
 }
 
@@ -81,17 +84,6 @@ int RunSeminarVerify(int argc, char** argv) {
   if (parsed.action != ArgumentsAction::Run) return AnswerArguments(VerifySyntax, parsed);
   std::string directory = parsed.plainCount == 1 ? parsed.plain[0] : ".";
   std::string errorsFile = parsed.value[ErrorsOption] != nullptr ? parsed.value[ErrorsOption] : "";
-  std::vector<ResultText> texts(std::size(ResultFileNames));
-  bool missing = false;
-  for (std::size_t f = 0; f < texts.size(); ++f) {
-    std::string path = directory + "/" + ResultFileNames[f];
-    if (!ReadResultText(path, texts[f])) {
-      std::cout << "cannot read " << path << "\n";
-      missing = true;
-    }
-  }
-  if (missing) return 2;
-
   // In the order of ResultFileNames.
   std::vector<ExpectedFile> expected;
   expected.push_back(ExpectedLegendreTable());
@@ -101,15 +93,30 @@ int RunSeminarVerify(int argc, char** argv) {
   expected.push_back(ExpectedZonalSeries());
   expected.push_back(ExpectedIntegratedSeries());
 
-  std::vector<ErrorRow> rows;
+  // One file's text at a time: its walk holds what the checks need.
   std::vector<FileWalk> walks;
+  bool missing = false;
+  for (std::size_t f = 0; f < expected.size(); ++f) {
+    std::string path = directory + "/" + ResultFileNames[f];
+    ResultText text;
+    if (!ReadResultText(path, text)) {
+      std::cout << text.refusal << "\n";
+      missing = true;
+    } else if (!missing) {
+      walks.push_back(WalkResultFile(text, expected[f]));
+    }
+  }
+  if (missing) return 2;
+
+  std::vector<ErrorRow> rows;
   std::vector<CheckResult> checks;
   for (std::size_t f = 0; f < expected.size(); ++f) {
-    walks.push_back(WalkResultFile(texts[f], expected[f]));
     checks.push_back(StructureCheck(expected[f], walks[f]));
     checks.push_back(CoefficientCheck(expected[f], walks[f], &rows));
     if (f == 4) checks.push_back(ZonalFunctionCheck(walks[f]));
   }
+  checks.push_back(LegendreOfPCosAFromPrinted(walks[0], walks[1], walks[2]));
+  checks.push_back(ZonalFromPrinted(walks[2], walks[3], walks[4]));
   checks.push_back(CarriedOverCheck(walks[4], walks[5]));
 
   int passed = 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int CheckCount = 14;
+constexpr int CheckCount = 16;
 
 std::vector<std::string> OutputLines(const std::string& output) {
   std::vector<std::string> lines;
@@ -38,7 +38,7 @@ void ExpectAllPass(const ProgramOutcome& run) {
   std::vector<std::string> lines = OutputLines(run.output);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(CheckCount + 1)) << run.output;
   for (int i = 0; i < CheckCount; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].rfind("PASS  ", 0), 0u) << lines[i];
-  EXPECT_EQ(lines.back(), "14 passed, 0 failed");
+  EXPECT_EQ(lines.back(), std::to_string(CheckCount) + " passed, 0 failed");
 }
 
 TEST_F(RealRun, FreshRunPassesAndTheFolderStaysAsItWas) {
@@ -168,7 +168,43 @@ const Damage Damages[] = {
     {"BlockHeader", "lect0201.res", {{9, "    4   P", "    5   P"}}, 0, 0, "lect0201.res blocks", 9},
     {"CutInsideALine", "lect0301.rez", {}, 99, 20, "lect0301.rez blocks", 100},
     {"CutAtALineEnd", "lect0302.rez", {}, 500, 0, "lect0302.rez blocks", 501},
+    // Texts that no 80-bit value has.
+    {"FillerDigit", "lect0301.res", {{11644, "128500000000000000", "128500000000000100"}}, 0, 0,
+     "lect0301.res blocks", 11644},
+    {"LeadingZero", "lect0301.rez", {{3, " -0.5000000000000000", "-00.5000000000000000"}}, 0, 0,
+     "lect0301.rez blocks", 3},
+    // Against the arithmetic on the printed inputs: P_2's 0.75 = 1.5 * 0.5 with
+    // a change in the 17th decimal; P_12(0) = 231/1024 in degree 12, which no
+    // later file takes, five units off; 0.375 / 3 = 0.125 one unit off.
+    {"ProductOfPrintedInputs", "lect0201.rep", {{4, "0.750000000000000000", "0.750000000000000029"}}, 0, 0,
+     "lect0201.rep coefficients as the 80-bit products", 4},
+    {"ZonalTermOfDegreeTwelve", "lect0301.rez", {{4166, "0.2255859375000000", "0.2255859375000005"}}, 0, 0,
+     "lect0301.rez coefficients as the 80-bit products", 4166},
+    {"QuotientOfPrintedInput", "lect0302.rez", {{9, "0.1250000000000000", "0.1250000000000001"}}, 0, 0,
+     "lect0302.rez terms carried", 9},
 };
+
+// The run fails, and a failing check whose title begins with `check` names
+// the file's line among the faults it shows.
+void ExpectFailureNaming(const ProgramOutcome& run, const std::string& check, const std::string& file, int line) {
+  EXPECT_EQ(run.status, 1) << run.output;
+  std::vector<std::string> out = OutputLines(run.output);
+  bool failed = false;
+  bool named = false;
+  std::string namedLine = "      " + file + " line " + std::to_string(line) + ": ";
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i].rfind("FAIL  " + check, 0) != 0) continue;
+    failed = true;
+    for (std::size_t j = i + 1; j < out.size() && out[j].rfind("      ", 0) == 0; ++j) {
+      named = named || out[j].rfind(namedLine, 0) == 0;
+    }
+  }
+  EXPECT_TRUE(failed) << run.output;
+  EXPECT_TRUE(named) << run.output;
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(" failed"), std::string::npos);
+  EXPECT_EQ(out.back().find(" 0 failed"), std::string::npos);
+}
 
 class DamagedRun : public testing::TestWithParam<Damage> {};
 
@@ -207,27 +243,99 @@ TEST_P(DamagedRun, FailsAndNamesLine) {
   }
   WriteWholeFile(folder.File(damage.file), text);
 
-  ProgramOutcome run = RunVerify({folder.path()});
-  EXPECT_EQ(run.status, 1) << run.output;
-  std::vector<std::string> out = OutputLines(run.output);
-  bool failed = false;
-  bool named = false;
-  std::string namedLine = std::string("      ") + damage.file + " line " + std::to_string(damage.line) + ": ";
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i].rfind(std::string("FAIL  ") + damage.check, 0) != 0) continue;
-    failed = true;
-    for (std::size_t j = i + 1; j < out.size() && out[j].rfind("      ", 0) == 0; ++j) {
-      named = named || out[j].rfind(namedLine, 0) == 0;
-    }
-  }
-  EXPECT_TRUE(failed) << run.output;
-  EXPECT_TRUE(named) << run.output;
-  ASSERT_FALSE(out.empty());
-  EXPECT_NE(out.back().find(" failed"), std::string::npos);
-  EXPECT_EQ(out.back().find(" 0 failed"), std::string::npos);
+  ExpectFailureNaming(RunVerify({folder.path()}), damage.check, damage.file, damage.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFault, DamagedRun, testing::ValuesIn(Damages),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// Changes to more than one file, or to an input that leaves a file built from
+// it inconsistent: each edit replaces `from` by `to` in its line.
+struct FileEdit {
+  const char* file;
+  int line;
+  const char* from;
+  const char* to;
+};
+
+struct SpreadDamage {
+  const char* name;
+  FileEdit edits[3];
+  const char* check;  // the failing check's title begins so
+  const char* file;   // the file its fault names
+  int line;           // and the line
+};
+
+const SpreadDamage SpreadDamages[] = {
+    // P_2's -0.5 written as -0.4999999999999999 in the zonal series and in its
+    // integrated form alike: the two agree, the product of the printed inputs does not.
+    {"ZonalAndIntegratedTogether",
+     {{"lect0301.rez", 3, "-0.5000000000000000", "-0.4999999999999999"},
+      {"lect0302.rez", 3, "-0.5000000000000000", "-0.4999999999999999"}},
+     "lect0301.rez coefficients as the 80-bit products", "lect0301.rez", 3},
+    // P_2's 1.5 one unit up, and the two terms of P_2(p cos A) built from it
+    // with it: the products agree, the table does not.
+    {"TableAndLegendreTogether",
+     {{"lect0201.res", 4, "1.5000000000000000", "1.5000000000000001"},
+      {"lect0201.rep", 4, "0.750000000000000000", "0.750000000000000050"},
+      {"lect0201.rep", 5, "0.750000000000000000", "0.750000000000000050"}},
+     "lect0201.res coefficients", "lect0201.res", 4},
+    // One unit in the 18th digit of P_50's coefficient of z^24 alone: the terms
+    // of P_50(p cos A) printed from the old value no longer follow from it.
+    {"TableAlone", {{"lect0201.res", 759, "54.9600000000000000", "54.9700000000000000"}},
+     "lect0201.rep coefficients as the 80-bit products", "lect0201.rep", 6025},
+};
+
+class SpreadRun : public testing::TestWithParam<SpreadDamage> {};
+
+TEST_P(SpreadRun, FailsAndNamesLine) {
+  if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
+  const SpreadDamage& damage = GetParam();
+  ScratchFolder folder;
+  CopyRealRun(folder.path());
+  for (const FileEdit& edit : damage.edits) {
+    if (edit.file == nullptr) continue;
+    std::vector<std::string> lines = SplitCrLfLines(ReadWholeFile(folder.File(edit.file)));
+    std::string& line = lines.at(static_cast<std::size_t>(edit.line - 1));
+    std::size_t found = line.find(edit.from);
+    ASSERT_NE(found, std::string::npos) << line;
+    line.replace(found, std::string(edit.from).size(), edit.to);
+    WriteWholeFile(folder.File(edit.file), JoinCrLfLines(lines));
+  }
+  ExpectFailureNaming(RunVerify({folder.path()}), damage.check, damage.file, damage.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spread, SpreadRun, testing::ValuesIn(SpreadDamages),
+                         [](const testing::TestParamInfo<SpreadDamage>& info) { return std::string(info.param.name); });
+
+// A sparse file of 1 GB in place of a result file: refused unread, in one line.
+TEST_F(RealRun, FileFarLargerThanAnyRunIsRefusedWithStatusTwo) {
+  ScratchFolder folder;
+  CopyRealRun(folder.path());
+  std::filesystem::resize_file(folder.File("lect0301.res"), std::uintmax_t{1} << 30);
+  ProgramOutcome run = RunVerify({folder.path()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, folder.File("lect0301.res") + ": 1073741824 bytes, more than any run writes (the bound is 16 MiB)\n");
+}
+
+// A header replaced by 100000 bytes of control characters and text: its fault
+// line quotes 80 printable bytes of it and says how long it was.
+TEST_F(RealRun, LongLineOfControlBytesIsQuotedShortAndPrintable) {
+  ScratchFolder folder;
+  CopyRealRun(folder.path());
+  std::vector<std::string> lines = SplitCrLfLines(ReadWholeFile(folder.File("lect0201.rez")));
+  std::string garbage;
+  for (int i = 0; i < 100000; ++i) garbage += static_cast<char>(i % 40);
+  lines[0] = garbage;
+  WriteWholeFile(folder.File("lect0201.rez"), JoinCrLfLines(lines));
+  ProgramOutcome run = RunVerify({folder.path()});
+  EXPECT_EQ(run.status, 1);
+  for (const std::string& line : OutputLines(run.output)) {
+    EXPECT_LT(line.size(), 1000u);
+    for (char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << static_cast<int>(c);
+  }
+  EXPECT_NE(run.output.find("lect0201.rez line 1: header \"\\x00\\x01"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\"... (100000 bytes)"), std::string::npos);
+}
 
 }  // namespace
