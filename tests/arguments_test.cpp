@@ -1,5 +1,5 @@
 // The command-line convention shared by every program here, on the syntax of
-// a companion: one plain argument and an option that takes a text.
+// a companion: one plain argument, an option that takes a text and a flag.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,8 +8,10 @@
 
 namespace {
 
-const OptionRule Options[] = {{"--errors", ValueKind::Text, "needs a FILE", "file name", "FILE names a file"}};
-const ProgramSyntax Companion = {"companion", "usage: companion [DIRECTORY] [--errors FILE]\n", Options, 1, 1, false};
+const OptionRule Options[] = {{"--errors", ValueKind::Text, "needs a FILE", "file name", "FILE names a file"},
+                              {"--json", ValueKind::Flag, "", "", ""}};
+const ProgramSyntax Companion = {"companion", "usage: companion [DIRECTORY] [--errors FILE] [--json]\n", Options, 2, 1,
+                                 false};
 
 ParsedArguments Parse(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "companion");
@@ -30,6 +32,25 @@ TEST(ProgramArguments, PlainArgumentAndTextOptionInEitherOrder) {
   EXPECT_EQ(none.action, ArgumentsAction::Run);
   EXPECT_EQ(none.plainCount, 0);
   EXPECT_EQ(none.value[0], nullptr);
+  EXPECT_EQ(none.value[1], nullptr);
+}
+
+TEST(ProgramArguments, AFlagTakesNoValue) {
+  // The argument after a flag is read for itself: here the plain one, there an option.
+  ParsedArguments before = Parse({"--json", "out"});
+  EXPECT_EQ(before.action, ArgumentsAction::Run);
+  EXPECT_NE(before.value[1], nullptr);
+  ASSERT_EQ(before.plainCount, 1);
+  EXPECT_STREQ(before.plain[0], "out");
+  ParsedArguments between = Parse({"--errors", "t", "--json"});
+  EXPECT_EQ(between.action, ArgumentsAction::Run);
+  EXPECT_STREQ(between.value[0], "t");
+  EXPECT_NE(between.value[1], nullptr);
+  // A value is verbatim, even the name of the flag.
+  ParsedArguments verbatim = Parse({"--errors", "--json"});
+  EXPECT_EQ(verbatim.action, ArgumentsAction::Run);
+  EXPECT_STREQ(verbatim.value[0], "--json");
+  EXPECT_EQ(verbatim.value[1], nullptr);
 }
 
 TEST(ProgramArguments, AValueIsTakenVerbatimEvenWithADash) {
@@ -52,6 +73,7 @@ TEST(ProgramArguments, MisusesNameTheirArgument) {
       {{"--errors"}, MisuseKind::MissingValue, "--errors"},
       {{"--errors", ""}, MisuseKind::BadValue, ""},
       {{"--errors", "t", "--errors", "u"}, MisuseKind::ExtraArgument, "--errors"},
+      {{"--json", "--json"}, MisuseKind::ExtraArgument, "--json"},
       {{"a", "--help"}, MisuseKind::ExtraArgument, "--help"},
       {{"--version", "a"}, MisuseKind::ExtraArgument, "a"},
   };

@@ -35,6 +35,7 @@ bool ValueFits(ValueKind kind, const char* value, std::uint32_t& number) {
   switch (kind) {
     case ValueKind::Text: return value[0] != 0;
     case ValueKind::Unsigned32: return ParseUnsigned32(value, number);
+    case ValueKind::Flag: break;
   }
   return false;
 }
@@ -69,6 +70,10 @@ ParsedArguments ParseArguments(const ProgramSyntax& syntax, int argc, const char
     int option = OptionIndex(syntax, argument);
     if (option >= 0) {
       if (parsed.value[option] != nullptr) return Misuse(MisuseKind::ExtraArgument, argument);
+      if (syntax.options[option].kind == ValueKind::Flag) {
+        parsed.value[option] = argument;
+        continue;
+      }
       if (a + 1 >= argc) return Misuse(MisuseKind::MissingValue, argument, option);
       const char* value = argv[++a];
       if (!ValueFits(syntax.options[option].kind, value, parsed.number[option])) {

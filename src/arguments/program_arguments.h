@@ -1,6 +1,6 @@
 // The command-line convention of the seminar and of every companion program:
-// -h/--help and --version standing alone, options that take one value, plain
-// arguments, and the one line on standard error that names a misuse.
+// -h/--help and --version standing alone, options that take one value or none,
+// plain arguments, and the one line on standard error that names a misuse.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,12 @@ inline constexpr char ProgramVersion[] = "1.0";
 enum class ValueKind : std::uint8_t {
   Text,        // any text but the empty one
   Unsigned32,  // decimal digits only, 0 to 4294967295: no sign, prefix, blank or exponent
+  Flag,        // no value: the option stands alone, and its value is its own name
 };
 
-// An option written as two arguments, "--name VALUE". A missing value is
-// refused as "PROGRAM: 'NAME' <needs>", a bad one as
-// "PROGRAM: bad <noun> 'VALUE': <bad>".
+// An option written as two arguments, "--name VALUE" (a Flag as one, "--name").
+// A missing value is refused as "PROGRAM: 'NAME' <needs>", a bad one as
+// "PROGRAM: bad <noun> 'VALUE': <bad>"; a Flag needs neither text.
 struct OptionRule {
   const char* name;
   ValueKind kind;
@@ -28,7 +29,7 @@ struct OptionRule {
   const char* bad;
 };
 
-inline constexpr int MaxOptions = 4;
+inline constexpr int MaxOptions = 10;
 inline constexpr int MaxPlainArguments = 2;
 
 // The command line that a program takes.
@@ -68,7 +69,8 @@ bool ParseUnsigned32(const char* text, std::uint32_t& value);
 
 // Reads argv[1 .. argc-1] by the rules:
 // - "-h", "--help" and "--version" are the whole command line or a misuse;
-// - an option takes the next argument as its value, verbatim, once;
+// - an option takes the next argument as its value, verbatim, once (a Flag
+//   takes none, once);
 // - an argument that is not empty and does not begin with '-' is a plain one;
 // - the first argument that cannot be taken is named, as unknown when it is
 //   argv[1] and as unexpected when it follows others.

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "arguments/program_arguments.h"
+
 enum class SecularTask { Rates, SunSynchronous, CriticalInclination, FrozenOrbit };
 
 // The orbit as given on the command line: a in km, angles in degrees.
@@ -18,8 +20,6 @@ struct OrbitArguments {
 };
 
 struct SecularOptions {
-  bool help = false;
-  bool version = false;
   SecularTask task = SecularTask::Rates;
   OrbitArguments orbit;
   std::string directory = ".";
@@ -33,12 +33,16 @@ struct SecularOptions {
 // The longest propagation accepted, in days.
 inline constexpr double MostPropagationDays = 1000;
 
-// Reads argv into options. False with `error` set to one line naming what is
-// wrong (an unknown option or key, a missing or repeated value, a number that
-// does not read, e outside 0 <= e < 1, a <= 0, i outside 0 ... 180, a degree
-// outside 2 ... 13, DAYS outside (0, 1000]). The checks that need the zonal set
-// (a above its radius, a degree it holds) come after it is read.
-bool ParseSecularOptions(int argc, const char* const* argv, SecularOptions& options, std::string& error);
+// The command line of seminar-secular for the shared reading: at most one
+// DIRECTORY, the four task options, --zonals, --degrees, --propagate,
+// --figures and the flag --json; its usage is the text of --help.
+extern const ProgramSyntax SecularSyntax;
 
-// The usage text printed by --help.
-const char* SecularUsage();
+// The options of a command line that the syntax accepted (action Run). False
+// with `error` set to one line naming what is wrong (no task or two, an
+// unknown, missing or repeated key, a number that does not read, e outside
+// 0 <= e < 1, a <= 0, i outside 0 ... 180, a degree outside 2 ... 13, DAYS
+// outside (0, 1000], --propagate without --orbit, --figures without
+// --propagate). The checks that need the zonal set (a above its radius, a
+// degree it holds) come after it is read.
+bool ReadSecularOptions(const ParsedArguments& parsed, SecularOptions& options, std::string& error);

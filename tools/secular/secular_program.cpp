@@ -264,19 +264,13 @@ void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const Z
 }  // namespace
 
 int RunSeminarSecular(int argc, char** argv) {
+  const ParsedArguments parsed = ParseArguments(SecularSyntax, argc, argv);
+  if (parsed.action != ArgumentsAction::Run) return AnswerArguments(SecularSyntax, parsed);
   SecularOptions options;
   std::string error;
-  if (!ParseSecularOptions(argc, argv, options, error)) {
+  if (!ReadSecularOptions(parsed, options, error)) {
     Complain(error);
-    return 64;
-  }
-  if (options.help) {
-    std::fputs(SecularUsage(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::puts("seminar-secular 1.0");
-    return 0;
+    return MisuseExitStatus;
   }
   SecularReport report;
   report.task = options.task;
@@ -291,24 +285,24 @@ int RunSeminarSecular(int argc, char** argv) {
   if (options.degrees > set.highest) {
     Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " + report.zonalsPath +
              " gives J_n up to n = " + std::to_string(set.highest));
-    return 64;
+    return MisuseExitStatus;
   }
   const int highest = options.degrees > 0 ? options.degrees : set.highest;
   report.orbit = ElementsOfArguments(options.orbit);
   if (!(report.orbit.a > set.radius)) {
     Complain("a = " + std::to_string(report.orbit.a) + " km is not above the radius " + std::to_string(set.radius) +
              " km of the zonal set");
-    return 64;
+    return MisuseExitStatus;
   }
   if (options.propagateDays > 0 && !(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
     Complain("--propagate: the perigee a (1 - e) lies inside the radius of the zonal set, where its series diverges");
-    return 64;
+    return MisuseExitStatus;
   }
   const double periodMinutes = 2 * Pi * std::sqrt(std::pow(report.orbit.a, 3) / set.mu) / 60;
   if (options.propagateDays > 0 && options.propagateDays * 1440 < 2 * periodMinutes) {
     Complain("--propagate: " + std::to_string(options.propagateDays) + " days cover fewer than two revolutions of " +
              std::to_string(periodMinutes) + " min");
-    return 64;
+    return MisuseExitStatus;
   }
   report.zonalSource = set.source;
   report.mu = set.mu;
@@ -324,18 +318,10 @@ int RunSeminarSecular(int argc, char** argv) {
   for (const AveragedDegree& degree : degrees) report.seriesFiles.push_back({degree.n, degree.file});
 
   switch (options.task) {
-    case SecularTask::Rates:
-      report.haveOrbit = true;
-      break;
-    case SecularTask::SunSynchronous:
-      SunSynchronousTask(degrees, highest, set, report);
-      break;
-    case SecularTask::CriticalInclination:
-      CriticalTask(degrees, highest, set, report);
-      break;
-    case SecularTask::FrozenOrbit:
-      FrozenTask(degrees, highest, set, report);
-      break;
+    case SecularTask::Rates: report.haveOrbit = true; break;
+    case SecularTask::SunSynchronous: SunSynchronousTask(degrees, highest, set, report); break;
+    case SecularTask::CriticalInclination: CriticalTask(degrees, highest, set, report); break;
+    case SecularTask::FrozenOrbit: FrozenTask(degrees, highest, set, report); break;
   }
   int status = 0;
   if (report.haveOrbit) {

@@ -2,6 +2,8 @@
 // and figure, its JSON, and every refusal with its status and a silent stdout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -23,21 +25,24 @@ void CopySeries(const std::string& folder) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build"
 
 TEST(SecularProgram, HelpAndVersionGoToStdout) {
-  SecularScratch folder;
-  SecularRun help = RunSecular(folder.Path(), {"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("usage: seminar-secular"), std::string::npos);
-  EXPECT_TRUE(help.err.empty());
-  SecularRun version = RunSecular(folder.Path(), {"--version"});
+  ScratchFolder folder;
+  for (const char* asked : {"-h", "--help"}) {
+    ProgramOutcome help = RunSecular(folder.path(), {asked});
+    EXPECT_EQ(help.status, 0) << asked;
+    EXPECT_EQ(help.output.rfind("usage: seminar-secular", 0), 0u) << asked;
+    EXPECT_TRUE(help.errors.empty()) << asked;
+  }
+  ProgramOutcome version = RunSecular(folder.path(), {"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "seminar-secular 1.0\n");
+  EXPECT_EQ(version.output, "seminar-secular 1.0\n");
+  EXPECT_TRUE(version.errors.empty());
 }
 
 TEST(SecularProgram, TheNodeOfTheIssRegressesByAboutFiveDegreesADay) {
   NEED_REAL_RUN();
-  SecularRun run = RunSecular(RealRun(), {"--orbit", "a=6778,e=0.0005,i=51.64", "--json"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const Json json = Json::parse(run.out);
+  ProgramOutcome run = RunSecular(RealRun(), {"--orbit", "a=6778,e=0.0005,i=51.64", "--json"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Json json = Json::parse(run.output);
   // -(3/2) n J2 (R/p)^2 cos i = -4.998 deg/day for J2 alone; J4 and J6 add about +0.003.
   EXPECT_NEAR(json["rates"]["node_deg_per_day"].get<double>(), -4.995, 0.002);
   for (const char* key :
@@ -66,33 +71,34 @@ TEST(SecularProgram, DesignCallsGiveTheirQuantity) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("--json");
-    SecularRun run = RunSecular(RealRun(), arguments);
-    ASSERT_EQ(run.status, 0) << c.arguments[0] << run.err;
-    const Json json = Json::parse(run.out);
+    ProgramOutcome run = RunSecular(RealRun(), arguments);
+    ASSERT_EQ(run.status, 0) << c.arguments[0] << run.errors;
+    const Json json = Json::parse(run.output);
     EXPECT_NEAR(json[c.key].get<double>(), c.expected, c.tolerance) << c.arguments[0];
     EXPECT_TRUE(json.contains("rates"));
     for (const Json& check : json["checks"]) EXPECT_TRUE(check["passed"].get<bool>()) << check["name"];
   }
-  SecularRun frozen = RunSecular(RealRun(), {"--frozen", "a=7178.137,i=98.6", "--json"});
-  EXPECT_EQ(Json::parse(frozen.out)["omega_deg"].get<double>(), 90);
+  ProgramOutcome frozen = RunSecular(RealRun(), {"--frozen", "a=7178.137,i=98.6", "--json"});
+  EXPECT_EQ(Json::parse(frozen.output)["omega_deg"].get<double>(), 90);
 }
 
 TEST(SecularProgram, AQuantityThatDoesNotExistEndsWithStatusOne) {
   NEED_REAL_RUN();
-  SecularRun sun = RunSecular(RealRun(), {"--sun-synchronous", "a=20000,e=0"});
+  ProgramOutcome sun = RunSecular(RealRun(), {"--sun-synchronous", "a=20000,e=0"});
   EXPECT_EQ(sun.status, 1);
-  EXPECT_NE(sun.out.find("no solution"), std::string::npos);
-  SecularRun frozen = RunSecular(RealRun(), {"--frozen", "a=7178,i=98.6", "--degrees", "2"});
+  EXPECT_NE(sun.output.find("no solution"), std::string::npos);
+  ProgramOutcome frozen = RunSecular(RealRun(), {"--frozen", "a=7178,i=98.6", "--degrees", "2"});
   EXPECT_EQ(frozen.status, 1);
 }
 
 TEST(SecularProgram, APropagationOfThreeDaysAgreesWithTheRatesAndIsDrawn) {
   NEED_REAL_RUN();
-  SecularScratch folder;
-  CopySeries(folder.Path());
-  SecularRun run = RunSecular(folder.Path(), {"--orbit", "a=7500,e=0.05,i=40,omega=30", "--propagate", "3", "--json"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const Json json = Json::parse(run.out);
+  ScratchFolder folder;
+  CopySeries(folder.path());
+  ProgramOutcome run =
+      RunSecular(folder.path(), {"--orbit", "a=7500,e=0.05,i=40,omega=30", "--propagate", "3", "--json"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Json json = Json::parse(run.output);
   const Json& p = json["propagation"];
   ASSERT_TRUE(p["node"]["compared"].get<bool>());
   ASSERT_TRUE(p["perigee"]["compared"].get<bool>());
@@ -109,16 +115,20 @@ TEST(SecularProgram, APropagationOfThreeDaysAgreesWithTheRatesAndIsDrawn) {
   EXPECT_EQ(drift, 2);
   if (!p["figure"].is_null()) {
     EXPECT_GT(fs::file_size(p["figure"].get<std::string>()), 1000u);
-    EXPECT_EQ(fs::path(p["figure"].get<std::string>()).parent_path(), fs::canonical(folder.Path()) / "secular-plots");
+    EXPECT_EQ(fs::path(p["figure"].get<std::string>()).parent_path(), fs::canonical(folder.path()) / "secular-plots");
   }
 }
 
 TEST(SecularProgram, TheShippedSetIsFoundFromAnyFolder) {
   NEED_REAL_RUN();
-  SecularScratch elsewhere;
-  SecularRun run = RunSecular(elsewhere.Path(), {RealRun(), "--orbit", "a=7000,e=0.001,i=30"});
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("EGM-96"), std::string::npos);
+  ScratchFolder elsewhere;
+  ProgramOutcome run = RunSecular(elsewhere.path(), {RealRun(), "--orbit", "a=7000,e=0.001,i=30"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.output.find("EGM-96"), std::string::npos);
+  // The flag --json takes no value: the folder after it is the DIRECTORY.
+  ProgramOutcome json = RunSecular(elsewhere.path(), {"--json", RealRun(), "--orbit", "a=7000,e=0.001,i=30"});
+  ASSERT_EQ(json.status, 0) << json.errors;
+  EXPECT_TRUE(Json::parse(json.output).contains("rates"));
 }
 
 struct Refusal {
@@ -128,15 +138,47 @@ struct Refusal {
   const char* named;  // a word the line on stderr must hold
 };
 
+void ExpectRefused(const std::string& folder, const Refusal& refusal) {
+  ProgramOutcome run = RunSecular(folder, refusal.arguments);
+  EXPECT_EQ(run.status, refusal.status) << refusal.what << ": " << run.errors;
+  EXPECT_TRUE(run.output.empty()) << refusal.what;
+  EXPECT_NE(run.errors.find(refusal.named), std::string::npos) << refusal.what << ": " << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << refusal.what << ": " << run.errors;
+}
+
+// The misuses that the shared reading of a command line names, before any file is read.
+TEST(SecularProgram, AMisusedCommandLineIsNamedInOneLineWithStatus64) {
+  ScratchFolder folder;
+  const Refusal refusals[] = {
+      {"unknown first argument", {"--speed"}, 64, "unknown argument '--speed'"},
+      {"unknown option", {"--orbit", "a=7000,e=0,i=10", "--speed"}, 64, "unexpected argument '--speed'"},
+      {"task without its orbit", {"--frozen"}, 64, "'--frozen' needs an orbit a=KM,i=DEG"},
+      {"empty orbit", {"--orbit", ""}, 64, "bad orbit ''"},
+      {"option given twice",
+       {"--orbit", "a=7000,e=0,i=10", "--degrees", "2", "--degrees", "3"},
+       64,
+       "unexpected argument '--degrees'"},
+      {"flag given twice", {"--orbit", "a=7000,e=0,i=10", "--json", "--json"}, 64, "unexpected argument '--json'"},
+      {"second directory", {".", "..", "--orbit", "a=7000,e=0,i=10"}, 64, "unexpected argument '..'"},
+      {"empty directory", {"", "--orbit", "a=7000,e=0,i=10"}, 64, "unknown argument ''"},
+      {"help after a task", {"--orbit", "a=7000,e=0,i=10", "--help"}, 64, "unexpected argument '--help'"},
+      {"empty zonal set name", {"--orbit", "a=7000,e=0,i=10", "--zonals", ""}, 64, "bad file name ''"},
+      {"zonal set name missing", {"--orbit", "a=7000,e=0,i=10", "--zonals"}, 64, "'--zonals' needs a FILE"},
+  };
+  for (const Refusal& refusal : refusals) ExpectRefused(folder.path(), refusal);
+}
+
 TEST(SecularProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
   NEED_REAL_RUN();
-  SecularScratch folder;
-  CopySeries(folder.Path());
-  const std::string bad = folder.Path() + "/bad.zonals";
+  ScratchFolder folder;
+  CopySeries(folder.path());
+  const std::string bad = folder.path() + "/bad.zonals";
   const std::string base = "mu 398600.4418\nradius 6378.137\nsource test\nJ 2 1.08e-3\n";
   const Refusal refusals[] = {
       {"no task", {}, 64, "needed"},
       {"unknown option", {"--orbit", "a=7000,e=0,i=10", "--speed"}, 64, "--speed"},
+      {"degree not a number", {"--orbit", "a=7000,e=0,i=10", "--degrees", "+4"}, 64, "--degrees"},
+      {"figures without propagate", {"--orbit", "a=7000,e=0,i=10", "--figures", "f"}, 64, "--figures"},
       {"unknown key", {"--orbit", "a=7000,e=0,i=10,w=3"}, 64, "\"w\""},
       {"key not of the task", {"--frozen", "a=7000,e=0.1"}, 64, "\"e\""},
       {"missing key", {"--orbit", "a=7000,e=0"}, 64, "\"i\""},
@@ -154,7 +196,7 @@ TEST(SecularProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
       {"propagate without orbit", {"--frozen", "a=7000,i=10", "--propagate", "1"}, 64, "--propagate"},
       {"span below two revolutions", {"--orbit", "a=42164,e=0,i=10", "--propagate", "1.5"}, 64, "two revolutions"},
       {"perigee inside the sphere", {"--orbit", "a=7000,e=0.2,i=10", "--propagate", "1"}, 64, "perigee"},
-      {"zonal set missing", {"--orbit", "a=7000,e=0,i=10", "--zonals", folder.Path() + "/none"}, 2, "none"},
+      {"zonal set missing", {"--orbit", "a=7000,e=0,i=10", "--zonals", folder.path() + "/none"}, 2, "none"},
       {"zonal set malformed", {"--orbit", "a=7000,e=0,i=10", "--zonals", bad}, 64, "bad.zonals:"},
       {"series missing", {"/nonexistent-folder", "--orbit", "a=7000,e=0,i=10"}, 2, "lect0302.rez"},
   };
@@ -169,19 +211,15 @@ TEST(SecularProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
       {"no J", "mu 1\nradius 1\nsource s\n"},
   };
   for (const Refusal& refusal : refusals) {
-    WriteText(bad, base + "J 3 oops\n");
-    SecularRun run = RunSecular(folder.Path(), refusal.arguments);
-    EXPECT_EQ(run.status, refusal.status) << refusal.what << ": " << run.err;
-    EXPECT_TRUE(run.out.empty()) << refusal.what;
-    EXPECT_NE(run.err.find(refusal.named), std::string::npos) << refusal.what << ": " << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << refusal.what << ": " << run.err;
+    WriteWholeFile(bad, base + "J 3 oops\n");
+    ExpectRefused(folder.path(), refusal);
   }
   for (const auto& [what, text] : zonalFaults) {
-    WriteText(bad, text);
-    SecularRun run = RunSecular(folder.Path(), {"--orbit", "a=7000,e=0,i=10", "--zonals", bad});
-    EXPECT_EQ(run.status, 64) << what << ": " << run.err;
-    EXPECT_TRUE(run.out.empty()) << what;
-    EXPECT_NE(run.err.find("bad.zonals"), std::string::npos) << what;
+    WriteWholeFile(bad, text);
+    ProgramOutcome run = RunSecular(folder.path(), {"--orbit", "a=7000,e=0,i=10", "--zonals", bad});
+    EXPECT_EQ(run.status, 64) << what << ": " << run.errors;
+    EXPECT_TRUE(run.output.empty()) << what;
+    EXPECT_NE(run.errors.find("bad.zonals"), std::string::npos) << what;
   }
 }
 
@@ -195,7 +233,7 @@ std::string Changed(const std::string& text, const std::string& from, const std:
 
 TEST(SecularProgram, ADamagedSeriesFileIsNamedWithItsLineAndStatusTwo) {
   NEED_REAL_RUN();
-  const std::string integrated = ReadText(RealRun() + "/lect0302.rez");
+  const std::string integrated = ReadWholeFile(RealRun() + "/lect0302.rez");
   // Line 3 is the first term of degree 2, of rate zero: Z.
   const std::string firstTerm = "    1    -1   0   0     0   0           -0.5000000000000000 Z\r\n";
   ASSERT_NE(integrated.find(firstTerm), std::string::npos);
@@ -213,27 +251,28 @@ TEST(SecularProgram, ADamagedSeriesFileIsNamedWithItsLineAndStatusTwo) {
       {"cut off", integrated.substr(0, integrated.size() - 300), "lect0302.rez"},
   };
   for (const Damage& damage : damages) {
-    SecularScratch folder;
-    CopySeries(folder.Path());
-    WriteText(folder.Path() + "/lect0302.rez", damage.text);
-    SecularRun run = RunSecular(folder.Path(), {"--orbit", "a=7000,e=0.01,i=30"});
+    ScratchFolder folder;
+    CopySeries(folder.path());
+    WriteWholeFile(folder.path() + "/lect0302.rez", damage.text);
+    ProgramOutcome run = RunSecular(folder.path(), {"--orbit", "a=7000,e=0.01,i=30"});
     EXPECT_EQ(run.status, 2) << damage.what;
-    EXPECT_TRUE(run.out.empty()) << damage.what;
-    EXPECT_NE(run.err.find(damage.named), std::string::npos) << damage.what << ": " << run.err;
+    EXPECT_TRUE(run.output.empty()) << damage.what;
+    EXPECT_NE(run.errors.find(damage.named), std::string::npos) << damage.what << ": " << run.errors;
   }
   // Degrees 12 and 13 come from lect0301.rez, which must then be there.
-  SecularScratch folder;
-  CopySeries(folder.Path());
-  fs::remove(folder.Path() + "/lect0301.rez");
-  const std::string set = folder.Path() + "/thirteen.zonals";
+  ScratchFolder folder;
+  CopySeries(folder.path());
+  fs::remove(folder.path() + "/lect0301.rez");
+  const std::string set = folder.path() + "/thirteen.zonals";
   std::string text = "mu 398600.4418\nradius 6378.137\nsource test\n";
   for (int n = 2; n <= 13; ++n) text += "J " + std::to_string(n) + " 1e-6\n";
-  WriteText(set, text);
-  SecularRun without = RunSecular(folder.Path(), {"--orbit", "a=7000,e=0.01,i=30", "--zonals", set});
+  WriteWholeFile(set, text);
+  ProgramOutcome without = RunSecular(folder.path(), {"--orbit", "a=7000,e=0.01,i=30", "--zonals", set});
   EXPECT_EQ(without.status, 2);
-  EXPECT_NE(without.err.find("lect0301.rez"), std::string::npos) << without.err;
-  SecularRun eleven = RunSecular(folder.Path(), {"--orbit", "a=7000,e=0.01,i=30", "--zonals", set, "--degrees", "11"});
-  EXPECT_EQ(eleven.status, 0) << eleven.err;
+  EXPECT_NE(without.errors.find("lect0301.rez"), std::string::npos) << without.errors;
+  ProgramOutcome eleven =
+      RunSecular(folder.path(), {"--orbit", "a=7000,e=0.01,i=30", "--zonals", set, "--degrees", "11"});
+  EXPECT_EQ(eleven.status, 0) << eleven.errors;
 }
 
 }  // namespace

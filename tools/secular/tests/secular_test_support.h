@@ -1,29 +1,19 @@
-// Shared helpers of the seminar-secular tests: a scratch folder, the series
-// files of one real run of the seminar, and runs of seminar-secular with its
-// standard output and error apart.
+// Helpers of the seminar-secular tests beside the shared ones of tests/common:
+// the series files of one real run of the seminar, the shipped zonal set, and
+// runs of seminar-secular in a folder.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "averaged_series.h"
+#include "common/program_runs.h"
+#include "common/test_files.h"
 #include "zonal_set.h"
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class SecularScratch {
- public:
-  SecularScratch();
-  ~SecularScratch();
-  SecularScratch(const SecularScratch&) = delete;
-  SecularScratch& operator=(const SecularScratch&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// The folder of one real run of the seminar (seed 7), made once per test
-// program; empty when the seminar is not part of this build.
+// The folder of one real run of the seminar, made once per test program;
+// empty when the seminar is not part of this build. Its series files do not
+// depend on the seed of the sample angles.
 const std::string& RealRun();
 
 // The averaged series of the real run, degrees 2 ... 13.
@@ -32,12 +22,6 @@ const std::vector<AveragedDegree>& RealAveragedSeries();
 // The shipped EGM-96 set.
 ZonalSet ShippedSet();
 
-struct SecularRun {
-  int status = -1;
-  std::string out, err;
-};
-// seminar-secular run in `folder` with the arguments.
-SecularRun RunSecular(const std::string& folder, const std::vector<std::string>& arguments);
-
-void WriteText(const std::string& path, const std::string& text);
-std::string ReadText(const std::string& path);
+// seminar-secular run in `folder` with the arguments: its exit status,
+// standard output and standard error.
+ProgramOutcome RunSecular(const std::string& folder, const std::vector<std::string>& arguments);
