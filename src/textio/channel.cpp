@@ -263,6 +263,13 @@ void ReopenForReading(TextChannel& channel) {
   OpenNamedForReading(channel, OpReopenForReading);
 }
 
+bool RewindForReading(TextChannel& channel) {
+  channel.position = 0;
+  channel.end = 0;
+  channel.atEnd = false;
+  return lseek(channel.fd, 0, SEEK_SET) == 0;
+}
+
 void CloseChannel(TextChannel& channel) {
   Ready(channel);
   if (channel.state == ChannelState::Closed) FatalError(ChannelNotOpen, OpCloseChannel);

@@ -46,6 +46,9 @@ void OpenForWriting(TextChannel& channel, const char* name);
 void OpenForReading(TextChannel& channel, const char* name);
 void ReopenForReading(TextChannel& channel);
 void CloseChannel(TextChannel& channel);
+// A channel reading a file starts again from its first byte, with an empty
+// buffer; false when the file cannot be rewound.
+bool RewindForReading(TextChannel& channel);
 
 // OpenForWriting with the fallback to the null device "NUL", which is said
 // in one line on standard error.

@@ -1,14 +1,12 @@
 // The parses kept for files read again: a few records by name, the bytes
-// compared exactly at every opening, the tape replayed on equality, and the
-// way back to reading the file itself when a replay asks for something else.
+// compared exactly at every opening, the tape replayed on equality, its
+// entries encoded and decoded (docs/numbers.md, "The tape of kept parses").
 #include "textio/parse_memory.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-
-#include "textio/reading.h"
 
 namespace {
 
@@ -22,16 +20,11 @@ constexpr std::int64_t LargestKeptFile = KeptBytesLimit / 2;
 // A tape takes about a quarter of the bytes of its file (15 to 23 bytes for
 // a term line of 60 to 90 characters).
 constexpr std::uint64_t TapeShare = 4;
-// A real is loaded from the tape as a whole Real80 object (16 bytes, of which
-// the last six are padding): the tape always has that much room after its end.
-constexpr std::uint32_t TapeSlack = sizeof(Real80);
-
 ParseRecord* Records[RecordSlots];
 std::uint32_t UseClock = 0;
 
 constexpr unsigned char EndOfDataNo = TapeEndOfDataNo;
 constexpr unsigned char EndOfDataYes = TapeEndOfDataYes;
-constexpr unsigned char LineWithReal = TapeLineWithReal;
 constexpr int RealBytes = TapeRealBytes;
 
 unsigned char LineTagOf(int integers, bool withReal) { return TapeLineTag(integers, withReal); }
@@ -48,14 +41,6 @@ int SlotOf(const ParseRecord* record) {
     if (Records[i] == record) return i;
   }
   return -1;
-}
-
-void ReleaseUse(ParseRecord* record) {
-  --record->users;
-  if (record->users == 0 && (record->abandoned || record->forgotten)) {
-    int slot = SlotOf(record);
-    if (slot >= 0) FreeRecord(Records[slot]);
-  }
 }
 
 int SlotNamed(const char* name) {
@@ -113,19 +98,6 @@ bool Reserve(unsigned char*& block, std::uint32_t& capacity, std::uint64_t neede
   return true;
 }
 
-// A parse whose bytes are complete stays valid as far as its tape goes: the
-// channel only stops extending it.
-void Abandon(TextChannel& channel) {
-  if (channel.record->complete) {
-    channel.record->extending = false;
-  } else {
-    channel.record->abandoned = true;
-  }
-  ReleaseUse(channel.record);
-  channel.record = nullptr;
-  channel.replaying = false;
-}
-
 // Compares the whole file, block by block through the channel's buffer,
 // with the bytes kept; a read that fails counts as a difference.
 bool SameBytes(TextChannel& channel, const ParseRecord& record) {
@@ -139,13 +111,6 @@ bool SameBytes(TextChannel& channel, const ParseRecord& record) {
     if (std::memcmp(channel.buffer, record.bytes + compared, static_cast<std::size_t>(n)) != 0) return false;
     compared += static_cast<std::uint64_t>(n);
   }
-}
-
-bool Rewind(TextChannel& channel) {
-  channel.position = 0;
-  channel.end = 0;
-  channel.atEnd = false;
-  return lseek(channel.fd, 0, SEEK_SET) == 0;
 }
 
 void StartRecording(TextChannel& channel, std::int64_t size) {
@@ -167,39 +132,6 @@ void StartRecording(TextChannel& channel, std::int64_t size) {
   channel.replaying = false;
 }
 
-// The channel stops replaying and reads the file itself: from its first
-// byte, the readings of the tape so far are made again, so that the channel
-// stands where the replay stood. At the end of the tape, the channel goes on
-// adding its results to it (unless another channel already does so).
-void ReadOnFromFile(TextChannel& channel) {
-  ParseRecord* record = channel.record;
-  std::uint32_t replayed = channel.replayAt;
-  bool extend = replayed == record->tapeLength && !record->extending;
-  channel.replaying = false;
-  channel.record = nullptr;
-  bool rewound = Rewind(channel);
-  const unsigned char* t = record->tape;
-  const unsigned char* stop = record->tape + replayed;
-  LineNumbers ignored;
-  while (rewound && t < stop) {
-    unsigned char tag = *t++;
-    if (tag == EndOfDataNo || tag == EndOfDataYes) {
-      AtEndOfData(channel);
-      continue;
-    }
-    int integers = tag & 0x0F;
-    bool withReal = (tag & LineWithReal) != 0;
-    t = TapeLineNumbers(t, (tag & TapeLineWide) != 0, integers, withReal, ignored);
-    ReadLineNumbers(channel, integers, withReal, ignored);
-  }
-  if (rewound && extend) {
-    record->extending = true;
-    channel.record = record;
-  } else {
-    ReleaseUse(record);
-  }
-}
-
 // Gives back what the first guess reserved beyond the tape's needs.
 void ShrinkTape(ParseRecord& record) {
   if (auto* t = static_cast<unsigned char*>(std::realloc(record.tape, record.tapeLength + TapeSlack))) {
@@ -210,9 +142,36 @@ void ShrinkTape(ParseRecord& record) {
 
 }  // namespace
 
+void LetGoOfParse(ParseRecord* record) {
+  --record->users;
+  if (record->users == 0 && (record->abandoned || record->forgotten)) {
+    int slot = SlotOf(record);
+    if (slot >= 0) FreeRecord(Records[slot]);
+  }
+}
+
+// A parse whose bytes are complete stays valid as far as its tape goes: the
+// channel only stops extending it.
+void StopKeepingParse(TextChannel& channel) {
+  if (channel.record->complete) {
+    channel.record->extending = false;
+  } else {
+    channel.record->abandoned = true;
+  }
+  LetGoOfParse(channel.record);
+  channel.record = nullptr;
+  channel.replaying = false;
+}
+
+bool ExtendsTapeFrom(ParseRecord& record, std::uint32_t at) {
+  if (at != record.tapeLength || record.extending) return false;
+  record.extending = true;
+  return true;
+}
+
 void AttachParseMemory(TextChannel& channel, std::int64_t size) {
   // A parse still attached (the channel was given up without closing) is let go.
-  if (channel.record != nullptr) Abandon(channel);
+  if (channel.record != nullptr) StopKeepingParse(channel);
   channel.record = nullptr;
   channel.replaying = false;
   channel.replayAt = 0;
@@ -231,7 +190,7 @@ void AttachParseMemory(TextChannel& channel, std::int64_t size) {
       channel.atEnd = true;
       return;
     }
-    if (!Rewind(channel)) return;
+    if (!RewindForReading(channel)) return;
     if (record->users > 0) return;  // replayed elsewhere: this reading is not kept
     FreeRecord(Records[slot]);
   }
@@ -241,7 +200,7 @@ void AttachParseMemory(TextChannel& channel, std::int64_t size) {
 void KeepFileBytes(TextChannel& channel, const unsigned char* bytes, int count) {
   ParseRecord* record = channel.record;
   if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
-    Abandon(channel);
+    StopKeepingParse(channel);
     return;
   }
   std::memcpy(record->bytes + record->byteCount, bytes, static_cast<std::size_t>(count));
@@ -281,7 +240,7 @@ void DetachParseMemory(TextChannel& channel) {
       record->abandoned = true;
     }
   }
-  ReleaseUse(record);
+  LetGoOfParse(record);
 }
 
 void ForgetParsedFile(const char* name) {
@@ -300,14 +259,6 @@ void ForgetAllParsedFiles() {
   }
 }
 
-void LeaveParseMemory(TextChannel& channel) {
-  if (channel.replaying) {
-    ReadOnFromFile(channel);
-  } else {
-    Abandon(channel);
-  }
-}
-
 bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
   const ParseRecord& record = *channel.record;
   const unsigned char* t = record.tape + channel.replayAt;
@@ -317,10 +268,7 @@ bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNum
   // the line that follows it.
   if (t < end && *t == EndOfDataNo) ++t;
   unsigned char tag = LineTagOf(integers, withReal);
-  if (t >= end || (*t & ~TapeLineWide) != tag) {
-    ReadOnFromFile(channel);
-    return false;
-  }
+  if (t >= end || (*t & ~TapeLineWide) != tag) return false;
   t = TapeLineNumbers(t + 1, (*t & TapeLineWide) != 0, integers, withReal, numbers);
   channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
   return true;
@@ -328,32 +276,15 @@ bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNum
 
 bool RecallEndOfData(TextChannel& channel, bool& atEnd) {
   const ParseRecord& record = *channel.record;
-  if (channel.replayAt >= record.tapeLength) {
-    ReadOnFromFile(channel);
-    return false;
-  }
+  if (channel.replayAt >= record.tapeLength) return false;
   unsigned char tag = record.tape[channel.replayAt];
-  if (tag != EndOfDataNo && tag != EndOfDataYes) {
-    ReadOnFromFile(channel);
-    return false;
-  }
+  if (!IsEndOfDataEntry(tag)) return false;
   atEnd = tag == EndOfDataYes;
   ++channel.replayAt;
   return true;
 }
 
-void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
-  ParseRecord& record = *channel.record;
-  constexpr int LongestEntry = 1 + MaxLineIntegers * 4 + RealBytes;
-  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestEntry + TapeSlack)) {
-    Abandon(channel);
-    return;
-  }
-  bool wide = false;
-  for (int i = 0; i < integers; ++i) {
-    wide = wide || numbers.integer[i] < INT16_MIN || numbers.integer[i] > INT16_MAX;
-  }
-  unsigned char* t = record.tape + record.tapeLength;
+unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withReal, bool wide, const LineNumbers& numbers) {
   *t++ = static_cast<unsigned char>(LineTagOf(integers, withReal) | (wide ? TapeLineWide : 0));
   for (int i = 0; i < integers; ++i) {
     if (wide) {
@@ -369,13 +300,27 @@ void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbe
     std::memcpy(t, &numbers.real, RealBytes);
     t += RealBytes;
   }
+  return t;
+}
+
+void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
+  ParseRecord& record = *channel.record;
+  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestTapeEntry + TapeSlack)) {
+    StopKeepingParse(channel);
+    return;
+  }
+  bool wide = false;
+  for (int i = 0; i < integers; ++i) {
+    wide = wide || numbers.integer[i] < INT16_MIN || numbers.integer[i] > INT16_MAX;
+  }
+  unsigned char* t = EncodeTapeLine(record.tape + record.tapeLength, integers, withReal, wide, numbers);
   record.tapeLength = static_cast<std::uint32_t>(t - record.tape);
 }
 
 void KeepEndOfData(TextChannel& channel, bool atEnd) {
   ParseRecord& record = *channel.record;
   if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + 1 + TapeSlack)) {
-    Abandon(channel);
+    StopKeepingParse(channel);
     return;
   }
   record.tape[record.tapeLength++] = atEnd ? EndOfDataYes : EndOfDataNo;

@@ -1,6 +1,9 @@
 // What was parsed from a file, kept for the next reading of the same bytes:
 // the file's bytes once, and a tape of the results of its line readings and
 // end-of-data tests, values packed (integers in two bytes where they fit).
+// A store: it encodes, keeps and decodes; the readings of the file itself,
+// and the way back to them when a replay cannot serve, are reading.cpp's.
+// The tape's rules: docs/numbers.md, "The tape of kept parses".
 #pragma once
 
 #include <cstdint>
@@ -53,13 +56,21 @@ void ForgetParsedFile(const char* name);
 // the channel lets it go (the end of a run, and tests).
 void ForgetAllParsedFiles();
 
-// A reading that is not a line of numbers nor an end-of-data test: a
-// replaying channel goes on reading the file itself from the same place, a
-// recording one stops keeping its parse.
-void LeaveParseMemory(TextChannel& channel);
+// A recording channel stops keeping its parse (a reading the tape cannot
+// hold was made); one that replays lets go of the parse it replays.
+void StopKeepingParse(TextChannel& channel);
+// The channel no longer uses the record (freed when nobody does and it was
+// given up or forgotten).
+void LetGoOfParse(ParseRecord* record);
+// A channel that stopped replaying at tape entry `at` and has read the file
+// up to the same place: true when it is to add its further results to the
+// tape (it stopped at the tape's end and no other channel extends it), and
+// the record is then marked as being extended.
+bool ExtendsTapeFrom(ParseRecord& record, std::uint32_t at);
 
 // Replay: true with the line's numbers when the next result on the tape is a
-// line of this shape; otherwise the channel goes on reading the file itself.
+// line of this shape. False otherwise, with the channel as it was: the reader
+// then goes back to the file itself (reading.cpp).
 bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 bool RecallEndOfData(TextChannel& channel, bool& atEnd);
@@ -95,6 +106,22 @@ inline constexpr int TapeRealBytes = 10;
 inline unsigned char TapeLineTag(int integers, bool withReal) {
   return static_cast<unsigned char>(TapeLine | (withReal ? TapeLineWithReal : 0) | integers);
 }
+// The longest entry, and the room a tape keeps after its end: a real is
+// loaded from the tape as a whole Real80 object (16 bytes, of which the last
+// six are padding).
+inline constexpr int LongestTapeEntry = 1 + MaxLineIntegers * 4 + TapeRealBytes;
+inline constexpr std::uint32_t TapeSlack = sizeof(Real80);
+
+// What a tag says: an end-of-data test, or a line of `integers` integers (two
+// bytes each unless wide) and a real when withReal.
+inline bool IsEndOfDataEntry(unsigned char tag) { return tag == TapeEndOfDataNo || tag == TapeEndOfDataYes; }
+inline int TapeLineIntegerCount(unsigned char tag) { return tag & 0x0F; }
+inline bool TapeLineIsWide(unsigned char tag) { return (tag & TapeLineWide) != 0; }
+inline bool TapeLineHasReal(unsigned char tag) { return (tag & TapeLineWithReal) != 0; }
+
+// Writes the entry of a line at t (LongestTapeEntry bytes of room); the
+// integers in two bytes each unless wide (then four); the entry's end.
+unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withReal, bool wide, const LineNumbers& numbers);
 
 // The integers of one line entry after its tag; the real (if any) after them.
 inline const unsigned char* TapeLineIntegers(const unsigned char* t, bool wide, int integers, std::int32_t* values) {
@@ -125,8 +152,7 @@ inline const unsigned char* TapeLineNumbers(const unsigned char* t, bool wide, i
 inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
   const ParseRecord& record = *channel.record;
   const unsigned char* t = record.tape + channel.replayAt;
-  constexpr std::uint32_t LongestEntry = 1 + MaxLineIntegers * 4 + TapeRealBytes;
-  if (channel.replayAt + LongestEntry > record.tapeLength || *t != TapeLineTag(integers, withReal)) {
+  if (channel.replayAt + LongestTapeEntry > record.tapeLength || *t != TapeLineTag(integers, withReal)) {
     return RecallLineSlowly(channel, integers, withReal, numbers);
   }
   t = TapeLineNumbers(t + 1, false, integers, withReal, numbers);

@@ -481,9 +481,48 @@ void ReadIntegersOfLine(TextChannel& channel, std::int32_t* values, int count) {
   for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
 }
 
-// A reading made outside the lines of numbers leaves the kept parse.
+// ---- The way back from a replay to the file itself
+
+// The channel stops replaying and reads the file itself: from its first
+// byte, the readings of the tape so far are made again, so that the channel
+// stands where the replay stood. At the end of the tape, the channel goes on
+// adding its results to it (unless another channel already does so).
+[[gnu::noinline]] void ReadOnFromFile(TextChannel& channel) {
+  ParseRecord* record = channel.record;
+  std::uint32_t replayed = channel.replayAt;
+  channel.replaying = false;
+  channel.record = nullptr;
+  bool rewound = RewindForReading(channel);
+  const unsigned char* t = record->tape;
+  const unsigned char* stop = record->tape + replayed;
+  LineNumbers ignored;
+  while (rewound && t < stop) {
+    unsigned char tag = *t++;
+    if (IsEndOfDataEntry(tag)) {
+      AtEndOfData(channel);
+      continue;
+    }
+    int integers = TapeLineIntegerCount(tag);
+    bool withReal = TapeLineHasReal(tag);
+    t = TapeLineNumbers(t, TapeLineIsWide(tag), integers, withReal, ignored);
+    ReadLineNumbers(channel, integers, withReal, ignored);
+  }
+  if (rewound && ExtendsTapeFrom(*record, replayed)) {
+    channel.record = record;
+  } else {
+    LetGoOfParse(record);
+  }
+}
+
+// A reading made outside the lines of numbers leaves the kept parse: a
+// replaying channel goes on reading the file itself from the same place, a
+// recording one stops keeping its parse.
 inline void ReadingByHand(TextChannel& channel) {
-  if (channel.record != nullptr) LeaveParseMemory(channel);
+  if (channel.replaying) {
+    ReadOnFromFile(channel);
+  } else if (channel.record != nullptr) {
+    StopKeepingParse(channel);
+  }
 }
 
 }  // namespace
@@ -513,6 +552,7 @@ void SkipLine(TextChannel& channel) {
 }
 
 void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
+  if (channel.replaying) ReadOnFromFile(channel);
   if (integers > 0) {
     RequireReading(channel, OpReadInteger);
     ReadIntegersOfLine(channel, numbers.integer, integers);
@@ -528,13 +568,24 @@ void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, 
 
 bool AtEndOfData(TextChannel& channel) {
   bool atEnd;
-  if (channel.replaying && RecallEndOfData(channel, atEnd)) return atEnd;
+  if (channel.replaying) {
+    if (RecallEndOfData(channel, atEnd)) return atEnd;
+    ReadOnFromFile(channel);
+  }
   RequireReading(channel, OpAtEndOfData);
   SkipBlanks(channel, OpAtEndOfData);
   int next = Peek(channel, OpAtEndOfData);
   atEnd = next < 0 || next == EndOfDataMark;
   if (channel.record != nullptr) KeepEndOfData(channel, atEnd);
   return atEnd;
+}
+
+void ReadOneLineIntoRun(TextChannel& channel, int integers, LineRun& run) {
+  LineNumbers numbers;
+  ReadLineNumbers(channel, integers, true, numbers);
+  // The run keeps the low 16 bits of each integer: two bytes each, as on the tape.
+  EncodeTapeLine(run.line, integers, true, false, numbers);
+  run.lines = TapeLines{run.line, 1, 1 + 2 * integers + TapeRealBytes};
 }
 
 // The same parsers on a text in memory, copied first so that it carries the

@@ -19,17 +19,37 @@ bool AtEndOfData(TextChannel& channel);
 // when withReal (ReadReal), then SkipLine. The readers of every layout read
 // through it and AtEndOfData, so that a file read again with the same bytes
 // gives back the results of its first parse (textio/parse_memory.h).
+// ReadLineNumbersFromFile reads the file itself; a channel that was
+// replaying first goes back to the file, to the place the replay stood.
 void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 inline void ReadLineNumbers(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  if (!channel.replaying || !RecallLine(channel, integers, withReal, numbers)) {
-    ReadLineNumbersFromFile(channel, integers, withReal, numbers);
-  }
+  if (channel.replaying && RecallLine(channel, integers, withReal, numbers)) return;
+  ReadLineNumbersFromFile(channel, integers, withReal, numbers);
 }
 // A line passed over without its numbers (SkipLine), as ReadLineNumbers.
 inline void PassOverLine(TextChannel& channel) {
   LineNumbers none;
   ReadLineNumbers(channel, 0, false, none);
 }
+
+// Consecutive lines of one shape, `integers` integers then a real, handed to
+// a reader at once: from a replayed parse, the results kept for them, read
+// where they stand; otherwise one line read now (ReadLineNumbers) and held in
+// the run itself in the same packed form. Valid until the next reading of
+// any channel. Integer i of line n comes as its low 16 bits.
+struct LineRun {
+  TapeLines lines;
+  unsigned char line[LongestTapeEntry + TapeSlack];
+};
+void ReadOneLineIntoRun(TextChannel& channel, int integers, LineRun& run);
+// At least one and at most `most` lines.
+inline void ReadLineRun(TextChannel& channel, int integers, int most, LineRun& run) {
+  run.lines = RecallLinesInPlace(channel, integers, most);
+  if (run.lines.count == 0) ReadOneLineIntoRun(channel, integers, run);
+}
+inline int LineCount(const LineRun& run) { return run.lines.count; }
+inline std::int32_t LineInteger(const LineRun& run, int n, int i) { return TapeLineInteger(run.lines, n, i); }
+inline Real80 LineReal(const LineRun& run, int n) { return TapeLineReal(run.lines, n); }
 
 // The low 8 or 16 bits of a number read, as a stage keeps it.
 inline std::uint8_t Low8Unsigned(std::int32_t v) { return static_cast<std::uint8_t>(v); }

@@ -1,0 +1,25 @@
+// VariantPointOf and CosineOfMultiples: the point of one variant check and
+// the cosines of its terms.
+#include "orbit/variant_point.h"
+
+#include <cmath>
+
+#include "runtime/constants.h"
+
+VariantPoint VariantPointOf(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
+  VariantPoint point;
+  Real80 r = p / ((e * cosl(v)) + 1.0L);
+  point.x = EarthRadius / r;
+  point.z = s * sinl(u);
+  point.w = EarthRadius / p;
+  point.t = -s;
+  point.e = e;
+  point.u = u;
+  point.v = v;
+  return point;
+}
+
+Real80 CosineOfMultiples(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
+  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
+  return cosl(angle);
+}
