@@ -3,10 +3,8 @@
 // entries encoded and decoded (docs/numbers.md, "The tape of kept parses").
 #include "textio/parse_memory.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -98,40 +96,6 @@ bool Reserve(unsigned char*& block, std::uint32_t& capacity, std::uint64_t neede
   return true;
 }
 
-// Compares the whole file, block by block through the channel's buffer,
-// with the bytes kept; a read that fails counts as a difference.
-bool SameBytes(TextChannel& channel, const ParseRecord& record) {
-  std::uint64_t compared = 0;
-  for (;;) {
-    ssize_t n = read(channel.fd, channel.buffer, ChannelBufferSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return compared == record.byteCount;
-    if (compared + static_cast<std::uint64_t>(n) > record.byteCount) return false;
-    if (std::memcmp(channel.buffer, record.bytes + compared, static_cast<std::size_t>(n)) != 0) return false;
-    compared += static_cast<std::uint64_t>(n);
-  }
-}
-
-void StartRecording(TextChannel& channel, std::int64_t size) {
-  int slot = SlotForNewRecord(static_cast<std::uint64_t>(size));
-  if (slot < 0) return;
-  auto* record = static_cast<ParseRecord*>(std::calloc(1, sizeof(ParseRecord)));
-  if (record == nullptr) return;
-  std::memcpy(record->name, channel.name, sizeof record->name);
-  // Room for the bytes of the file as it was at its opening, and for its tape.
-  if (!Reserve(record->bytes, record->byteCapacity, static_cast<std::uint64_t>(size)) ||
-      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / TapeShare)) {
-    FreeRecord(record);
-    return;
-  }
-  record->users = 1;
-  record->lastUse = ++UseClock;
-  Records[slot] = record;
-  channel.record = record;
-  channel.replaying = false;
-}
-
 // Gives back what the first guess reserved beyond the tape's needs.
 void ShrinkTape(ParseRecord& record) {
   if (auto* t = static_cast<unsigned char*>(std::realloc(record.tape, record.tapeLength + TapeSlack))) {
@@ -152,15 +116,15 @@ void LetGoOfParse(ParseRecord* record) {
 
 // A parse whose bytes are complete stays valid as far as its tape goes: the
 // channel only stops extending it.
-void StopKeepingParse(TextChannel& channel) {
-  if (channel.record->complete) {
-    channel.record->extending = false;
+void StopKeepingParse(ParseHold& hold) {
+  if (hold.record->complete) {
+    hold.record->extending = false;
   } else {
-    channel.record->abandoned = true;
+    hold.record->abandoned = true;
   }
-  LetGoOfParse(channel.record);
-  channel.record = nullptr;
-  channel.replaying = false;
+  LetGoOfParse(hold.record);
+  hold.record = nullptr;
+  hold.replaying = false;
 }
 
 bool ExtendsTapeFrom(ParseRecord& record, std::uint32_t at) {
@@ -169,76 +133,72 @@ bool ExtendsTapeFrom(ParseRecord& record, std::uint32_t at) {
   return true;
 }
 
-void AttachParseMemory(TextChannel& channel, std::int64_t size) {
-  // A parse still attached (the channel was given up without closing) is let go.
-  if (channel.record != nullptr) StopKeepingParse(channel);
-  channel.record = nullptr;
-  channel.replaying = false;
-  channel.replayAt = 0;
-  if (size < 0 || size > LargestKeptFile) return;
-  int slot = SlotNamed(channel.name);
-  if (slot >= 0) {
-    ParseRecord* record = Records[slot];
-    if (record->users > 0 && !record->complete) return;  // being kept by another channel
-    if (record->complete && SameBytes(channel, *record)) {
-      ++record->users;
-      record->lastUse = ++UseClock;
-      channel.record = record;
-      channel.replaying = true;
-      channel.position = 0;
-      channel.end = 0;
-      channel.atEnd = true;
-      return;
-    }
-    if (!RewindForReading(channel)) return;
-    if (record->users > 0) return;  // replayed elsewhere: this reading is not kept
-    FreeRecord(Records[slot]);
-  }
-  StartRecording(channel, size);
+bool MayKeepParseOf(std::int64_t size) { return size >= 0 && size <= LargestKeptFile; }
+
+ParseRecord* KeptParseNamed(const char* name) {
+  int slot = SlotNamed(name);
+  return slot >= 0 ? Records[slot] : nullptr;
 }
 
-void KeepFileBytes(TextChannel& channel, const unsigned char* bytes, int count) {
-  ParseRecord* record = channel.record;
+void StartReplay(ParseHold& hold, ParseRecord* record) {
+  ++record->users;
+  record->lastUse = ++UseClock;
+  hold.record = record;
+  hold.replaying = true;
+}
+
+void DiscardParse(ParseRecord* record) {
+  int slot = SlotOf(record);
+  if (slot >= 0) FreeRecord(Records[slot]);
+}
+
+void StartKeepingParse(ParseHold& hold, const char* name, std::int64_t size) {
+  int slot = SlotForNewRecord(static_cast<std::uint64_t>(size));
+  if (slot < 0) return;
+  auto* record = static_cast<ParseRecord*>(std::calloc(1, sizeof(ParseRecord)));
+  if (record == nullptr) return;
+  std::memcpy(record->name, name, sizeof record->name);
+  // Room for the bytes of the file as it was at its opening, and for its tape.
+  if (!Reserve(record->bytes, record->byteCapacity, static_cast<std::uint64_t>(size)) ||
+      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / TapeShare)) {
+    FreeRecord(record);
+    return;
+  }
+  record->users = 1;
+  record->lastUse = ++UseClock;
+  Records[slot] = record;
+  hold.record = record;
+  hold.replaying = false;
+}
+
+void KeepFileBytes(ParseHold& hold, const unsigned char* bytes, int count) {
+  ParseRecord* record = hold.record;
   if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
-    StopKeepingParse(channel);
+    StopKeepingParse(hold);
     return;
   }
   std::memcpy(record->bytes + record->byteCount, bytes, static_cast<std::size_t>(count));
   record->byteCount += static_cast<std::uint32_t>(count);
 }
 
-void DetachParseMemory(TextChannel& channel) {
-  ParseRecord* record = channel.record;
+void LetGoOfHold(ParseHold& hold, bool wholeFile) {
+  ParseRecord* record = hold.record;
   if (record == nullptr) return;
-  channel.record = nullptr;
-  bool replaying = channel.replaying;
-  channel.replaying = false;
+  hold.record = nullptr;
+  bool replaying = hold.replaying;
+  hold.replaying = false;
   if (!replaying && record->complete) {
     record->extending = false;
     ShrinkTape(*record);
+  } else if (!replaying && wholeFile) {
+    record->complete = true;
+    ShrinkTape(*record);
+    if (auto* b = static_cast<unsigned char*>(std::realloc(record->bytes, record->byteCount + 1))) {
+      record->bytes = b;
+      record->byteCapacity = record->byteCount + 1;
+    }
   } else if (!replaying) {
-    // The rest of the file, which the parse did not need, is part of its bytes.
-    bool whole = channel.atEnd;
-    while (!whole && !record->abandoned) {
-      unsigned char* room = nullptr;
-      if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + ChannelBufferSize)) break;
-      room = record->bytes + record->byteCount;
-      ssize_t n = read(channel.fd, room, ChannelBufferSize);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      if (n == 0) whole = true;
-      record->byteCount += static_cast<std::uint32_t>(n);
-    }
-    if (whole) {
-      record->complete = true;
-      ShrinkTape(*record);
-      if (auto* b = static_cast<unsigned char*>(std::realloc(record->bytes, record->byteCount + 1))) {
-        record->bytes = b;
-        record->byteCapacity = record->byteCount + 1;
-      }
-    } else {
-      record->abandoned = true;
-    }
+    record->abandoned = true;
   }
   LetGoOfParse(record);
 }
@@ -259,9 +219,9 @@ void ForgetAllParsedFiles() {
   }
 }
 
-bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  const ParseRecord& record = *channel.record;
-  const unsigned char* t = record.tape + channel.replayAt;
+bool RecallLineSlowly(ParseHold& hold, int integers, bool withReal, LineNumbers& numbers) {
+  const ParseRecord& record = *hold.record;
+  const unsigned char* t = record.tape + hold.replayAt;
   const unsigned char* const end = record.tape + record.tapeLength;
   // An end-of-data test that answered no only passed over blanks, as the
   // first number of the line does: a reader that makes no such test gets
@@ -270,17 +230,17 @@ bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNum
   unsigned char tag = LineTagOf(integers, withReal);
   if (t >= end || (*t & ~TapeLineWide) != tag) return false;
   t = TapeLineNumbers(t + 1, (*t & TapeLineWide) != 0, integers, withReal, numbers);
-  channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
+  hold.replayAt = static_cast<std::uint32_t>(t - record.tape);
   return true;
 }
 
-bool RecallEndOfData(TextChannel& channel, bool& atEnd) {
-  const ParseRecord& record = *channel.record;
-  if (channel.replayAt >= record.tapeLength) return false;
-  unsigned char tag = record.tape[channel.replayAt];
+bool RecallEndOfData(ParseHold& hold, bool& atEnd) {
+  const ParseRecord& record = *hold.record;
+  if (hold.replayAt >= record.tapeLength) return false;
+  unsigned char tag = record.tape[hold.replayAt];
   if (!IsEndOfDataEntry(tag)) return false;
   atEnd = tag == EndOfDataYes;
-  ++channel.replayAt;
+  ++hold.replayAt;
   return true;
 }
 
@@ -303,10 +263,10 @@ unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withReal, boo
   return t;
 }
 
-void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
-  ParseRecord& record = *channel.record;
+void KeepLine(ParseHold& hold, int integers, bool withReal, const LineNumbers& numbers) {
+  ParseRecord& record = *hold.record;
   if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestTapeEntry + TapeSlack)) {
-    StopKeepingParse(channel);
+    StopKeepingParse(hold);
     return;
   }
   bool wide = false;
@@ -317,10 +277,10 @@ void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbe
   record.tapeLength = static_cast<std::uint32_t>(t - record.tape);
 }
 
-void KeepEndOfData(TextChannel& channel, bool atEnd) {
-  ParseRecord& record = *channel.record;
+void KeepEndOfData(ParseHold& hold, bool atEnd) {
+  ParseRecord& record = *hold.record;
   if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + 1 + TapeSlack)) {
-    StopKeepingParse(channel);
+    StopKeepingParse(hold);
     return;
   }
   record.tape[record.tapeLength++] = atEnd ? EndOfDataYes : EndOfDataNo;

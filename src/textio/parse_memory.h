@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "textio/channel.h"
+#include "textio/parse_hold.h"
 #include "textio/real80.h"
 
 // The numbers at the start of one line, as ReadLineNumbers gives them.
@@ -25,7 +25,7 @@ typedef Real80 TapeReal __attribute__((aligned(1), may_alias));
 // One file's parse. The bytes are those of the whole file when the parse
 // ended (complete); the tape holds the results in the order they were read.
 struct ParseRecord {
-  char name[ChannelNameCapacity + 1];
+  char name[FileNameCapacity + 1];
   unsigned char* bytes;
   std::uint32_t byteCount;
   std::uint32_t byteCapacity;
@@ -40,26 +40,36 @@ struct ParseRecord {
   std::uint32_t lastUse;
 };
 
-// Called by the channel when a regular file of `size` bytes has been opened
-// for reading: reads the whole file and compares it with the bytes of an
-// earlier parse of that name; on equality the channel replays that parse,
-// otherwise it reads the file afresh from its first byte and keeps the new parse.
-void AttachParseMemory(TextChannel& channel, std::int64_t size);
-// The channel is closed (or given up): a parse being kept is completed with
-// the rest of the file's bytes.
-void DetachParseMemory(TextChannel& channel);
-// A block of the file just read while a parse is being kept.
-void KeepFileBytes(TextChannel& channel, const unsigned char* bytes, int count);
+// ---- Records, for the channel's opening and closing (textio/channel.cpp)
+
+// Whether a file of `size` bytes may have its parse kept.
+bool MayKeepParseOf(std::int64_t size);
+// The valid record of this name, or none.
+ParseRecord* KeptParseNamed(const char* name);
+// The hold replays the record (its bytes have been found equal to the file's).
+void StartReplay(ParseHold& hold, ParseRecord* record);
+// The record, that no channel uses, is given up.
+void DiscardParse(ParseRecord* record);
+// A new record for the file of this name and size, which the hold is to
+// keep; the hold stays empty when there is no room.
+void StartKeepingParse(ParseHold& hold, const char* name, std::int64_t size);
+// Bytes of the file just read while a parse is being kept.
+void KeepFileBytes(ParseHold& hold, const unsigned char* bytes, int count);
+// The channel is closed (or given up): a parse being kept is complete when
+// wholeFile says that its bytes are now the whole file's, otherwise given up.
+void LetGoOfHold(ParseHold& hold, bool wholeFile);
 // The results of the parses of this name are no longer valid.
 void ForgetParsedFile(const char* name);
 // Every parse forgotten; a parse still in use by an open channel goes when
 // the channel lets it go (the end of a run, and tests).
 void ForgetAllParsedFiles();
 
-// A recording channel stops keeping its parse (a reading the tape cannot
-// hold was made); one that replays lets go of the parse it replays.
-void StopKeepingParse(TextChannel& channel);
-// The channel no longer uses the record (freed when nobody does and it was
+// ---- Readings (textio/reading.cpp)
+
+// A recording hold stops keeping its parse (a reading the tape cannot hold
+// was made); one that replays lets go of the parse it replays.
+void StopKeepingParse(ParseHold& hold);
+// The hold no longer uses the record (freed when nobody does and it was
 // given up or forgotten).
 void LetGoOfParse(ParseRecord* record);
 // A channel that stopped replaying at tape entry `at` and has read the file
@@ -69,27 +79,26 @@ void LetGoOfParse(ParseRecord* record);
 bool ExtendsTapeFrom(ParseRecord& record, std::uint32_t at);
 
 // Replay: true with the line's numbers when the next result on the tape is a
-// line of this shape. False otherwise, with the channel as it was: the reader
+// line of this shape. False otherwise, with the hold as it was: the reader
 // then goes back to the file itself (reading.cpp).
-bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
-inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
-bool RecallEndOfData(TextChannel& channel, bool& atEnd);
+bool RecallLineSlowly(ParseHold& hold, int integers, bool withReal, LineNumbers& numbers);
+inline bool RecallLine(ParseHold& hold, int integers, bool withReal, LineNumbers& numbers);
+bool RecallEndOfData(ParseHold& hold, bool& atEnd);
 // Replay of up to `most` consecutive lines of this shape with a real (their
 // integers in two bytes each), read where they stand on the tape: valid until
-// the next reading of any channel. Count 0 when the channel does not replay
-// or its next entry is something else; the channel then stays as it was.
+// the next reading of any channel. Count 0 when the hold does not replay or
+// its next entry is something else; the hold then stays as it was.
 struct TapeLines {
   const unsigned char* first;  // the tag of the first line
   int count;
   int stride;                  // bytes from one line to the next
 };
-inline TapeLines RecallLinesInPlace(TextChannel& channel, int integers, int most);
+inline TapeLines RecallLinesInPlace(ParseHold& hold, int integers, int most);
 // Recording: the results of a line or an end-of-data test just read.
-void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers);
-void KeepEndOfData(TextChannel& channel, bool atEnd);
+void KeepLine(ParseHold& hold, int integers, bool withReal, const LineNumbers& numbers);
+void KeepEndOfData(ParseHold& hold, bool atEnd);
 
-// Whether the channel is replaying, and the bytes kept in all (benchmarks, tests).
-inline bool ReplaysParse(const TextChannel& channel) { return channel.replaying; }
+// The bytes kept in all (benchmarks, tests).
 std::uint64_t ParseMemoryBytes();
 
 // Tape entries: one tag byte, then the integers (two bytes each when all of
@@ -149,30 +158,30 @@ inline const unsigned char* TapeLineNumbers(const unsigned char* t, bool wide, i
 }
 
 // The common entry, taken here: the tag expected, well before the tape's end.
-inline bool RecallLine(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  const ParseRecord& record = *channel.record;
-  const unsigned char* t = record.tape + channel.replayAt;
-  if (channel.replayAt + LongestTapeEntry > record.tapeLength || *t != TapeLineTag(integers, withReal)) {
-    return RecallLineSlowly(channel, integers, withReal, numbers);
+inline bool RecallLine(ParseHold& hold, int integers, bool withReal, LineNumbers& numbers) {
+  const ParseRecord& record = *hold.record;
+  const unsigned char* t = record.tape + hold.replayAt;
+  if (hold.replayAt + LongestTapeEntry > record.tapeLength || *t != TapeLineTag(integers, withReal)) {
+    return RecallLineSlowly(hold, integers, withReal, numbers);
   }
   t = TapeLineNumbers(t + 1, false, integers, withReal, numbers);
-  channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
+  hold.replayAt = static_cast<std::uint32_t>(t - record.tape);
   return true;
 }
 
-inline TapeLines RecallLinesInPlace(TextChannel& channel, int integers, int most) {
+inline TapeLines RecallLinesInPlace(ParseHold& hold, int integers, int most) {
   TapeLines lines{nullptr, 0, 1 + 2 * integers + TapeRealBytes};
-  if (!channel.replaying) return lines;
-  const ParseRecord& record = *channel.record;
+  if (!hold.replaying) return lines;
+  const ParseRecord& record = *hold.record;
   const unsigned char tag = TapeLineTag(integers, true);
-  std::uint32_t at = channel.replayAt;
+  std::uint32_t at = hold.replayAt;
   lines.first = record.tape + at;
   // Entries are written whole: one that begins with the tag ends within the tape.
   while (lines.count < most && at < record.tapeLength && record.tape[at] == tag) {
     at += static_cast<std::uint32_t>(lines.stride);
     ++lines.count;
   }
-  channel.replayAt = at;
+  hold.replayAt = at;
   return lines;
 }
 

@@ -48,7 +48,7 @@ bool Refill(TextChannel& channel, std::uint16_t operation) {
       channel.atEnd = true;
       return false;
     }
-    if (channel.record != nullptr && !channel.record->complete) KeepFileBytes(channel, channel.buffer, static_cast<int>(n));
+    if (channel.parse.record != nullptr && !channel.parse.record->complete) KeepFileBytes(channel.parse, channel.buffer, static_cast<int>(n));
     return true;
   }
 }
@@ -488,10 +488,10 @@ void ReadIntegersOfLine(TextChannel& channel, std::int32_t* values, int count) {
 // stands where the replay stood. At the end of the tape, the channel goes on
 // adding its results to it (unless another channel already does so).
 [[gnu::noinline]] void ReadOnFromFile(TextChannel& channel) {
-  ParseRecord* record = channel.record;
-  std::uint32_t replayed = channel.replayAt;
-  channel.replaying = false;
-  channel.record = nullptr;
+  ParseRecord* record = channel.parse.record;
+  std::uint32_t replayed = channel.parse.replayAt;
+  channel.parse.replaying = false;
+  channel.parse.record = nullptr;
   bool rewound = RewindForReading(channel);
   const unsigned char* t = record->tape;
   const unsigned char* stop = record->tape + replayed;
@@ -508,7 +508,7 @@ void ReadIntegersOfLine(TextChannel& channel, std::int32_t* values, int count) {
     ReadLineNumbers(channel, integers, withReal, ignored);
   }
   if (rewound && ExtendsTapeFrom(*record, replayed)) {
-    channel.record = record;
+    channel.parse.record = record;
   } else {
     LetGoOfParse(record);
   }
@@ -518,10 +518,10 @@ void ReadIntegersOfLine(TextChannel& channel, std::int32_t* values, int count) {
 // replaying channel goes on reading the file itself from the same place, a
 // recording one stops keeping its parse.
 inline void ReadingByHand(TextChannel& channel) {
-  if (channel.replaying) {
+  if (channel.parse.replaying) {
     ReadOnFromFile(channel);
-  } else if (channel.record != nullptr) {
-    StopKeepingParse(channel);
+  } else if (channel.parse.record != nullptr) {
+    StopKeepingParse(channel.parse);
   }
 }
 
@@ -552,7 +552,7 @@ void SkipLine(TextChannel& channel) {
 }
 
 void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  if (channel.replaying) ReadOnFromFile(channel);
+  if (channel.parse.replaying) ReadOnFromFile(channel);
   if (integers > 0) {
     RequireReading(channel, OpReadInteger);
     ReadIntegersOfLine(channel, numbers.integer, integers);
@@ -563,20 +563,20 @@ void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, 
   }
   RequireReading(channel, OpSkipLine);
   SkipRestOfLine(channel);
-  if (channel.record != nullptr) KeepLine(channel, integers, withReal, numbers);
+  if (channel.parse.record != nullptr) KeepLine(channel.parse, integers, withReal, numbers);
 }
 
 bool AtEndOfData(TextChannel& channel) {
   bool atEnd;
-  if (channel.replaying) {
-    if (RecallEndOfData(channel, atEnd)) return atEnd;
+  if (channel.parse.replaying) {
+    if (RecallEndOfData(channel.parse, atEnd)) return atEnd;
     ReadOnFromFile(channel);
   }
   RequireReading(channel, OpAtEndOfData);
   SkipBlanks(channel, OpAtEndOfData);
   int next = Peek(channel, OpAtEndOfData);
   atEnd = next < 0 || next == EndOfDataMark;
-  if (channel.record != nullptr) KeepEndOfData(channel, atEnd);
+  if (channel.parse.record != nullptr) KeepEndOfData(channel.parse, atEnd);
   return atEnd;
 }
 

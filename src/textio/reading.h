@@ -23,7 +23,7 @@ bool AtEndOfData(TextChannel& channel);
 // replaying first goes back to the file, to the place the replay stood.
 void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers);
 inline void ReadLineNumbers(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  if (channel.replaying && RecallLine(channel, integers, withReal, numbers)) return;
+  if (channel.parse.replaying && RecallLine(channel.parse, integers, withReal, numbers)) return;
   ReadLineNumbersFromFile(channel, integers, withReal, numbers);
 }
 // A line passed over without its numbers (SkipLine), as ReadLineNumbers.
@@ -44,12 +44,15 @@ struct LineRun {
 void ReadOneLineIntoRun(TextChannel& channel, int integers, LineRun& run);
 // At least one and at most `most` lines.
 inline void ReadLineRun(TextChannel& channel, int integers, int most, LineRun& run) {
-  run.lines = RecallLinesInPlace(channel, integers, most);
+  run.lines = RecallLinesInPlace(channel.parse, integers, most);
   if (run.lines.count == 0) ReadOneLineIntoRun(channel, integers, run);
 }
 inline int LineCount(const LineRun& run) { return run.lines.count; }
 inline std::int32_t LineInteger(const LineRun& run, int n, int i) { return TapeLineInteger(run.lines, n, i); }
 inline Real80 LineReal(const LineRun& run, int n) { return TapeLineReal(run.lines, n); }
+
+// Whether the channel replays a kept parse (benchmarks, tests).
+inline bool ReplaysParse(const TextChannel& channel) { return channel.parse.replaying; }
 
 // The low 8 or 16 bits of a number read, as a stage keeps it.
 inline std::uint8_t Low8Unsigned(std::int32_t v) { return static_cast<std::uint8_t>(v); }
