@@ -272,8 +272,8 @@ TEST(ParseMemory, TermLinesInABatchAreTheLinesOneByOne) {
     BlockHeader header = ReadBlockHeader(channel);
     batched.integers.push_back(header.number);
     batched.integers.push_back(header.count);
-    LineRun lines;
-    ReadTermLines(channel, header.count, lines);
+    LineRoom room;
+    LineRun lines = ReadTermLines(channel, header.count, room);
     ASSERT_EQ(LineCount(lines), header.count);
     for (int n = 0; n < LineCount(lines); ++n) {
       batched.integers.push_back(PowerAt(lines, n));

@@ -77,9 +77,9 @@ MemoTable<256> CosinesOfA;
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
-  LineRun run;
+  LineRoom room;
   while (t <= n) {
-    ReadTermLines(ResultFile, static_cast<int>(n - t + 1), run);
+    LineRun run = ReadTermLines(ResultFile, static_cast<int>(n - t + 1), room);
     int taken = LineCount(run);
     int highestJ = 0;
     int highestM = 0;

@@ -83,10 +83,10 @@ constexpr int LinesPerBatch = 64;
 Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
-  LineRun batch;
+  LineRoom room;
   while (t <= nt) {
     int rest = static_cast<int>(nt - t + 1);
-    ReadZonalTermLines(ResultFile, rest < LinesPerBatch ? rest : LinesPerBatch, batch);
+    LineRun batch = ReadZonalTermLines(ResultFile, rest < LinesPerBatch ? rest : LinesPerBatch, room);
     int taken = LineCount(batch);
     TermKeys keysOf[LinesPerBatch];
     int highestW = 0;

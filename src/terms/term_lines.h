@@ -22,10 +22,11 @@ inline TrigTerm ReadTermLine(TextChannel& channel) {
 }
 
 // The term lines of a block in runs (textio/reading.h, LineRun): at least
-// one and at most `most` lines, kept parse or file alike. Power, multiple
+// one and at most `most` lines, kept parse or file alike; a line read from
+// the file is held in the room. Power, multiple
 // (low 8 bits, signed) and coefficient of line n of the run, as ReadTermLine
 // gives them.
-inline void ReadTermLines(TextChannel& channel, int most, LineRun& lines) { ReadLineRun(channel, 2, most, lines); }
+inline LineRun ReadTermLines(TextChannel& channel, int most, LineRoom& room) { return ReadLineRun(channel, 2, most, room); }
 inline std::int8_t PowerAt(const LineRun& lines, int n) { return Low8Signed(LineInteger(lines, n, 0)); }
 inline std::int8_t MultipleAt(const LineRun& lines, int n) { return Low8Signed(LineInteger(lines, n, 1)); }
 inline Real80 CoefficientAt(const LineRun& lines, int n) { return LineReal(lines, n); }

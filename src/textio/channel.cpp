@@ -42,7 +42,8 @@ TextChannel& Ready(TextChannel& channel) {
 
 bool NamesNullDevice(const char* name) { return std::strcmp(name, NullDeviceName) == 0; }
 
-// Maps the platform's error of a failed open to the system's error numbers.
+// Maps the platform's error of a failed open to the system's error numbers
+// (docs/numbers.md, "Error numbers").
 int OpenErrorNumber(int error, bool forReading) {
   switch (error) {
     case ENOENT:
@@ -315,14 +316,13 @@ void DetachKeptParse(TextChannel& channel) {
   if (!hold.replaying && !hold.record->complete) {
     // A failure to keep the bytes lets the hold go (the parse is given up).
     while (!whole && hold.record != nullptr) {
-      ssize_t n = read(channel.fd, channel.buffer, ChannelBufferSize);
+      unsigned char* room = RoomForFileBytes(hold, ChannelBufferSize);
+      if (room == nullptr) break;
+      ssize_t n = read(channel.fd, room, ChannelBufferSize);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) break;
-      if (n == 0) {
-        whole = true;
-      } else {
-        KeepFileBytes(hold, channel.buffer, static_cast<int>(n));
-      }
+      if (n == 0) whole = true;
+      KeptFileBytesAdded(hold, static_cast<int>(n));
     }
   }
   LetGoOfHold(hold, whole);

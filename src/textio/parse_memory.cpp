@@ -171,14 +171,22 @@ void StartKeepingParse(ParseHold& hold, const char* name, std::int64_t size) {
   hold.replaying = false;
 }
 
-void KeepFileBytes(ParseHold& hold, const unsigned char* bytes, int count) {
+unsigned char* RoomForFileBytes(ParseHold& hold, int count) {
   ParseRecord* record = hold.record;
   if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
     StopKeepingParse(hold);
-    return;
+    return nullptr;
   }
-  std::memcpy(record->bytes + record->byteCount, bytes, static_cast<std::size_t>(count));
-  record->byteCount += static_cast<std::uint32_t>(count);
+  return record->bytes + record->byteCount;
+}
+
+void KeptFileBytesAdded(ParseHold& hold, int count) { hold.record->byteCount += static_cast<std::uint32_t>(count); }
+
+void KeepFileBytes(ParseHold& hold, const unsigned char* bytes, int count) {
+  unsigned char* room = RoomForFileBytes(hold, count);
+  if (room == nullptr) return;
+  std::memcpy(room, bytes, static_cast<std::size_t>(count));
+  KeptFileBytesAdded(hold, count);
 }
 
 void LetGoOfHold(ParseHold& hold, bool wholeFile) {
@@ -242,25 +250,6 @@ bool RecallEndOfData(ParseHold& hold, bool& atEnd) {
   atEnd = tag == EndOfDataYes;
   ++hold.replayAt;
   return true;
-}
-
-unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withReal, bool wide, const LineNumbers& numbers) {
-  *t++ = static_cast<unsigned char>(LineTagOf(integers, withReal) | (wide ? TapeLineWide : 0));
-  for (int i = 0; i < integers; ++i) {
-    if (wide) {
-      std::memcpy(t, &numbers.integer[i], 4);
-      t += 4;
-    } else {
-      auto narrow = static_cast<std::int16_t>(numbers.integer[i]);
-      std::memcpy(t, &narrow, 2);
-      t += 2;
-    }
-  }
-  if (withReal) {
-    std::memcpy(t, &numbers.real, RealBytes);
-    t += RealBytes;
-  }
-  return t;
 }
 
 void KeepLine(ParseHold& hold, int integers, bool withReal, const LineNumbers& numbers) {

@@ -55,6 +55,11 @@ void DiscardParse(ParseRecord* record);
 void StartKeepingParse(ParseHold& hold, const char* name, std::int64_t size);
 // Bytes of the file just read while a parse is being kept.
 void KeepFileBytes(ParseHold& hold, const unsigned char* bytes, int count);
+// Room for `count` more bytes of the file, to be read into it and then
+// counted by KeptFileBytesAdded; nullptr (and the parse given up) when the
+// record cannot grow.
+unsigned char* RoomForFileBytes(ParseHold& hold, int count);
+void KeptFileBytesAdded(ParseHold& hold, int count);
 // The channel is closed (or given up): a parse being kept is complete when
 // wholeFile says that its bytes are now the whole file's, otherwise given up.
 void LetGoOfHold(ParseHold& hold, bool wholeFile);
@@ -130,7 +135,26 @@ inline bool TapeLineHasReal(unsigned char tag) { return (tag & TapeLineWithReal)
 
 // Writes the entry of a line at t (LongestTapeEntry bytes of room); the
 // integers in two bytes each unless wide (then four); the entry's end.
-unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withReal, bool wide, const LineNumbers& numbers);
+inline unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withReal, bool wide,
+                                     const LineNumbers& numbers) {
+  *t++ = static_cast<unsigned char>(TapeLineTag(integers, withReal) | (wide ? TapeLineWide : 0));
+  for (int i = 0; i < integers; ++i) {
+    if (wide) {
+      __builtin_memcpy(t, &numbers.integer[i], 4);
+      t += 4;
+    } else {
+      auto narrow = static_cast<std::int16_t>(numbers.integer[i]);
+      __builtin_memcpy(t, &narrow, 2);
+      t += 2;
+    }
+  }
+  if (withReal) {
+    __builtin_memcpy(t, &numbers.real, TapeRealBytes);
+    t += TapeRealBytes;
+  }
+  return t;
+}
+
 
 // The integers of one line entry after its tag; the real (if any) after them.
 inline const unsigned char* TapeLineIntegers(const unsigned char* t, bool wide, int integers, std::int32_t* values) {

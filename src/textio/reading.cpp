@@ -1,6 +1,6 @@
-// The reading rules: tokens of characters above code 32 (at most 32 for an
-// integer, 64 for a real), CR as line end with one LF belonging to it, and
-// code 26 as the end of the data wherever it stands.
+// The reading rules (docs/numbers.md, "Reading"): tokens of characters above
+// code 32 (at most 32 for an integer, 64 for a real), CR as line end with one
+// LF belonging to it, and code 26 as the end of the data wherever it stands.
 #include "textio/reading.h"
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #include <unistd.h>
 
+#include "textio/eight_digits.h"
 #include "textio/fatal.h"
 #include "textio/format.h"
 #include "textio/parse_memory.h"
@@ -176,32 +177,6 @@ Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t opera
   }
   if (scan == limit) return TokenInBuffer(channel, limit, copy);
   return CopiedToken(channel, limit, copy, operation);
-}
-
-// ---- Digits, eight at a time
-
-// The number written by eight digit values 0..9, one a byte, the first
-// digit in the lowest byte: pairs, then fours, then all eight.
-inline unsigned ValueOfEightDigits(unsigned long long low) {
-  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
-  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
-  return static_cast<unsigned>((low * 10000 + (low >> 32)) & 0xFFFFFFFFULL);
-}
-
-// The `count` bytes at c (1 to 8, from eight readable bytes) tested as
-// decimal digits at once: true, with the number they write, when all are.
-[[gnu::always_inline]] inline bool DigitsAt(const char* c, int count, unsigned& value) {
-  unsigned long long chunk;
-  std::memcpy(&chunk, c, 8);
-  // Bit 7 of a byte's three tests: above 127, below '0', above '9'. Borrows
-  // and carries run only towards the bytes after the first non-digit.
-  unsigned long long low = chunk - 0x3030303030303030ULL;
-  unsigned long long high = chunk + 0x4646464646464646ULL;
-  unsigned long long tested = 0x8080808080808080ULL >> (8 * (8 - count));
-  if (((chunk | low | high) & tested) != 0) return false;
-  // The digits moved to the top bytes: the bytes below read as leading zeros.
-  value = ValueOfEightDigits(low << (8 * (8 - count)));
-  return true;
 }
 
 // ---- Integer tokens
@@ -578,14 +553,6 @@ bool AtEndOfData(TextChannel& channel) {
   atEnd = next < 0 || next == EndOfDataMark;
   if (channel.parse.record != nullptr) KeepEndOfData(channel.parse, atEnd);
   return atEnd;
-}
-
-void ReadOneLineIntoRun(TextChannel& channel, int integers, LineRun& run) {
-  LineNumbers numbers;
-  ReadLineNumbers(channel, integers, true, numbers);
-  // The run keeps the low 16 bits of each integer: two bytes each, as on the tape.
-  EncodeTapeLine(run.line, integers, true, false, numbers);
-  run.lines = TapeLines{run.line, 1, 1 + 2 * integers + TapeRealBytes};
 }
 
 // The same parsers on a text in memory, copied first so that it carries the

@@ -1,5 +1,6 @@
 // Reading numbers back from the text files: tokens of characters above code 32,
-// integers (decimal or "$" hex) and reals built as one integer then scaled once.
+// integers (decimal or "$" hex) and reals built as one integer then scaled once
+// (the rules: docs/numbers.md, "Reading").
 #pragma once
 
 #include <cstdint>
@@ -35,17 +36,27 @@ inline void PassOverLine(TextChannel& channel) {
 // Consecutive lines of one shape, `integers` integers then a real, handed to
 // a reader at once: from a replayed parse, the results kept for them, read
 // where they stand; otherwise one line read now (ReadLineNumbers) and held in
-// the run itself in the same packed form. Valid until the next reading of
-// any channel. Integer i of line n comes as its low 16 bits.
+// the reader's LineRoom in the same packed form. Valid until the next
+// reading of any channel or use of the room. Integer i of line n comes as
+// its low 16 bits.
 struct LineRun {
   TapeLines lines;
-  unsigned char line[LongestTapeEntry + TapeSlack];
 };
-void ReadOneLineIntoRun(TextChannel& channel, int integers, LineRun& run);
+struct LineRoom {
+  unsigned char bytes[LongestTapeEntry + TapeSlack];
+};
+inline LineRun ReadOneLineInto(TextChannel& channel, int integers, LineRoom& room) {
+  LineNumbers numbers;
+  ReadLineNumbers(channel, integers, true, numbers);
+  // The room keeps the low 16 bits of each integer: two bytes each, as on the tape.
+  EncodeTapeLine(room.bytes, integers, true, false, numbers);
+  return LineRun{TapeLines{room.bytes, 1, 1 + 2 * integers + TapeRealBytes}};
+}
 // At least one and at most `most` lines.
-inline void ReadLineRun(TextChannel& channel, int integers, int most, LineRun& run) {
-  run.lines = RecallLinesInPlace(channel.parse, integers, most);
-  if (run.lines.count == 0) ReadOneLineIntoRun(channel, integers, run);
+inline LineRun ReadLineRun(TextChannel& channel, int integers, int most, LineRoom& room) {
+  LineRun run{RecallLinesInPlace(channel.parse, integers, most)};
+  if (run.lines.count == 0) run = ReadOneLineInto(channel, integers, room);
+  return run;
 }
 inline int LineCount(const LineRun& run) { return run.lines.count; }
 inline std::int32_t LineInteger(const LineRun& run, int n, int i) { return TapeLineInteger(run.lines, n, i); }

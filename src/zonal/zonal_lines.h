@@ -27,9 +27,12 @@ inline ElementTerm ReadZonalTermLine(TextChannel& channel) {
 }
 
 // The term lines of a block in runs (textio/reading.h, LineRun): at least
-// one and at most `most` lines, kept parse or file alike. The fields of line
+// one and at most `most` lines, kept parse or file alike; a line read from
+// the file is held in the room. The fields of line
 // n of the run as ReadZonalTermLine gives them.
-inline void ReadZonalTermLines(TextChannel& channel, int most, LineRun& lines) { ReadLineRun(channel, 6, most, lines); }
+inline LineRun ReadZonalTermLines(TextChannel& channel, int most, LineRoom& room) {
+  return ReadLineRun(channel, 6, most, room);
+}
 inline std::int8_t ZonalFieldAt(const LineRun& lines, int n, int field) {
   return Low8Signed(LineInteger(lines, n, field));
 }
