@@ -2,14 +2,13 @@
 // summed at once, S := (c * p^j) * cos(kA) + S; no term list is used.
 #include "terms/series_comparison.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "legendre/legendre_recurrence.h"
 #include "legendre/powers_table.h"
+#include "terms/comparison_point.h"
 #include "terms/term_lines.h"
 #include "textio/block_header.h"
-#include "runtime/constants.h"
 #include "runtime/memo.h"
 #include "runtime/random.h"
 #include "textio/reading.h"
@@ -72,14 +71,12 @@ void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) 
   WriteSampleLines(Screen, iDeg, uDeg);
   WriteSampleLines(LogFile, iDeg, uDeg);
 
-  Real80 s = sinl(static_cast<Real80>(iDeg) * DegToRad);
-  Real80 u = static_cast<Real80>(uDeg) * DegToRad;
-  Real80 z = s * sinl(u);
-  Real80 p = -s;
-  Real80 A = u + HalfPi;
+  ComparisonPoint point = ComparisonPointOf(iDeg, uDeg);
+  const Real80 z = point.z;
+  const Real80 A = point.A;
   StartMemo(CosinesOfA);
   PowersTable powers;
-  FillPowersTable(p, powers);
+  FillPowersTable(point.p, powers);
 
   Real80 previous2 = 1.0L;  // P_0
   Real80 previous1 = z;     // P_1

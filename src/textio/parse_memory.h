@@ -124,6 +124,10 @@ inline unsigned char TapeLineTag(int integers, bool withReal) {
 // loaded from the tape as a whole Real80 object (16 bytes, of which the last
 // six are padding).
 inline constexpr int LongestTapeEntry = 1 + MaxLineIntegers * 4 + TapeRealBytes;
+// The bytes of a line's entry whose integers take two bytes each.
+inline constexpr int TapeLineBytes(int integers, bool withReal) {
+  return 1 + 2 * integers + (withReal ? TapeRealBytes : 0);
+}
 inline constexpr std::uint32_t TapeSlack = sizeof(Real80);
 
 // What a tag says: an end-of-data test, or a line of `integers` integers (two
@@ -194,7 +198,7 @@ inline bool RecallLine(ParseHold& hold, int integers, bool withReal, LineNumbers
 }
 
 inline TapeLines RecallLinesInPlace(ParseHold& hold, int integers, int most) {
-  TapeLines lines{nullptr, 0, 1 + 2 * integers + TapeRealBytes};
+  TapeLines lines{nullptr, 0, TapeLineBytes(integers, true)};
   if (!hold.replaying) return lines;
   const ParseRecord& record = *hold.record;
   const unsigned char tag = TapeLineTag(integers, true);

@@ -45,17 +45,24 @@ struct LineRun {
 struct LineRoom {
   unsigned char bytes[LongestTapeEntry + TapeSlack];
 };
-inline LineRun ReadOneLineInto(TextChannel& channel, int integers, LineRoom& room) {
+// One line read into the room; kept out of the readers' loops, one copy for
+// each shape of line.
+template <int Integers>
+[[gnu::noinline]] void ReadOneLineInto(TextChannel& channel, LineRoom& room) {
   LineNumbers numbers;
-  ReadLineNumbers(channel, integers, true, numbers);
+  ReadLineNumbers(channel, Integers, true, numbers);
   // The room keeps the low 16 bits of each integer: two bytes each, as on the tape.
-  EncodeTapeLine(room.bytes, integers, true, false, numbers);
-  return LineRun{TapeLines{room.bytes, 1, 1 + 2 * integers + TapeRealBytes}};
+  EncodeTapeLine(room.bytes, Integers, true, false, numbers);
 }
-// At least one and at most `most` lines.
-inline LineRun ReadLineRun(TextChannel& channel, int integers, int most, LineRoom& room) {
-  LineRun run{RecallLinesInPlace(channel.parse, integers, most)};
-  if (run.lines.count == 0) run = ReadOneLineInto(channel, integers, room);
+// At least one and at most `most` lines. Either way the lines lie
+// TapeLineBytes apart, a constant of the shape for the loops that read them.
+template <int Integers>
+inline LineRun ReadLineRun(TextChannel& channel, int most, LineRoom& room) {
+  LineRun run{RecallLinesInPlace(channel.parse, Integers, most)};
+  if (run.lines.count == 0) {
+    ReadOneLineInto<Integers>(channel, room);
+    run.lines = TapeLines{room.bytes, 1, TapeLineBytes(Integers, true)};
+  }
   return run;
 }
 inline int LineCount(const LineRun& run) { return run.lines.count; }

@@ -31,7 +31,7 @@ inline ElementTerm ReadZonalTermLine(TextChannel& channel) {
 // the file is held in the room. The fields of line
 // n of the run as ReadZonalTermLine gives them.
 inline LineRun ReadZonalTermLines(TextChannel& channel, int most, LineRoom& room) {
-  return ReadLineRun(channel, 6, most, room);
+  return ReadLineRun<6>(channel, most, room);
 }
 inline std::int8_t ZonalFieldAt(const LineRun& lines, int n, int field) {
   return Low8Signed(LineInteger(lines, n, field));
