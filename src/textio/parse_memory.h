@@ -1,8 +1,9 @@
 // What was parsed from a file, kept for the next reading of the same bytes:
 // the file's bytes once, and a tape of the results of its line readings and
 // end-of-data tests, values packed (integers in two bytes where they fit).
-// A store: it encodes, keeps and decodes; the readings of the file itself,
-// and the way back to them when a replay cannot serve, are reading.cpp's.
+// A store: it encodes, keeps and decodes, and reads no file. Its users read:
+// the channel compares and completes a file's bytes (channel.cpp), the reader
+// goes back to the file when a replay cannot serve (reading.cpp).
 // The tape's rules: docs/numbers.md, "The tape of kept parses".
 #pragma once
 
