@@ -18,8 +18,3 @@ VariantPoint VariantPointOf(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
   point.v = v;
   return point;
 }
-
-Real80 CosineOfMultiples(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
-  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
-  return cosl(angle);
-}

@@ -4,7 +4,10 @@
 // w = r0/p and t = -sin i. Lengths in km, angles in radians.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "runtime/constants.h"
 
 #include "textio/real80.h"
 
@@ -24,7 +27,10 @@ struct VariantPoint {
 VariantPoint VariantPointOf(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v);
 
 // cos(ku (u + pi/2) + kv v) at the point, the angle rounded in that order.
-Real80 CosineOfMultiples(std::int8_t ku, std::int8_t kv, const VariantPoint& point);
+inline Real80 CosineOfMultiples(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
+  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
+  return cosl(angle);
+}
 
 // The product of the powers w^|kp|, e^ke and t^ki: (w e) t.
 inline Real80 ElementPowerProduct(Real80 powerOfW, Real80 powerOfE, Real80 powerOfT) {
