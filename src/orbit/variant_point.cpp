@@ -1,5 +1,5 @@
-// VariantPointOf and CosineOfMultiples: the point of one variant check and
-// the cosines of its terms.
+// VariantPointOf: the point of one variant check (the cosines of its terms
+// are inline in the header).
 #include "orbit/variant_point.h"
 
 #include <cmath>
