@@ -81,7 +81,7 @@ inline TextChannel NumbersReader;
 
 // Gives back the descriptor of a channel left open by an unwinding FatalError.
 inline void CloseQuietly(TextChannel& channel) {
-  DetachParseMemory(channel);
+  DetachKeptParse(channel);
   if (channel.fd >= 0) close(channel.fd);
   channel.fd = -1;
   channel.state = ChannelState::Closed;

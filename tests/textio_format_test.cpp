@@ -140,7 +140,8 @@ TEST(DigitsOf, EighteenDigitsStayWithinTheRoundingOfTheScaling) {
 
 namespace {
 
-// The digit string by the rule with the C library's own exponent and rounding.
+// The digit string by the rule (docs/numbers.md, "The digits of a real") with
+// the C library's own exponent and rounding.
 DecimalDigits LiteralDigits(Real80 x) {
   DecimalDigits d{};
   Real80 a = std::fabs(x);
@@ -172,6 +173,61 @@ TEST(DigitsOf, AgreesWithTheLiteralRuleOverManyValues) {
     ASSERT_EQ(fast.exponent, literal.exponent) << static_cast<double>(x);
     ASSERT_EQ(std::string(fast.digits, 18), std::string(literal.digits, 18)) << static_cast<double>(x);
   }
+}
+
+// The bottom, the middle and the top of every binade of the normal range,
+// both signs: the fast digits (the exponent read from the bytes, the shift,
+// the rounding by 2^63) agree with the literal rule everywhere.
+TEST(DigitsOf, AgreesWithTheLiteralRuleAtEveryBinaryExponent) {
+  const Real80 fractions[] = {1.0L, 1.5L, 1.2345678901234567891L, 2.0L - std::ldexp(1.0L, -63)};
+  for (int e2 = -16382; e2 <= 16383; ++e2) {
+    for (Real80 f : fractions) {
+      for (Real80 sign : {1.0L, -1.0L}) {
+        Real80 x = sign * std::ldexp(f, e2);
+        DecimalDigits fast = DigitsOf(x);
+        DecimalDigits literal = LiteralDigits(x);
+        ASSERT_EQ(fast.count, 18) << e2;
+        ASSERT_EQ(fast.exponent, literal.exponent) << e2;
+        ASSERT_EQ(std::string(fast.digits, 18), std::string(literal.digits, 18)) << e2;
+      }
+    }
+  }
+}
+
+// floor(e2 * 19728 / 65536) for a binary exponent, as integer arithmetic rounds it.
+int EstimateOf(int e2) {
+  long product = static_cast<long>(e2) * 19728;
+  return static_cast<int>(product >= 0 ? product / 65536 : -((-product + 65535) / 65536));
+}
+
+// The estimate of the decimal exponent is at most one too low everywhere,
+// so |x| 10^(17 - E) stays below 2^63 (the range of the rounding by 2^63);
+// it is one too high only for the 620 binary exponents -681 .. -16374 where
+// it exceeds floor(e2 log10 2), and there the string of 2^e2 starts with a zero.
+TEST(DigitsOf, TheExponentEstimateAndItsLeadingZeros) {
+  const Real80 twoTo63 = std::ldexp(1.0L, 63);
+  int leadingZeros = 0, highest = -20000, lowest = 0;
+  for (int e2 = -16382; e2 <= 16383; ++e2) {
+    Real80 top = std::ldexp(2.0L - std::ldexp(1.0L, -63), e2);
+    ASSERT_LT(ScaleByPowerOfTen(top, 17 - EstimateOf(e2)), twoTo63) << e2;
+    ASSERT_NE(DigitsOf(top).digits[0], '0') << e2;
+    // log10 in Real80 is good to far below the distance of e2 log10 2 from
+    // the nearest integer (above 10^-5 over this range).
+    bool tooHigh = EstimateOf(e2) > static_cast<int>(std::floor(static_cast<Real80>(e2) * std::log10(2.0L)));
+    bool zero = DigitsOf(std::ldexp(1.0L, e2)).digits[0] == '0';
+    ASSERT_EQ(zero, tooHigh) << e2;
+    if (zero) {
+      ++leadingZeros;
+      highest = e2 > highest ? e2 : highest;
+      lowest = e2 < lowest ? e2 : lowest;
+    }
+  }
+  EXPECT_EQ(leadingZeros, 620);
+  EXPECT_EQ(highest, -681);
+  EXPECT_EQ(lowest, -16374);
+  // 2^-681 = 9.9671949510975675355...e-206: 17 significant digits after the zero.
+  EXPECT_EQ(FormatReal(std::ldexp(1.0L, -681), 30, NoDecimals), "     0.99671949510975675E-0205");
+  EXPECT_EQ(FormatReal(std::ldexp(1.0L, -680), 30, NoDecimals), "     1.99343899021951351E-0205");
 }
 
 }  // namespace

@@ -272,9 +272,10 @@ TEST(ParseMemory, TermLinesInABatchAreTheLinesOneByOne) {
     BlockHeader header = ReadBlockHeader(channel);
     batched.integers.push_back(header.number);
     batched.integers.push_back(header.count);
-    TapeLines lines = RecallTermLines(channel, header.count);
-    ASSERT_EQ(lines.count, header.count);
-    for (int n = 0; n < lines.count; ++n) {
+    LineRoom room;
+    LineRun lines = ReadTermLines(channel, header.count, room);
+    ASSERT_EQ(LineCount(lines), header.count);
+    for (int n = 0; n < LineCount(lines); ++n) {
       batched.integers.push_back(PowerAt(lines, n));
       batched.integers.push_back(MultipleAt(lines, n));
       Note(batched, CoefficientAt(lines, n));

@@ -253,8 +253,9 @@ TEST(ReadingChannel, LongFileAcrossManyBuffers) {
 
 namespace {
 
-// The reading of a real literally as the rule states it: every digit by the
-// two rounded steps v * 10 and + digit, then one scaling.
+// The reading of a real literally as the rule states it (docs/numbers.md,
+// "Reading"): every digit by the two rounded steps v * 10 and + digit, then
+// one scaling.
 Real80 LiteralReading(const std::string& digitsBefore, const std::string& digitsAfter, bool negative) {
   Real80 v = 0.0L;
   for (char c : digitsBefore + digitsAfter) {

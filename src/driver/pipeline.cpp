@@ -16,7 +16,7 @@
 #include "terms/series_comparison.h"
 #include "textio/channel.h"
 #include "textio/fatal.h"
-#include "textio/parse_memory.h"
+#include "textio/reading.h"
 #include "runtime/random.h"
 #include "zonal/zonal_stage.h"
 

@@ -1,9 +1,10 @@
 // LegendreTableStage: rows of coefficients advanced by the three-term
-// recurrence, each operation rounded to Real80 in the order of the formula.
+// recurrence (legendre/legendre_recurrence.h), each block written as it is formed.
 #include "legendre/coefficient_table.h"
 
 #include <cmath>
 
+#include "legendre/legendre_recurrence.h"
 #include "legendre/table_lines.h"
 #include "textio/block_header.h"
 #include "textio/channel.h"
@@ -11,15 +12,6 @@
 namespace {
 
 CoefficientRows LegendreRows;
-
-void ComputeDegree(int n) {
-  CoefficientRows& r = LegendreRows;
-  Real80 t = 1.0L / static_cast<Real80>(n);
-  Real80 u = static_cast<Real80>(n - 1) * t;
-  Real80 v = static_cast<Real80>(2 * n - 1) * t;
-  for (int i = 0; i <= n - 2; ++i) r.Current[i] = (-u) * r.Older[i];
-  for (int i = 1; i <= n; ++i) r.Current[i] = (v * r.Previous[i - 1]) + r.Current[i];
-}
 
 void WriteTableBlock(int n) {
   const CoefficientRows& r = LegendreRows;
@@ -51,7 +43,7 @@ void LegendreTableStage() {
   r.Older[0] = 1.0L;
   r.Previous[1] = 1.0L;
   for (int n = 2; n <= HighestTableDegree; ++n) {
-    ComputeDegree(n);
+    LegendreRowStepByReciprocal(n, r.Older, r.Previous, r.Current);
     WriteTableBlock(n);
     MoveRowsOn(n);
   }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "legendre/generating_function.h"
+#include "legendre/legendre_recurrence.h"
 #include "legendre/powers_table.h"
 #include "legendre/table_lines.h"
 #include "textio/block_header.h"
@@ -22,9 +24,6 @@ constexpr Real80 PlusOne = 1.0L;
 constexpr Real80 MinusOne = -1.0L;
 // The degree is held in 8 bits: the loop stops after its largest value.
 constexpr std::uint8_t LastRecurrenceDegree = 255;
-
-// The terms of degrees 0 and 1: P_0 = 1, P_1 = z.
-Real80 StartingSum(Real80 alpha, Real80 z) { return (alpha * z) + 1.0L; }
 
 // " alpha=" F(10,2) alpha, "  z=" F(10,2) z, "  producting function=" F(22,16) G.
 void WriteAlphaLine(Real80 alpha, Real80 z, Real80 g) {
@@ -68,29 +67,12 @@ Real80 BlockValue(std::uint8_t m, const PowersTable& powersOfZ) {
 
 }  // namespace
 
-Real80 GeneratingFunction(Real80 alpha, Real80 z) {
-  Real80 q = alpha * 2.0L;
-  q = q * z;
-  q = 1.0L - q;
-  Real80 r = alpha * alpha;
-  q = q + r;
-  q = sqrtl(q);
-  return 1.0L / q;
-}
-
-Real80 LegendreRecurrenceStep(int n, Real80 z, Real80 previous, Real80 older) {
-  Real80 h = 1.0L / static_cast<Real80>(n);
-  Real80 a = static_cast<Real80>(2 * n - 1) * h;
-  Real80 d = static_cast<Real80>(n - 1) * h;
-  return ((a * z) * previous) - (d * older);
-}
-
 void GeneratingFunctionTableCheck() {
   PowersTable powersOfAlpha, powersOfZ;
   FillPowersTable(TableAlpha, powersOfAlpha);
   FillPowersTable(TableZ, powersOfZ);
   Real80 g = GeneratingFunction(TableAlpha, TableZ);
-  Real80 s = StartingSum(TableAlpha, TableZ);
+  Real80 s = SumOfDegreesZeroAndOne(TableAlpha, TableZ);
   WriteAlphaLine(TableAlpha, TableZ, g);
   ReopenForReading(ResultFile);
   while (!AtEndOfData(ResultFile)) {
@@ -111,8 +93,8 @@ void EndpointRecurrenceCheck() {
   Real80 olderPlus = 1.0L, previousPlus = PlusOne;
   Real80 olderMinus = 1.0L, previousMinus = MinusOne;
   for (std::uint8_t n = 2;; ++n) {
-    Real80 plus = LegendreRecurrenceStep(n, PlusOne, previousPlus, olderPlus);
-    Real80 minus = LegendreRecurrenceStep(n, MinusOne, previousMinus, olderMinus);
+    Real80 plus = LegendreStepByReciprocal(n, PlusOne, previousPlus, olderPlus);
+    Real80 minus = LegendreStepByReciprocal(n, MinusOne, previousMinus, olderMinus);
     WriteEndpointLine(n, plus, minus);
     olderPlus = previousPlus;
     previousPlus = plus;
@@ -124,12 +106,12 @@ void EndpointRecurrenceCheck() {
 
 void GeneratingFunctionRecurrenceCheck() {
   Real80 g = GeneratingFunction(RecurrenceAlpha, RecurrenceZ);
-  Real80 s = StartingSum(RecurrenceAlpha, RecurrenceZ);
+  Real80 s = SumOfDegreesZeroAndOne(RecurrenceAlpha, RecurrenceZ);
   WriteAlphaLine(RecurrenceAlpha, RecurrenceZ, g);
   Real80 alphaN = RecurrenceAlpha;
   Real80 older = 1.0L, previous = RecurrenceZ;
   for (std::uint8_t n = 2;; ++n) {
-    Real80 current = LegendreRecurrenceStep(n, RecurrenceZ, previous, older);
+    Real80 current = LegendreStepByReciprocal(n, RecurrenceZ, previous, older);
     alphaN = RecurrenceAlpha * alphaN;
     s = (alphaN * current) + s;
     WriteSumLine(LogFile, n, g, s);

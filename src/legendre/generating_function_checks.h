@@ -5,12 +5,8 @@
 
 #include "textio/real80.h"
 
-// G(alpha, z) = 1 / sqrt(1 - 2 alpha z + alpha^2), rounded step by step as
-// q = alpha*2, q*z, 1 - q, + alpha*alpha, sqrt, 1/q.
-Real80 GeneratingFunction(Real80 alpha, Real80 z);
-
-// P_n(z) = a z P_{n-1} - d P_{n-2} with h = 1/n, a = (2n-1) h, d = (n-1) h.
-Real80 LegendreRecurrenceStep(int n, Real80 z, Real80 previous, Real80 older);
+// G and the recurrence by the reciprocal: legendre/generating_function.h,
+// legendre/legendre_recurrence.h.
 
 // alpha = 0.7, z = 0.5, P_n from the table. Expects ResultFile closed under
 // the name "lect0201.res", LogFile and Screen open; reopens ResultFile for

@@ -7,6 +7,7 @@
 
 #include "orbit/check_lines.h"
 #include "orbit/int_power.h"
+#include "orbit/radius_power_terms.h"
 #include "orbit/sample_orbits.h"
 #include "terms/term_lines.h"
 #include "textio/block_header.h"
@@ -14,12 +15,10 @@
 #include "runtime/constants.h"
 #include "runtime/memo.h"
 #include "runtime/random.h"
-#include "textio/parse_memory.h"
 #include "textio/reading.h"
 
 namespace {
 
-constexpr char EccentricAnomaly = 'E';
 constexpr int AnglesPerOrbit = 6;
 constexpr std::uint16_t WholeDegrees = 360;
 
@@ -67,50 +66,26 @@ void WriteColumnHeader() {
   WriteLineEnd(LogFile);
 }
 
-RadiusPowerScale ScaleOf(char kind, Real80 a, Real80 e, Real80 A) {
-  RadiusPowerScale s;
-  if (kind == EccentricAnomaly) {
-    s.p = -e;
-    s.q = a / EarthRadius;
-  } else {
-    s.p = e;
-    Real80 t = e * e;
-    t = 1.0L - t;
-    t = t * a;
-    s.q = EarthRadius / t;
-  }
-  s.base = s.q * ((s.p * cosl(A)) + 1.0L);
-  return s;
-}
-
 // p^j and cos(mA) of the current check, by their 8-bit j and m.
 MemoTable<256> PowersOfP;
 MemoTable<256> CosinesOfA;
 
-// sum = ((c q^k) p^j) cos(mA) + sum over the n term lines of one block;
-// j and m are the low 8 bits of the numbers read, taken unsigned. Lines that
-// a replayed parse gives back come in batches: the powers and cosines up to
-// the batch's largest j and m are recalled first, so that the sum runs in registers.
+// sum = RadiusPowerTermValue + sum over the n term lines of one block; j and
+// m are the low 8 bits of the numbers read, taken unsigned. The lines come in
+// runs (a replayed parse gives many at once): the powers and cosines up to
+// the run's largest j and m are recalled first, so that the sum runs in registers.
 Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
+  LineRoom room;
   while (t <= n) {
-    TapeLines batch = RecallTermLines(ResultFile, static_cast<int>(n - t + 1));
-    int taken = batch.count;
-    if (taken == 0) {
-      TrigTerm term = ReadTermLine(ResultFile);
-      auto j = static_cast<std::uint8_t>(term.power);
-      auto m = static_cast<std::uint8_t>(term.multiple);
-      sum = (((term.coefficient * qk) * RecalledPower(PowersOfP, j, s.p)) *
-             RecalledCosine(CosinesOfA, m, static_cast<Real80>(m), A)) + sum;
-      ++t;
-      continue;
-    }
+    LineRun run = ReadTermLines(ResultFile, static_cast<int>(n - t + 1), room);
+    int taken = LineCount(run);
     int highestJ = 0;
     int highestM = 0;
     for (int i = 0; i < taken; ++i) {
-      int j = static_cast<std::uint8_t>(PowerAt(batch, i));
-      int m = static_cast<std::uint8_t>(MultipleAt(batch, i));
+      int j = static_cast<std::uint8_t>(PowerAt(run, i));
+      int m = static_cast<std::uint8_t>(MultipleAt(run, i));
       highestJ = j > highestJ ? j : highestJ;
       highestM = m > highestM ? m : highestM;
     }
@@ -121,13 +96,13 @@ Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80
     int runJ = -1;
     Real80 powerOfRun = 0.0L;
     for (int i = 0; i < taken; ++i) {
-      auto j = static_cast<std::uint8_t>(PowerAt(batch, i));
-      auto m = static_cast<std::uint8_t>(MultipleAt(batch, i));
+      auto j = static_cast<std::uint8_t>(PowerAt(run, i));
+      auto m = static_cast<std::uint8_t>(MultipleAt(run, i));
       if (j != runJ) {
         runJ = j;
         powerOfRun = Remembered(PowersOfP, j);
       }
-      sum = (((CoefficientAt(batch, i) * qk) * powerOfRun) * Remembered(CosinesOfA, m)) + sum;
+      sum = RadiusPowerTermValue(CoefficientAt(run, i), qk, powerOfRun, Remembered(CosinesOfA, m)) + sum;
     }
     t += static_cast<std::uint32_t>(taken);
   }
@@ -150,7 +125,7 @@ void WriteBlockLine(std::uint8_t k, std::uint16_t n, Real80 direct, Real80 diff)
 }  // namespace
 
 RadiusPowerScale RadiusPowerHeader(char kind, Real80 a, Real80 e, Real80 A) {
-  RadiusPowerScale s = ScaleOf(kind, a, e, A);
+  RadiusPowerScale s = RadiusPowerScaleOf(kind, a, e, A);
   Real80 degrees = A * RadToDeg;
   bool eccentric = kind == EccentricAnomaly;
   WriteLine(Screen, eccentric ? "eccentric anomaly" : "true anomaly");

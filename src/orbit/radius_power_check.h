@@ -3,18 +3,10 @@
 // radius, in the eccentric anomaly (kind 'E') or the true anomaly (any other).
 #pragma once
 
+#include "orbit/radius_power_terms.h"
 #include "textio/real80.h"
 
-// The signed eccentricity p, the scale q and base = q (p cos A + 1):
-// kind 'E': p = -e, q = a/r0, base = r/r0 at eccentric anomaly A;
-// other:    p = e,  q = r0/((1 - e e) a), base = r0/r at true anomaly A.
-struct RadiusPowerScale {
-  Real80 p;
-  Real80 q;
-  Real80 base;
-};
-
-// Computes p, q and base for semi-axis a (km), eccentricity e and angle A
+// Computes p, q and base (RadiusPowerScaleOf) for semi-axis a (km), eccentricity e and angle A
 // (radians); writes the two screen lines and the five log header lines.
 RadiusPowerScale RadiusPowerHeader(char kind, Real80 a, Real80 e, Real80 A);
 

@@ -9,13 +9,14 @@
 
 #include "orbit/check_lines.h"
 #include "orbit/int_power.h"
+#include "legendre/legendre_recurrence.h"
 #include "orbit/sample_orbits.h"
+#include "orbit/variant_point.h"
 #include "textio/block_header.h"
 #include "textio/channel.h"
 #include "runtime/constants.h"
 #include "runtime/memo.h"
 #include "runtime/random.h"
-#include "textio/parse_memory.h"
 #include "textio/reading.h"
 #include "zonal/zonal_lines.h"
 
@@ -23,45 +24,6 @@ namespace {
 
 constexpr int VariantsPerOrbit = 6;
 constexpr std::uint16_t WholeDegrees = 360;
-
-// The values of one variant that every block uses.
-struct VariantPoint {
-  Real80 x;  // r0 / r
-  Real80 z;  // z/r = sin i sin u
-  Real80 w;  // r0 / p
-  Real80 t;  // -sin i
-  Real80 e;
-  Real80 u;
-  Real80 v;
-};
-
-VariantPoint PointOf(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
-  VariantPoint point;
-  Real80 r = p / ((e * cosl(v)) + 1.0L);
-  point.x = EarthRadius / r;
-  point.z = s * sinl(u);
-  point.w = EarthRadius / p;
-  point.t = -s;
-  point.e = e;
-  point.u = u;
-  point.v = v;
-  return point;
-}
-
-// P_n(z) by P_k = ((2k-1)/k z) P_{k-1} - ((k-1)/k) P_{k-2}, P_0 = 1, P_1 = z.
-Real80 LegendreValue(std::uint8_t n, Real80 z) {
-  if (n == 0) return 1.0L;
-  Real80 older = 1.0L;
-  Real80 previous = z;
-  for (int k = 2; k <= n; ++k) {
-    Real80 a = static_cast<Real80>(k * 2 - 1) / static_cast<Real80>(k);
-    Real80 b = static_cast<Real80>(k - 1) / static_cast<Real80>(k);
-    Real80 current = ((a * z) * previous) - (b * older);
-    older = previous;
-    previous = current;
-  }
-  return previous;
-}
 
 // The powers of w, e and t and the cosine of each pair of multiples (ku, kv)
 // of the current variant.
@@ -87,34 +49,13 @@ int PairKey(std::int8_t ku, std::int8_t kv, bool small) {
 
 [[gnu::noinline]] Real80 NewCosineOfPair(std::int8_t ku, std::int8_t kv, bool small, int key,
                                          const VariantPoint& point) {
-  Real80 value;
-  Real80 angle = (static_cast<Real80>(ku) * (point.u + HalfPi)) + (static_cast<Real80>(kv) * point.v);
-  value = cosl(angle);
+  Real80 value = CosineOfMultiples(ku, kv, point);
   if (small) {
     Remember(CosinesOfSmallPair, key, value);
   } else {
     Remember(CosinesOfPair, key, value);
   }
   return value;
-}
-
-inline Real80 CosineOfPair(std::int8_t ku, std::int8_t kv, const VariantPoint& point) {
-  bool small = IsSmallPair(ku, kv);
-  int key = PairKey(ku, kv, small);
-  Real80 value;
-  if (small ? Recall(CosinesOfSmallPair, key, value) : Recall(CosinesOfPair, key, value)) return value;
-  return NewCosineOfPair(ku, kv, small, key, point);
-}
-
-// One term line: kp, ke and ki (the last two taken unsigned), ku, kv, A.
-Real80 TermValue(const VariantPoint& point) {
-  ElementTerm term = ReadZonalTermLine(ResultFile);
-  auto ke = static_cast<std::uint8_t>(term.e);
-  auto ki = static_cast<std::uint8_t>(term.i);
-  std::uint8_t powerOfW = static_cast<std::uint8_t>(std::abs(static_cast<int>(term.p)));
-  Real80 power = (RecalledPower(PowersOfW, powerOfW, point.w) * RecalledPower(PowersOfE, ke, point.e)) *
-                 RecalledPower(PowersOfT, ki, point.t);
-  return (term.coefficient * power) * CosineOfPair(term.u, term.v, point);
 }
 
 // The keys of a term in the four memos.
@@ -124,7 +65,7 @@ struct TermKeys {
   bool smallPair;
 };
 
-inline TermKeys KeysOf(const TapeLines& batch, int n) {
+inline TermKeys KeysOf(const LineRun& batch, int n) {
   TermKeys keys;
   keys.w = static_cast<std::uint8_t>(std::abs(static_cast<int>(ExponentOfPAt(batch, n))));
   keys.e = static_cast<std::uint8_t>(ExponentOfEAt(batch, n));
@@ -134,22 +75,19 @@ inline TermKeys KeysOf(const TapeLines& batch, int n) {
   return keys;
 }
 
-// Lines that a replayed parse gives back come in batches: their powers and
-// cosines are recalled first, so that the sum runs in registers.
+// The lines come in runs (a replayed parse gives many at once): their powers
+// and cosines are recalled first, so that the sum runs in registers.
 constexpr int LinesPerBatch = 64;
 
+// sum = ZonalTermValue + sum over the nt term lines of one block.
 Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
+  LineRoom room;
   while (t <= nt) {
     int rest = static_cast<int>(nt - t + 1);
-    TapeLines batch = RecallZonalTermLines(ResultFile, rest < LinesPerBatch ? rest : LinesPerBatch);
-    int taken = batch.count;
-    if (taken == 0) {
-      sum = TermValue(point) + sum;
-      ++t;
-      continue;
-    }
+    LineRun batch = ReadZonalTermLines(ResultFile, rest < LinesPerBatch ? rest : LinesPerBatch, room);
+    int taken = LineCount(batch);
     TermKeys keysOf[LinesPerBatch];
     int highestW = 0;
     int highestE = 0;
@@ -175,10 +113,11 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
       int key = keys.w << 16 | keys.e << 8 | keys.t;
       if (key != runKey) {
         runKey = key;
-        power = (Remembered(PowersOfW, keys.w) * Remembered(PowersOfE, keys.e)) * Remembered(PowersOfT, keys.t);
+        power = ElementPowerProduct(Remembered(PowersOfW, keys.w), Remembered(PowersOfE, keys.e),
+                                    Remembered(PowersOfT, keys.t));
       }
       Real80 cosine = keys.smallPair ? Remembered(CosinesOfSmallPair, keys.pair) : Remembered(CosinesOfPair, keys.pair);
-      sum = ((ZonalCoefficientAt(batch, i) * power) * cosine) + sum;
+      sum = ZonalTermValue(ZonalCoefficientAt(batch, i), power, cosine) + sum;
     }
     t += static_cast<std::uint32_t>(taken);
   }
@@ -235,7 +174,7 @@ void VariantHeader(int i, int j, Real80 a, Real80 e, Real80 incl, Real80 uDeg, R
 }
 
 void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
-  VariantPoint point = PointOf(p, e, s, u, v);
+  VariantPoint point = VariantPointOf(p, e, s, u, v);
   StartMemo(PowersOfW);
   StartMemo(PowersOfE);
   StartMemo(PowersOfT);
@@ -251,7 +190,7 @@ void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
       continue;
     }
     Real80 xn = IntPower(static_cast<std::uint8_t>(n - 1), point.x);
-    Real80 direct = xn * LegendreValue(n, point.z);
+    Real80 direct = xn * LegendreValueByQuotients(n, point.z);
     std::uint16_t nt = Low16Unsigned(ReadHeaderLine(ResultFile));
     Real80 diff = SeriesValue(nt, point) - direct;
     if (!InPrintedRange(direct)) continue;

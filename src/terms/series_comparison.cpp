@@ -2,13 +2,13 @@
 // summed at once, S := (c * p^j) * cos(kA) + S; no term list is used.
 #include "terms/series_comparison.h"
 
-#include <cmath>
 #include <cstring>
 
+#include "legendre/legendre_recurrence.h"
 #include "legendre/powers_table.h"
+#include "terms/comparison_point.h"
 #include "terms/term_lines.h"
 #include "textio/block_header.h"
-#include "runtime/constants.h"
 #include "runtime/memo.h"
 #include "runtime/random.h"
 #include "textio/reading.h"
@@ -53,14 +53,6 @@ Real80 SumSeriesBlock(TextChannel& series, std::uint16_t m, const PowersTable& p
   return S;
 }
 
-// P_n(z) from P_{n-1} and P_{n-2}, in the order of the recurrence.
-Real80 RecurrenceStep(std::uint8_t n, Real80 z, Real80 previous1, Real80 previous2) {
-  Real80 degree = static_cast<Real80>(n);
-  Real80 first = ((static_cast<Real80>(2 * n - 1) / degree) * z) * previous1;
-  Real80 second = (static_cast<Real80>(n - 1) / degree) * previous2;
-  return first - second;
-}
-
 // The stage's reader carries the name from the start; it is opened per sample.
 void NameSeriesReader(TextChannel& series) { NameChannel(series, "lect0201.rep"); }
 
@@ -79,14 +71,12 @@ void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) 
   WriteSampleLines(Screen, iDeg, uDeg);
   WriteSampleLines(LogFile, iDeg, uDeg);
 
-  Real80 s = sinl(static_cast<Real80>(iDeg) * DegToRad);
-  Real80 u = static_cast<Real80>(uDeg) * DegToRad;
-  Real80 z = s * sinl(u);
-  Real80 p = -s;
-  Real80 A = u + HalfPi;
+  ComparisonPoint point = ComparisonPointOf(iDeg, uDeg);
+  const Real80 z = point.z;
+  const Real80 A = point.A;
   StartMemo(CosinesOfA);
   PowersTable powers;
-  FillPowersTable(p, powers);
+  FillPowersTable(point.p, powers);
 
   Real80 previous2 = 1.0L;  // P_0
   Real80 previous1 = z;     // P_1
@@ -96,7 +86,7 @@ void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) 
     std::uint8_t n = Low8Unsigned(header.number);
     std::uint16_t m = Low16Unsigned(header.count);
     Real80 S = SumSeriesBlock(series, m, powers, A);
-    Real80 P = RecurrenceStep(n, z, previous1, previous2);
+    Real80 P = LegendreStepByQuotients(n, z, previous1, previous2);
     if (n < 6) WriteResultLine(Screen, n, m, P, S);
     WriteResultLine(LogFile, n, m, P, S);
     previous2 = previous1;

@@ -21,10 +21,12 @@ inline TrigTerm ReadTermLine(TextChannel& channel) {
   return term;
 }
 
-// Up to `most` term lines at once from a replayed parse, read where they
-// stand (textio/parse_memory.h): none when the next line must be read from
-// the file. Power, multiple (low 8 bits, signed) and coefficient of line n.
-inline TapeLines RecallTermLines(TextChannel& channel, int most) { return RecallLinesInPlace(channel, 2, most); }
-inline std::int8_t PowerAt(const TapeLines& lines, int n) { return Low8Signed(TapeLineInteger(lines, n, 0)); }
-inline std::int8_t MultipleAt(const TapeLines& lines, int n) { return Low8Signed(TapeLineInteger(lines, n, 1)); }
-inline Real80 CoefficientAt(const TapeLines& lines, int n) { return TapeLineReal(lines, n); }
+// The term lines of a block in runs (textio/reading.h, LineRun): at least
+// one and at most `most` lines, kept parse or file alike; a line read from
+// the file is held in the room. Power, multiple
+// (low 8 bits, signed) and coefficient of line n of the run, as ReadTermLine
+// gives them.
+inline LineRun ReadTermLines(TextChannel& channel, int most, LineRoom& room) { return ReadLineRun<2>(channel, most, room); }
+inline std::int8_t PowerAt(const LineRun& lines, int n) { return Low8Signed(LineInteger(lines, n, 0)); }
+inline std::int8_t MultipleAt(const LineRun& lines, int n) { return Low8Signed(LineInteger(lines, n, 1)); }
+inline Real80 CoefficientAt(const LineRun& lines, int n) { return LineReal(lines, n); }

@@ -42,7 +42,8 @@ TextChannel& Ready(TextChannel& channel) {
 
 bool NamesNullDevice(const char* name) { return std::strcmp(name, NullDeviceName) == 0; }
 
-// Maps the platform's error of a failed open to the system's error numbers.
+// Maps the platform's error of a failed open to the system's error numbers
+// (docs/numbers.md, "Error numbers").
 int OpenErrorNumber(int error, bool forReading) {
   switch (error) {
     case ENOENT:
@@ -203,6 +204,50 @@ void PutBlanks(TextChannel& channel, int count) {
   }
 }
 
+// ---- The kept parse of a file read (textio/parse_memory.h)
+
+// Compares the whole file, block by block through the channel's buffer,
+// with the bytes kept; a read that fails counts as a difference.
+bool SameBytes(TextChannel& channel, const ParseRecord& record) {
+  std::uint64_t compared = 0;
+  for (;;) {
+    ssize_t n = read(channel.fd, channel.buffer, ChannelBufferSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return compared == record.byteCount;
+    if (compared + static_cast<std::uint64_t>(n) > record.byteCount) return false;
+    if (std::memcmp(channel.buffer, record.bytes + compared, static_cast<std::size_t>(n)) != 0) return false;
+    compared += static_cast<std::uint64_t>(n);
+  }
+}
+
+// A regular file of `size` bytes has been opened for reading: the whole
+// file is read and compared with the bytes of an earlier parse of that
+// name; on equality the channel replays that parse, otherwise it reads the
+// file afresh from its first byte and keeps the new parse.
+void AttachKeptParse(TextChannel& channel, std::int64_t size) {
+  ParseHold& hold = channel.parse;
+  // A parse still attached (the channel was given up without closing) is let go.
+  if (hold.record != nullptr) StopKeepingParse(hold);
+  hold = ParseHold{};
+  if (!MayKeepParseOf(size)) return;
+  ParseRecord* kept = KeptParseNamed(channel.name);
+  if (kept != nullptr) {
+    if (kept->users > 0 && !kept->complete) return;  // being kept by another channel
+    if (kept->complete && SameBytes(channel, *kept)) {
+      StartReplay(hold, kept);
+      channel.position = 0;
+      channel.end = 0;
+      channel.atEnd = true;
+      return;
+    }
+    if (!RewindForReading(channel)) return;
+    if (kept->users > 0) return;  // replayed elsewhere: this reading is not kept
+    DiscardParse(kept);
+  }
+  StartKeepingParse(hold, channel.name, size);
+}
+
 }  // namespace
 
 void NameChannel(TextChannel& channel, const char* name) {
@@ -213,7 +258,7 @@ void NameChannel(TextChannel& channel, const char* name) {
 }
 
 TextChannel::~TextChannel() {
-  DetachParseMemory(*this);
+  DetachKeptParse(*this);
   if (fd >= 0 && this != &Screen) close(fd);
 }
 
@@ -247,7 +292,7 @@ void OpenNamedForReading(TextChannel& channel, std::uint16_t operation) {
   channel.isDevice = false;
   channel.state = ChannelState::Reading;
   ResetBuffer(channel);
-  if (known && S_ISREG(info.st_mode)) AttachParseMemory(channel, info.st_size);
+  if (known && S_ISREG(info.st_mode)) AttachKeptParse(channel, info.st_size);
 }
 
 }  // namespace
@@ -263,11 +308,38 @@ void ReopenForReading(TextChannel& channel) {
   OpenNamedForReading(channel, OpReopenForReading);
 }
 
+// The rest of the file, which the parse did not need, completes its bytes.
+void DetachKeptParse(TextChannel& channel) {
+  ParseHold& hold = channel.parse;
+  if (hold.record == nullptr) return;
+  bool whole = channel.atEnd;
+  if (!hold.replaying && !hold.record->complete) {
+    // A failure to keep the bytes lets the hold go (the parse is given up).
+    while (!whole && hold.record != nullptr) {
+      unsigned char* room = RoomForFileBytes(hold, ChannelBufferSize);
+      if (room == nullptr) break;
+      ssize_t n = read(channel.fd, room, ChannelBufferSize);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      if (n == 0) whole = true;
+      KeptFileBytesAdded(hold, static_cast<int>(n));
+    }
+  }
+  LetGoOfHold(hold, whole);
+}
+
+bool RewindForReading(TextChannel& channel) {
+  channel.position = 0;
+  channel.end = 0;
+  channel.atEnd = false;
+  return lseek(channel.fd, 0, SEEK_SET) == 0;
+}
+
 void CloseChannel(TextChannel& channel) {
   Ready(channel);
   if (channel.state == ChannelState::Closed) FatalError(ChannelNotOpen, OpCloseChannel);
   if (channel.state == ChannelState::Writing) WriteOut(channel);
-  DetachParseMemory(channel);
+  DetachKeptParse(channel);
   if (channel.fd >= 0 && &channel != &Screen) {
     int fd = channel.fd;
     channel.fd = -1;
@@ -402,7 +474,7 @@ void BindScreen(int fd) {
 
 void ResetGlobalChannels() {
   for (TextChannel* channel : {&LogFile, &ResultFile}) {
-    DetachParseMemory(*channel);
+    DetachKeptParse(*channel);
     if (channel->fd >= 0) close(channel->fd);
     channel->fd = -1;
     channel->state = ChannelState::Closed;

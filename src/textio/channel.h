@@ -4,13 +4,12 @@
 
 #include <cstdint>
 
+#include "textio/parse_hold.h"
 #include "textio/real80.h"
-
-struct ParseRecord;
 
 enum class ChannelState : std::uint8_t { Closed, Reading, Writing };
 
-inline constexpr int ChannelNameCapacity = 79;
+inline constexpr int ChannelNameCapacity = FileNameCapacity;
 inline constexpr int ChannelBufferSize = 1 << 16;  // read-ahead / pending output
 inline constexpr char NullDeviceName[] = "NUL";
 
@@ -23,10 +22,8 @@ struct TextChannel {
   bool atEnd = false;     // reading: the file has no more bytes beyond the buffer
   int position = 0;       // next byte in buffer
   int end = 0;            // bytes in buffer
-  // Reading: the parse of this file being kept or replayed (textio/parse_memory.h).
-  ParseRecord* record = nullptr;
-  bool replaying = false;
-  std::uint32_t replayAt = 0;  // the next byte of the tape
+  // Reading: the parse of this file being kept or replayed.
+  ParseHold parse;
   alignas(4096) unsigned char buffer[ChannelBufferSize];
 
   TextChannel() = default;
@@ -46,6 +43,13 @@ void OpenForWriting(TextChannel& channel, const char* name);
 void OpenForReading(TextChannel& channel, const char* name);
 void ReopenForReading(TextChannel& channel);
 void CloseChannel(TextChannel& channel);
+// A channel reading a file starts again from its first byte, with an empty
+// buffer; false when the file cannot be rewound.
+bool RewindForReading(TextChannel& channel);
+// The channel lets go of the kept parse of the file it reads (at closing,
+// and for a channel given up): a parse being kept is completed with the rest
+// of the file's bytes.
+void DetachKeptParse(TextChannel& channel);
 
 // OpenForWriting with the fallback to the null device "NUL", which is said
 // in one line on standard error.

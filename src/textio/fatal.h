@@ -1,5 +1,8 @@
 // The fatal-error exit: every failed channel operation, allocation, range
 // check or floating-point fault ends the run with "Runtime error NNN at LLLL:OOOO.".
+// The numbers and the message: docs/numbers.md, "Error numbers". The exit
+// (FatalError, WriteFatalMessage, the handlers) is defined in fatal_exit.cpp,
+// above the channels whose output it writes out; the rest in fatal.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Digits of a real and the fixed and scientific notations. The digit string
 // comes from one scaling by 10^(17-E) and one rounding to an integer, so at
-// most 18 significant digits ever reach the text.
+// most 18 significant digits ever reach the text. The rules, the range of the
+// exponent estimate and of the rounding by 2^63: docs/numbers.md.
 #include "textio/format.h"
 
 #include <cmath>
@@ -61,6 +62,11 @@ inline Real80 ScaledForDigits(Real80 x, int k) {
 
 // Rounds 0 <= y < 2^63 to an integer, ties to even: adding 2^63 leaves no
 // fraction bits in the 64-bit significand, which then holds 2^63 + the integer.
+// Preconditions: the rounding mode is to nearest (the program never changes
+// it) and the precision of the x87 is the full 64 bits (Linux's default);
+// 0 <= y < 2^63, so that y + 2^63 < 2^64 keeps a unit in the last place of 1.
+// DigitsOf meets the range: |x| 10^(17-E) < 2^63 for every normal |x|, the
+// estimate E never being two too low (tested at both ends of every binade).
 constexpr Real80 TwoTo63 = 9223372036854775808.0L;
 Real80 RoundToInteger(Real80 y) {
   Real80 shifted = y + TwoTo63;
@@ -113,7 +119,12 @@ DecimalDigits DigitsOf(Real80 x) {
     return d;
   }
   int e2 = BinaryExponent(x);  // a = f * 2^e2, 1 <= f < 2 (the sign lies outside the exponent)
-  int e = (e2 * 19728) >> 16;  // floor(e2 * 19728 / 65536)
+  // floor(e2 * 19728 / 65536), 19728 / 65536 = 0.3010254 just below log10(2):
+  // E is floor(log10 a) or one below it (then the integer reaches 10^18 and
+  // is divided by ten), except for 620 binary exponents from -681 down to
+  // -16374, where it can be one above: the string then starts with a zero
+  // and has 17 significant digits (docs/numbers.md, "The exponent estimate").
+  int e = (e2 * 19728) >> 16;
   Real80 scaled = ScaledForDigits(a, 17 - e);
   Real80 y = RoundToInteger(scaled);
   unsigned long long v;

@@ -1,5 +1,6 @@
 // The exact text of a real: 18 significant decimal digits by scaling with
 // powers of ten, then fixed notation F(w,d) or scientific notation E(w).
+// The rules in the system's words: docs/numbers.md.
 #pragma once
 
 #include <string>
@@ -22,11 +23,13 @@ struct ExactPowersOfTen {
 };
 inline constexpr ExactPowersOfTen ExactTens;
 
-// x * 10^k by the system's scaling rule (exact for |k| <= 27), each step rounded.
+// x * 10^k by the scaling ladder (docs/numbers.md, "Scaling by a power of
+// ten"): exact for |k| <= 27, each step rounded.
 Real80 ScaleByPowerOfTen(Real80 x, int k);
 
 // The 18-digit string of |x| and its decimal exponent: digits[0] stands for 10^exponent.
-// count is 18, or 0 for zero and values without a normalised form.
+// count is 18, or 0 for zero and values without a normalised form. digits[0]
+// is not zero except below 2^-680 (docs/numbers.md, "The exponent estimate").
 struct DecimalDigits {
   char digits[19];
   int count;

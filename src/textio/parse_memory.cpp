@@ -1,14 +1,10 @@
 // The parses kept for files read again: a few records by name, the bytes
-// compared exactly at every opening, the tape replayed on equality, and the
-// way back to reading the file itself when a replay asks for something else.
+// compared exactly at every opening, the tape replayed on equality, its
+// entries encoded and decoded (docs/numbers.md, "The tape of kept parses").
 #include "textio/parse_memory.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
-
-#include "textio/reading.h"
 
 namespace {
 
@@ -22,16 +18,11 @@ constexpr std::int64_t LargestKeptFile = KeptBytesLimit / 2;
 // A tape takes about a quarter of the bytes of its file (15 to 23 bytes for
 // a term line of 60 to 90 characters).
 constexpr std::uint64_t TapeShare = 4;
-// A real is loaded from the tape as a whole Real80 object (16 bytes, of which
-// the last six are padding): the tape always has that much room after its end.
-constexpr std::uint32_t TapeSlack = sizeof(Real80);
-
 ParseRecord* Records[RecordSlots];
 std::uint32_t UseClock = 0;
 
 constexpr unsigned char EndOfDataNo = TapeEndOfDataNo;
 constexpr unsigned char EndOfDataYes = TapeEndOfDataYes;
-constexpr unsigned char LineWithReal = TapeLineWithReal;
 constexpr int RealBytes = TapeRealBytes;
 
 unsigned char LineTagOf(int integers, bool withReal) { return TapeLineTag(integers, withReal); }
@@ -48,14 +39,6 @@ int SlotOf(const ParseRecord* record) {
     if (Records[i] == record) return i;
   }
   return -1;
-}
-
-void ReleaseUse(ParseRecord* record) {
-  --record->users;
-  if (record->users == 0 && (record->abandoned || record->forgotten)) {
-    int slot = SlotOf(record);
-    if (slot >= 0) FreeRecord(Records[slot]);
-  }
 }
 
 int SlotNamed(const char* name) {
@@ -113,93 +96,6 @@ bool Reserve(unsigned char*& block, std::uint32_t& capacity, std::uint64_t neede
   return true;
 }
 
-// A parse whose bytes are complete stays valid as far as its tape goes: the
-// channel only stops extending it.
-void Abandon(TextChannel& channel) {
-  if (channel.record->complete) {
-    channel.record->extending = false;
-  } else {
-    channel.record->abandoned = true;
-  }
-  ReleaseUse(channel.record);
-  channel.record = nullptr;
-  channel.replaying = false;
-}
-
-// Compares the whole file, block by block through the channel's buffer,
-// with the bytes kept; a read that fails counts as a difference.
-bool SameBytes(TextChannel& channel, const ParseRecord& record) {
-  std::uint64_t compared = 0;
-  for (;;) {
-    ssize_t n = read(channel.fd, channel.buffer, ChannelBufferSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return compared == record.byteCount;
-    if (compared + static_cast<std::uint64_t>(n) > record.byteCount) return false;
-    if (std::memcmp(channel.buffer, record.bytes + compared, static_cast<std::size_t>(n)) != 0) return false;
-    compared += static_cast<std::uint64_t>(n);
-  }
-}
-
-bool Rewind(TextChannel& channel) {
-  channel.position = 0;
-  channel.end = 0;
-  channel.atEnd = false;
-  return lseek(channel.fd, 0, SEEK_SET) == 0;
-}
-
-void StartRecording(TextChannel& channel, std::int64_t size) {
-  int slot = SlotForNewRecord(static_cast<std::uint64_t>(size));
-  if (slot < 0) return;
-  auto* record = static_cast<ParseRecord*>(std::calloc(1, sizeof(ParseRecord)));
-  if (record == nullptr) return;
-  std::memcpy(record->name, channel.name, sizeof record->name);
-  // Room for the bytes of the file as it was at its opening, and for its tape.
-  if (!Reserve(record->bytes, record->byteCapacity, static_cast<std::uint64_t>(size)) ||
-      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / TapeShare)) {
-    FreeRecord(record);
-    return;
-  }
-  record->users = 1;
-  record->lastUse = ++UseClock;
-  Records[slot] = record;
-  channel.record = record;
-  channel.replaying = false;
-}
-
-// The channel stops replaying and reads the file itself: from its first
-// byte, the readings of the tape so far are made again, so that the channel
-// stands where the replay stood. At the end of the tape, the channel goes on
-// adding its results to it (unless another channel already does so).
-void ReadOnFromFile(TextChannel& channel) {
-  ParseRecord* record = channel.record;
-  std::uint32_t replayed = channel.replayAt;
-  bool extend = replayed == record->tapeLength && !record->extending;
-  channel.replaying = false;
-  channel.record = nullptr;
-  bool rewound = Rewind(channel);
-  const unsigned char* t = record->tape;
-  const unsigned char* stop = record->tape + replayed;
-  LineNumbers ignored;
-  while (rewound && t < stop) {
-    unsigned char tag = *t++;
-    if (tag == EndOfDataNo || tag == EndOfDataYes) {
-      AtEndOfData(channel);
-      continue;
-    }
-    int integers = tag & 0x0F;
-    bool withReal = (tag & LineWithReal) != 0;
-    t = TapeLineNumbers(t, (tag & TapeLineWide) != 0, integers, withReal, ignored);
-    ReadLineNumbers(channel, integers, withReal, ignored);
-  }
-  if (rewound && extend) {
-    record->extending = true;
-    channel.record = record;
-  } else {
-    ReleaseUse(record);
-  }
-}
-
 // Gives back what the first guess reserved beyond the tape's needs.
 void ShrinkTape(ParseRecord& record) {
   if (auto* t = static_cast<unsigned char*>(std::realloc(record.tape, record.tapeLength + TapeSlack))) {
@@ -210,78 +106,109 @@ void ShrinkTape(ParseRecord& record) {
 
 }  // namespace
 
-void AttachParseMemory(TextChannel& channel, std::int64_t size) {
-  // A parse still attached (the channel was given up without closing) is let go.
-  if (channel.record != nullptr) Abandon(channel);
-  channel.record = nullptr;
-  channel.replaying = false;
-  channel.replayAt = 0;
-  if (size < 0 || size > LargestKeptFile) return;
-  int slot = SlotNamed(channel.name);
-  if (slot >= 0) {
-    ParseRecord* record = Records[slot];
-    if (record->users > 0 && !record->complete) return;  // being kept by another channel
-    if (record->complete && SameBytes(channel, *record)) {
-      ++record->users;
-      record->lastUse = ++UseClock;
-      channel.record = record;
-      channel.replaying = true;
-      channel.position = 0;
-      channel.end = 0;
-      channel.atEnd = true;
-      return;
-    }
-    if (!Rewind(channel)) return;
-    if (record->users > 0) return;  // replayed elsewhere: this reading is not kept
-    FreeRecord(Records[slot]);
+void LetGoOfParse(ParseRecord* record) {
+  --record->users;
+  if (record->users == 0 && (record->abandoned || record->forgotten)) {
+    int slot = SlotOf(record);
+    if (slot >= 0) FreeRecord(Records[slot]);
   }
-  StartRecording(channel, size);
 }
 
-void KeepFileBytes(TextChannel& channel, const unsigned char* bytes, int count) {
-  ParseRecord* record = channel.record;
-  if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
-    Abandon(channel);
+// A parse whose bytes are complete stays valid as far as its tape goes: the
+// channel only stops extending it.
+void StopKeepingParse(ParseHold& hold) {
+  if (hold.record->complete) {
+    hold.record->extending = false;
+  } else {
+    hold.record->abandoned = true;
+  }
+  LetGoOfParse(hold.record);
+  hold.record = nullptr;
+  hold.replaying = false;
+}
+
+bool ExtendsTapeFrom(ParseRecord& record, std::uint32_t at) {
+  if (at != record.tapeLength || record.extending) return false;
+  record.extending = true;
+  return true;
+}
+
+bool MayKeepParseOf(std::int64_t size) { return size >= 0 && size <= LargestKeptFile; }
+
+ParseRecord* KeptParseNamed(const char* name) {
+  int slot = SlotNamed(name);
+  return slot >= 0 ? Records[slot] : nullptr;
+}
+
+void StartReplay(ParseHold& hold, ParseRecord* record) {
+  ++record->users;
+  record->lastUse = ++UseClock;
+  hold.record = record;
+  hold.replaying = true;
+}
+
+void DiscardParse(ParseRecord* record) {
+  int slot = SlotOf(record);
+  if (slot >= 0) FreeRecord(Records[slot]);
+}
+
+void StartKeepingParse(ParseHold& hold, const char* name, std::int64_t size) {
+  int slot = SlotForNewRecord(static_cast<std::uint64_t>(size));
+  if (slot < 0) return;
+  auto* record = static_cast<ParseRecord*>(std::calloc(1, sizeof(ParseRecord)));
+  if (record == nullptr) return;
+  std::memcpy(record->name, name, sizeof record->name);
+  // Room for the bytes of the file as it was at its opening, and for its tape.
+  if (!Reserve(record->bytes, record->byteCapacity, static_cast<std::uint64_t>(size)) ||
+      !Reserve(record->tape, record->tapeCapacity, static_cast<std::uint64_t>(size) / TapeShare)) {
+    FreeRecord(record);
     return;
   }
-  std::memcpy(record->bytes + record->byteCount, bytes, static_cast<std::size_t>(count));
-  record->byteCount += static_cast<std::uint32_t>(count);
+  record->users = 1;
+  record->lastUse = ++UseClock;
+  Records[slot] = record;
+  hold.record = record;
+  hold.replaying = false;
 }
 
-void DetachParseMemory(TextChannel& channel) {
-  ParseRecord* record = channel.record;
+unsigned char* RoomForFileBytes(ParseHold& hold, int count) {
+  ParseRecord* record = hold.record;
+  if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
+    StopKeepingParse(hold);
+    return nullptr;
+  }
+  return record->bytes + record->byteCount;
+}
+
+void KeptFileBytesAdded(ParseHold& hold, int count) { hold.record->byteCount += static_cast<std::uint32_t>(count); }
+
+void KeepFileBytes(ParseHold& hold, const unsigned char* bytes, int count) {
+  unsigned char* room = RoomForFileBytes(hold, count);
+  if (room == nullptr) return;
+  std::memcpy(room, bytes, static_cast<std::size_t>(count));
+  KeptFileBytesAdded(hold, count);
+}
+
+void LetGoOfHold(ParseHold& hold, bool wholeFile) {
+  ParseRecord* record = hold.record;
   if (record == nullptr) return;
-  channel.record = nullptr;
-  bool replaying = channel.replaying;
-  channel.replaying = false;
+  hold.record = nullptr;
+  bool replaying = hold.replaying;
+  hold.replaying = false;
   if (!replaying && record->complete) {
     record->extending = false;
     ShrinkTape(*record);
+  } else if (!replaying && wholeFile) {
+    record->complete = true;
+    ShrinkTape(*record);
+    if (auto* b = static_cast<unsigned char*>(std::realloc(record->bytes, record->byteCount + 1))) {
+      record->bytes = b;
+      record->byteCapacity = record->byteCount + 1;
+    }
   } else if (!replaying) {
-    // The rest of the file, which the parse did not need, is part of its bytes.
-    bool whole = channel.atEnd;
-    while (!whole && !record->abandoned) {
-      unsigned char* room = nullptr;
-      if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + ChannelBufferSize)) break;
-      room = record->bytes + record->byteCount;
-      ssize_t n = read(channel.fd, room, ChannelBufferSize);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      if (n == 0) whole = true;
-      record->byteCount += static_cast<std::uint32_t>(n);
-    }
-    if (whole) {
-      record->complete = true;
-      ShrinkTape(*record);
-      if (auto* b = static_cast<unsigned char*>(std::realloc(record->bytes, record->byteCount + 1))) {
-        record->bytes = b;
-        record->byteCapacity = record->byteCount + 1;
-      }
-    } else {
-      record->abandoned = true;
-    }
+    record->abandoned = true;
   }
-  ReleaseUse(record);
+  LetGoOfParse(record);
 }
 
 void ForgetParsedFile(const char* name) {
@@ -300,82 +227,49 @@ void ForgetAllParsedFiles() {
   }
 }
 
-void LeaveParseMemory(TextChannel& channel) {
-  if (channel.replaying) {
-    ReadOnFromFile(channel);
-  } else {
-    Abandon(channel);
-  }
-}
-
-bool RecallLineSlowly(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
-  const ParseRecord& record = *channel.record;
-  const unsigned char* t = record.tape + channel.replayAt;
+bool RecallLineSlowly(ParseHold& hold, int integers, bool withReal, LineNumbers& numbers) {
+  const ParseRecord& record = *hold.record;
+  const unsigned char* t = record.tape + hold.replayAt;
   const unsigned char* const end = record.tape + record.tapeLength;
   // An end-of-data test that answered no only passed over blanks, as the
   // first number of the line does: a reader that makes no such test gets
   // the line that follows it.
   if (t < end && *t == EndOfDataNo) ++t;
   unsigned char tag = LineTagOf(integers, withReal);
-  if (t >= end || (*t & ~TapeLineWide) != tag) {
-    ReadOnFromFile(channel);
-    return false;
-  }
+  if (t >= end || (*t & ~TapeLineWide) != tag) return false;
   t = TapeLineNumbers(t + 1, (*t & TapeLineWide) != 0, integers, withReal, numbers);
-  channel.replayAt = static_cast<std::uint32_t>(t - record.tape);
+  hold.replayAt = static_cast<std::uint32_t>(t - record.tape);
   return true;
 }
 
-bool RecallEndOfData(TextChannel& channel, bool& atEnd) {
-  const ParseRecord& record = *channel.record;
-  if (channel.replayAt >= record.tapeLength) {
-    ReadOnFromFile(channel);
-    return false;
-  }
-  unsigned char tag = record.tape[channel.replayAt];
-  if (tag != EndOfDataNo && tag != EndOfDataYes) {
-    ReadOnFromFile(channel);
-    return false;
-  }
+bool RecallEndOfData(ParseHold& hold, bool& atEnd) {
+  const ParseRecord& record = *hold.record;
+  if (hold.replayAt >= record.tapeLength) return false;
+  unsigned char tag = record.tape[hold.replayAt];
+  if (!IsEndOfDataEntry(tag)) return false;
   atEnd = tag == EndOfDataYes;
-  ++channel.replayAt;
+  ++hold.replayAt;
   return true;
 }
 
-void KeepLine(TextChannel& channel, int integers, bool withReal, const LineNumbers& numbers) {
-  ParseRecord& record = *channel.record;
-  constexpr int LongestEntry = 1 + MaxLineIntegers * 4 + RealBytes;
-  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestEntry + TapeSlack)) {
-    Abandon(channel);
+void KeepLine(ParseHold& hold, int integers, bool withReal, const LineNumbers& numbers) {
+  ParseRecord& record = *hold.record;
+  if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + LongestTapeEntry + TapeSlack)) {
+    StopKeepingParse(hold);
     return;
   }
   bool wide = false;
   for (int i = 0; i < integers; ++i) {
     wide = wide || numbers.integer[i] < INT16_MIN || numbers.integer[i] > INT16_MAX;
   }
-  unsigned char* t = record.tape + record.tapeLength;
-  *t++ = static_cast<unsigned char>(LineTagOf(integers, withReal) | (wide ? TapeLineWide : 0));
-  for (int i = 0; i < integers; ++i) {
-    if (wide) {
-      std::memcpy(t, &numbers.integer[i], 4);
-      t += 4;
-    } else {
-      auto narrow = static_cast<std::int16_t>(numbers.integer[i]);
-      std::memcpy(t, &narrow, 2);
-      t += 2;
-    }
-  }
-  if (withReal) {
-    std::memcpy(t, &numbers.real, RealBytes);
-    t += RealBytes;
-  }
+  unsigned char* t = EncodeTapeLine(record.tape + record.tapeLength, integers, withReal, wide, numbers);
   record.tapeLength = static_cast<std::uint32_t>(t - record.tape);
 }
 
-void KeepEndOfData(TextChannel& channel, bool atEnd) {
-  ParseRecord& record = *channel.record;
+void KeepEndOfData(ParseHold& hold, bool atEnd) {
+  ParseRecord& record = *hold.record;
   if (!Reserve(record.tape, record.tapeCapacity, std::uint64_t{record.tapeLength} + 1 + TapeSlack)) {
-    Abandon(channel);
+    StopKeepingParse(hold);
     return;
   }
   record.tape[record.tapeLength++] = atEnd ? EndOfDataYes : EndOfDataNo;

@@ -1,6 +1,6 @@
-// The reading rules: tokens of characters above code 32 (at most 32 for an
-// integer, 64 for a real), CR as line end with one LF belonging to it, and
-// code 26 as the end of the data wherever it stands.
+// The reading rules (docs/numbers.md, "Reading"): tokens of characters above
+// code 32 (at most 32 for an integer, 64 for a real), CR as line end with one
+// LF belonging to it, and code 26 as the end of the data wherever it stands.
 #include "textio/reading.h"
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #include <unistd.h>
 
+#include "textio/eight_digits.h"
 #include "textio/fatal.h"
 #include "textio/format.h"
 #include "textio/parse_memory.h"
@@ -48,7 +49,7 @@ bool Refill(TextChannel& channel, std::uint16_t operation) {
       channel.atEnd = true;
       return false;
     }
-    if (channel.record != nullptr && !channel.record->complete) KeepFileBytes(channel, channel.buffer, static_cast<int>(n));
+    if (channel.parse.record != nullptr && !channel.parse.record->complete) KeepFileBytes(channel.parse, channel.buffer, static_cast<int>(n));
     return true;
   }
 }
@@ -176,32 +177,6 @@ Token NextToken(TextChannel& channel, int limit, char* copy, std::uint16_t opera
   }
   if (scan == limit) return TokenInBuffer(channel, limit, copy);
   return CopiedToken(channel, limit, copy, operation);
-}
-
-// ---- Digits, eight at a time
-
-// The number written by eight digit values 0..9, one a byte, the first
-// digit in the lowest byte: pairs, then fours, then all eight.
-inline unsigned ValueOfEightDigits(unsigned long long low) {
-  low = (low * 10 + (low >> 8)) & 0x00FF00FF00FF00FFULL;
-  low = (low * 100 + (low >> 16)) & 0x0000FFFF0000FFFFULL;
-  return static_cast<unsigned>((low * 10000 + (low >> 32)) & 0xFFFFFFFFULL);
-}
-
-// The `count` bytes at c (1 to 8, from eight readable bytes) tested as
-// decimal digits at once: true, with the number they write, when all are.
-[[gnu::always_inline]] inline bool DigitsAt(const char* c, int count, unsigned& value) {
-  unsigned long long chunk;
-  std::memcpy(&chunk, c, 8);
-  // Bit 7 of a byte's three tests: above 127, below '0', above '9'. Borrows
-  // and carries run only towards the bytes after the first non-digit.
-  unsigned long long low = chunk - 0x3030303030303030ULL;
-  unsigned long long high = chunk + 0x4646464646464646ULL;
-  unsigned long long tested = 0x8080808080808080ULL >> (8 * (8 - count));
-  if (((chunk | low | high) & tested) != 0) return false;
-  // The digits moved to the top bytes: the bytes below read as leading zeros.
-  value = ValueOfEightDigits(low << (8 * (8 - count)));
-  return true;
 }
 
 // ---- Integer tokens
@@ -481,9 +456,48 @@ void ReadIntegersOfLine(TextChannel& channel, std::int32_t* values, int count) {
   for (int i = 0; i < count; ++i) values[i] = ReadOneInteger(channel);
 }
 
-// A reading made outside the lines of numbers leaves the kept parse.
+// ---- The way back from a replay to the file itself
+
+// The channel stops replaying and reads the file itself: from its first
+// byte, the readings of the tape so far are made again, so that the channel
+// stands where the replay stood. At the end of the tape, the channel goes on
+// adding its results to it (unless another channel already does so).
+[[gnu::noinline]] void ReadOnFromFile(TextChannel& channel) {
+  ParseRecord* record = channel.parse.record;
+  std::uint32_t replayed = channel.parse.replayAt;
+  channel.parse.replaying = false;
+  channel.parse.record = nullptr;
+  bool rewound = RewindForReading(channel);
+  const unsigned char* t = record->tape;
+  const unsigned char* stop = record->tape + replayed;
+  LineNumbers ignored;
+  while (rewound && t < stop) {
+    unsigned char tag = *t++;
+    if (IsEndOfDataEntry(tag)) {
+      AtEndOfData(channel);
+      continue;
+    }
+    int integers = TapeLineIntegerCount(tag);
+    bool withReal = TapeLineHasReal(tag);
+    t = TapeLineNumbers(t, TapeLineIsWide(tag), integers, withReal, ignored);
+    ReadLineNumbers(channel, integers, withReal, ignored);
+  }
+  if (rewound && ExtendsTapeFrom(*record, replayed)) {
+    channel.parse.record = record;
+  } else {
+    LetGoOfParse(record);
+  }
+}
+
+// A reading made outside the lines of numbers leaves the kept parse: a
+// replaying channel goes on reading the file itself from the same place, a
+// recording one stops keeping its parse.
 inline void ReadingByHand(TextChannel& channel) {
-  if (channel.record != nullptr) LeaveParseMemory(channel);
+  if (channel.parse.replaying) {
+    ReadOnFromFile(channel);
+  } else if (channel.parse.record != nullptr) {
+    StopKeepingParse(channel.parse);
+  }
 }
 
 }  // namespace
@@ -513,6 +527,7 @@ void SkipLine(TextChannel& channel) {
 }
 
 void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, LineNumbers& numbers) {
+  if (channel.parse.replaying) ReadOnFromFile(channel);
   if (integers > 0) {
     RequireReading(channel, OpReadInteger);
     ReadIntegersOfLine(channel, numbers.integer, integers);
@@ -523,17 +538,20 @@ void ReadLineNumbersFromFile(TextChannel& channel, int integers, bool withReal, 
   }
   RequireReading(channel, OpSkipLine);
   SkipRestOfLine(channel);
-  if (channel.record != nullptr) KeepLine(channel, integers, withReal, numbers);
+  if (channel.parse.record != nullptr) KeepLine(channel.parse, integers, withReal, numbers);
 }
 
 bool AtEndOfData(TextChannel& channel) {
   bool atEnd;
-  if (channel.replaying && RecallEndOfData(channel, atEnd)) return atEnd;
+  if (channel.parse.replaying) {
+    if (RecallEndOfData(channel.parse, atEnd)) return atEnd;
+    ReadOnFromFile(channel);
+  }
   RequireReading(channel, OpAtEndOfData);
   SkipBlanks(channel, OpAtEndOfData);
   int next = Peek(channel, OpAtEndOfData);
   atEnd = next < 0 || next == EndOfDataMark;
-  if (channel.record != nullptr) KeepEndOfData(channel, atEnd);
+  if (channel.parse.record != nullptr) KeepEndOfData(channel.parse, atEnd);
   return atEnd;
 }
 

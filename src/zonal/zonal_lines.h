@@ -26,16 +26,19 @@ inline ElementTerm ReadZonalTermLine(TextChannel& channel) {
   return term;
 }
 
-// Up to `most` term lines at once from a replayed parse, read where they
-// stand (textio/parse_memory.h): none when the next line must be read from
-// the file. The fields of line n as ReadZonalTermLine gives them.
-inline TapeLines RecallZonalTermLines(TextChannel& channel, int most) { return RecallLinesInPlace(channel, 6, most); }
-inline std::int8_t ZonalFieldAt(const TapeLines& lines, int n, int field) {
-  return Low8Signed(TapeLineInteger(lines, n, field));
+// The term lines of a block in runs (textio/reading.h, LineRun): at least
+// one and at most `most` lines, kept parse or file alike; a line read from
+// the file is held in the room. The fields of line
+// n of the run as ReadZonalTermLine gives them.
+inline LineRun ReadZonalTermLines(TextChannel& channel, int most, LineRoom& room) {
+  return ReadLineRun<6>(channel, most, room);
 }
-inline std::int8_t ExponentOfPAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 1); }
-inline std::int8_t ExponentOfEAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 2); }
-inline std::int8_t ExponentOfIAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 3); }
-inline std::int8_t MultipleOfUAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 4); }
-inline std::int8_t MultipleOfVAt(const TapeLines& lines, int n) { return ZonalFieldAt(lines, n, 5); }
-inline Real80 ZonalCoefficientAt(const TapeLines& lines, int n) { return TapeLineReal(lines, n); }
+inline std::int8_t ZonalFieldAt(const LineRun& lines, int n, int field) {
+  return Low8Signed(LineInteger(lines, n, field));
+}
+inline std::int8_t ExponentOfPAt(const LineRun& lines, int n) { return ZonalFieldAt(lines, n, 1); }
+inline std::int8_t ExponentOfEAt(const LineRun& lines, int n) { return ZonalFieldAt(lines, n, 2); }
+inline std::int8_t ExponentOfIAt(const LineRun& lines, int n) { return ZonalFieldAt(lines, n, 3); }
+inline std::int8_t MultipleOfUAt(const LineRun& lines, int n) { return ZonalFieldAt(lines, n, 4); }
+inline std::int8_t MultipleOfVAt(const LineRun& lines, int n) { return ZonalFieldAt(lines, n, 5); }
+inline Real80 ZonalCoefficientAt(const LineRun& lines, int n) { return LineReal(lines, n); }
