@@ -1,17 +1,20 @@
-// The command: the arguments, the six files read, the fourteen checks run and
+// The command: the arguments, the six files and the protocol read, the checks run and
 // reported one line each (with the faults of a failing check below it), the
 // closing count, and on request the table of coefficient errors.
 #include "verify_program.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "expected_files.h"
 #include "file_checks.h"
+#include "protocol_checks.h"
 #include "result_text.h"
 #include "zonal_function_check.h"
 
@@ -20,14 +23,25 @@ namespace {
 constexpr const char* ResultFileNames[] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
                                            "lect0301.res", "lect0301.rez", "lect0302.rez"};
 
+constexpr const char* ProtocolFileName = "probmain.txt";
+
 // Fault lines shown under a failing check; the rest are counted.
 constexpr std::size_t ShownFaults = 8;
 
 struct Arguments {
   std::string directory = ".";
   std::string errorsFile;
+  std::optional<std::uint32_t> seed;
   bool valid = true;
 };
+
+// A seed as the seminar takes it: decimal, 0 to 4294967295.
+std::optional<std::uint32_t> SeedArgument(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return {};
+  unsigned long long value = std::stoull(text);
+  if (value > 0xFFFFFFFFull) return {};
+  return static_cast<std::uint32_t>(value);
+}
 
 Arguments ReadArguments(int argc, char** argv) {
   Arguments arguments;
@@ -36,6 +50,9 @@ Arguments ReadArguments(int argc, char** argv) {
     std::string argument = argv[a];
     if (argument == "--errors" && a + 1 < argc) {
       arguments.errorsFile = argv[++a];
+    } else if (argument == "--seed" && a + 1 < argc && !arguments.seed) {
+      arguments.seed = SeedArgument(argv[++a]);
+      arguments.valid = arguments.valid && arguments.seed.has_value();
     } else if (!directoryGiven && !argument.empty() && argument[0] != '-') {
       arguments.directory = argument;
       directoryGiven = true;
@@ -78,7 +95,7 @@ int RunSeminarVerify(int argc, char** argv) {
   Arguments arguments = ReadArguments(argc, argv);
   if (!arguments.valid) {
     // 64: a wrong command line, as for the seminar and seminar-plots.
-    std::cerr << "usage: seminar-verify [DIRECTORY] [--errors FILE]\n";
+    std::cerr << "usage: seminar-verify [DIRECTORY] [--errors FILE] [--seed N]\n";
     return 64;
   }
   std::vector<ResultText> texts(std::size(ResultFileNames));
@@ -89,6 +106,12 @@ int RunSeminarVerify(int argc, char** argv) {
       std::cout << "cannot read " << path << "\n";
       missing = true;
     }
+  }
+  ResultText protocol;
+  std::string protocolPath = arguments.directory + "/" + ProtocolFileName;
+  if (!ReadResultText(protocolPath, protocol)) {
+    std::cout << "cannot read " << protocolPath << "\n";
+    missing = true;
   }
   if (missing) return 2;
 
@@ -111,6 +134,7 @@ int RunSeminarVerify(int argc, char** argv) {
     if (f == 4) checks.push_back(ZonalFunctionCheck(walks[f]));
   }
   checks.push_back(CarriedOverCheck(walks[4], walks[5]));
+  for (CheckResult& check : ProtocolChecks(protocol, texts, arguments.seed)) checks.push_back(std::move(check));
 
   int passed = 0;
   for (const CheckResult& check : checks) {

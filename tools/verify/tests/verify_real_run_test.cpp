@@ -17,14 +17,7 @@
 
 namespace {
 
-constexpr int CheckCount = 14;
-
-std::vector<std::string> OutputLines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+constexpr int CheckCount = 24;
 
 class RealRun : public testing::Test {
  protected:
@@ -38,7 +31,7 @@ void ExpectAllPass(const VerifyRun& run) {
   std::vector<std::string> lines = OutputLines(run.output);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(CheckCount + 1)) << run.output;
   for (int i = 0; i < CheckCount; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].rfind("PASS  ", 0), 0u) << lines[i];
-  EXPECT_EQ(lines.back(), "14 passed, 0 failed");
+  EXPECT_EQ(lines.back(), std::to_string(CheckCount) + " passed, 0 failed");
 }
 
 TEST_F(RealRun, FreshRunPassesAndTheFolderStaysAsItWas) {
@@ -210,18 +203,9 @@ TEST_P(DamagedRun, FailsAndNamesLine) {
   VerifyRun run = RunVerify({folder.Path()});
   EXPECT_EQ(run.status, 1) << run.output;
   std::vector<std::string> out = OutputLines(run.output);
-  bool failed = false;
-  bool named = false;
-  std::string namedLine = std::string("      ") + damage.file + " line " + std::to_string(damage.line) + ": ";
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i].rfind(std::string("FAIL  ") + damage.check, 0) != 0) continue;
-    failed = true;
-    for (std::size_t j = i + 1; j < out.size() && out[j].rfind("      ", 0) == 0; ++j) {
-      named = named || out[j].rfind(namedLine, 0) == 0;
-    }
-  }
-  EXPECT_TRUE(failed) << run.output;
-  EXPECT_TRUE(named) << run.output;
+  FailedCheck found = FindFailedCheck(run.output, damage.check, damage.file, damage.line);
+  EXPECT_TRUE(found.failed) << run.output;
+  EXPECT_TRUE(found.named) << run.output;
   ASSERT_FALSE(out.empty());
   EXPECT_NE(out.back().find(" failed"), std::string::npos);
   EXPECT_EQ(out.back().find(" 0 failed"), std::string::npos);
