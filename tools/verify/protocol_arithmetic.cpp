@@ -117,20 +117,6 @@ constexpr int ExactPowersOfTen = 27;
 
 }  // namespace
 
-bool DecimalToQuad(std::string_view token, Quad& value) {
-  bool negative;
-  std::string_view digits;
-  int fraction;
-  std::string all;
-  if (!SplitDecimal(token, negative, digits, fraction, all) || fraction > 40) return false;
-  Quad v = 0;
-  for (char c : digits) v = v * 10 + (c - '0');
-  Quad scale = 1;
-  for (int i = 0; i < fraction; ++i) scale *= 10;  // exact up to 10^48
-  value = negative ? -(v / scale) : v / scale;
-  return true;
-}
-
 bool ReadReal80(std::string_view token, long double& value) {
   bool negative;
   std::string_view digits;

@@ -36,9 +36,8 @@ inline constexpr long double LibmRelative = LibmUlps * 0x1p-63L;
 // x^k by k products, as the seminar's IntPower.
 long double IntPower80(int k, long double x);
 
-// A number token of a result file: its exact decimal value as a quad real,
-// and the 80-bit value the seminar's reading makes of it (the digits built up
-// as one integer, value * 10 + digit with each step rounded, then divided by
-// 10^d, exact for d <= 27). False for a token that is no decimal number.
-bool DecimalToQuad(std::string_view token, Quad& value);
+// The 80-bit value the seminar's reading makes of a number token of a result
+// file: the digits built up as one integer, value * 10 + digit with each step
+// rounded, then divided by 10^d (exact for d <= 27). False for a token that is
+// no decimal number or has more decimals.
 bool ReadReal80(std::string_view token, long double& value);

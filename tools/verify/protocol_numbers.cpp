@@ -7,21 +7,24 @@
 //   last place of the true value (MPFR), every 80-bit value so near is tried,
 //   and the printed number must be the text of one of the outcomes: its
 //   tolerance is the rounding of its text alone (PrintBound).
-// - A series value is summed exactly (113-bit quad reals) from the printed
-//   coefficients of the result file the stage reads, at the stage's own 80-bit
-//   angles and factors. Its tolerance is a bound of the 80-bit error of the
-//   stage's evaluation: per term the reading of the coefficient's text
-//   (ReadRelativeBound), each rounded product (u = 2^-64 relative), the
-//   sine's and cosine's LibmRelative, and per sum the rounding u of the
-//   partial sum. First order; the products of two errors (below 2^-100
-//   relative) and the quad sum's own error (2^-112 per term) are covered by
-//   the factor SecondOrder and the term QuadTruth.
+// - A series value is summed exactly (113-bit quad reals) from the numbers the
+//   stage reads from the printed result file (its reading of each text
+//   reproduced exactly), at the stage's own 80-bit angles and factors, and the
+//   true cosines. Its tolerance is a bound of the 80-bit error of the stage's
+//   evaluation: per term each rounded product (u = 2^-64 relative) and the
+//   cosine's LibmRelative, and per sum the rounding u of the partial sum. A
+//   power of the sine of the inclination is formed exactly for each outcome
+//   of the sine (GroupedSum). First order; the products of two errors (below
+//   2^-100 relative) and the quad sum's own error (2^-112 per term) are
+//   covered by the factor SecondOrder and the term QuadTruth.
 //
 // A difference printed by a stage is the rounded difference of the two: its
 // value is series - direct for one of the direct outcomes, its tolerance the
 // series' bound, the difference's own rounding and its text's.
 #include "protocol_numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -43,17 +46,20 @@ constexpr long double HighestValue = 1e16L;
 constexpr long double LargestDifference = 1e4L;
 constexpr long double SmallDifference = 1e-15L;
 
+// The largest power or multiple a term of the checked files may carry.
+constexpr int LastMultiple = 60;
+
 // Decimals of the protocol's fields.
 constexpr int Sixteen = 16, Fifteen = 15, Ten = 10, Nine = 9, Six = 6, Two = 2;
 
 // ---- terms of the result files ----------------------------------------------
 
+// A term line: its integers and the 80-bit value the stages read from its
+// coefficient's text (the reading reproduced exactly, ReadReal80).
 struct TermText {
   int ints[6] = {};
-  Quad exact = 0;
   long double read80 = 0;
-  long double magnitude = 0;
-  long double readBound = 0;  // relative error of the 80-bit reading of its text
+  Quad value = 0;  // the same, as a quad real
 };
 
 struct TermBlock {
@@ -64,7 +70,7 @@ struct TermBlock {
 
 // The blocks with the integers and the coefficient of every term line; a term
 // line that cannot be read ends its block's terms.
-std::vector<TermBlock> TermBlocksOf(const ResultText& text, int integers, int decimals) {
+std::vector<TermBlock> TermBlocksOf(const ResultText& text, int integers) {
   std::vector<TermBlock> blocks;
   for (const TextBlock& b : TextBlocksOf(text)) {
     TermBlock block;
@@ -75,11 +81,9 @@ std::vector<TermBlock> TermBlocksOf(const ResultText& text, int integers, int de
       TermText term;
       bool ok = tokens.size() > static_cast<std::size_t>(integers);
       for (int i = 0; ok && i < integers; ++i) ok = ReadIntegerToken(tokens[static_cast<std::size_t>(i)], term.ints[i]);
-      ok = ok && DecimalToQuad(tokens[static_cast<std::size_t>(integers)], term.exact) &&
-           ReadReal80(tokens[static_cast<std::size_t>(integers)], term.read80);
+      ok = ok && ReadReal80(tokens[static_cast<std::size_t>(integers)], term.read80);
       if (!ok) break;
-      term.magnitude = static_cast<long double>(AbsQ(term.exact));
-      term.readBound = ReadRelativeBound(term.magnitude, decimals);
+      term.value = static_cast<Quad>(term.read80);
       block.terms.push_back(term);
     }
     blocks.push_back(std::move(block));
@@ -108,6 +112,9 @@ struct Tally {
   double worst = 0;
   int worstLine = 0;
   int values = 0;
+  // Each tolerance in units of its number's last printed digit: of the values
+  // the stages compute directly, and of the series' differences.
+  std::vector<double> valueUnits, differenceUnits;
 };
 
 Tally NewTally(const std::string& title) {
@@ -142,7 +149,7 @@ long double TextBound(long double value, long double bound, int decimals, bool s
 
 // The printed number against the nearest of the program's possible values.
 void Compare(Tally& t, int line, const char* what, long double printed, const std::vector<Expected>& expected,
-             int decimals, bool shortForm = false) {
+             int decimals, bool difference = false, bool shortForm = false) {
   double best = std::numeric_limits<double>::infinity();
   Expected nearest{0, 0};
   long double nearestTolerance = 0;
@@ -159,6 +166,12 @@ void Compare(Tally& t, int line, const char* what, long double printed, const st
     }
   }
   ++t.values;
+  long double magnitude = std::fabs(static_cast<long double>(nearest.value));
+  // A difference in the short form is counted in units of the fixed form's
+  // last digit, the scale of the line's direct value.
+  long double unit = PrintedUnit(magnitude, decimals);
+  std::vector<double>& units = difference ? t.differenceUnits : t.valueUnits;
+  if (unit > 0.0L) units.push_back(static_cast<double>(nearestTolerance / unit));
   if (best > t.worst) {
     t.worst = best;
     t.worstLine = line;
@@ -169,7 +182,7 @@ void Compare(Tally& t, int line, const char* what, long double printed, const st
 }
 
 void CompareExact(Tally& t, int line, const char* what, long double printed, long double value, int decimals) {
-  Compare(t, line, what, printed, {{static_cast<Quad>(value), 0.0L}}, decimals);
+  Compare(t, line, what, printed, {{static_cast<Quad>(value), 0.0L}}, decimals, false);
 }
 
 std::vector<Expected> Exactly(const std::vector<long double>& values) {
@@ -178,15 +191,32 @@ std::vector<Expected> Exactly(const std::vector<long double>& values) {
   return expected;
 }
 
+// "0.999+" for a worst case just below its tolerance, as the other checks write it.
+std::string RatioText(double ratio) {
+  if (ratio > 0.999 && ratio <= 1.0) return "0.999+";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", ratio);
+  return text;
+}
+
+// " median M, largest L" of tolerances in units of the last printed digit.
+std::string UnitsText(const char* what, std::vector<double>& units) {
+  if (units.empty()) return "";
+  std::sort(units.begin(), units.end());
+  char text[120];
+  std::snprintf(text, sizeof text, "; %s within %.3g (median) to %.3g units of the last digit", what,
+                units[units.size() / 2], units.back());
+  return text;
+}
+
 CheckResult Finish(Tally& t) {
-  char figure[160];
   if (t.values == 0) {
-    std::snprintf(figure, sizeof figure, "no values");
-  } else {
-    std::snprintf(figure, sizeof figure, "%d values, worst %.3g of its tolerance (line %d)", t.values, t.worst,
-                  t.worstLine);
+    t.result.figure = "no values";
+    return t.result;
   }
-  t.result.figure = figure;
+  t.result.figure = std::to_string(t.values) + " numbers" + UnitsText("values", t.valueUnits) +
+                    UnitsText("differences", t.differenceUnits) + "; worst " + RatioText(t.worst) +
+                    " of its tolerance (line " + std::to_string(t.worstLine) + ")";
   return t.result;
 }
 
@@ -221,15 +251,30 @@ void ScaleSum(SeriesSum& sum, Quad factor, long double approximate) {
 
 long double FinalBound(const SeriesSum& sum) { return sum.bound * SecondOrder + QuadTruth * sum.magnitudes; }
 
-// Series minus each direct outcome, rounded once more.
-std::vector<Expected> Differences(const SeriesSum& sum, const std::vector<long double>& directs) {
-  std::vector<Expected> expected;
-  long double bound = FinalBound(sum);
-  for (long double d : directs) {
-    Quad difference = sum.value - static_cast<Quad>(d);
-    expected.push_back({difference, bound + U * (static_cast<long double>(AbsQ(difference)) + bound)});
-  }
-  return expected;
+// The series' value minus a direct outcome, rounded once more.
+Expected Difference(Quad series, long double bound, long double direct) {
+  Quad difference = series - static_cast<Quad>(direct);
+  return {difference, bound + U * (static_cast<long double>(AbsQ(difference)) + bound)};
+}
+
+// A sum whose terms carry a power of one factor that the stage knows only
+// within the C library's error (the sine of the inclination): the terms are
+// summed exactly per power, grouped[j], so that the value for each 80-bit
+// outcome x of the factor is sum_j x^j grouped[j], x^j as the stage forms it.
+// The bound, from the true factor's magnitudes, holds for every outcome: they
+// differ from it by a few units in the 64th bit.
+struct GroupedSum {
+  Quad grouped[LastMultiple + 1] = {};
+  SeriesSum sum;
+};
+
+// The powers x^0 .. x^LastMultiple of a factor, as the stage forms them.
+using PowerRow = std::array<long double, LastMultiple + 1>;
+
+Quad GroupedValue(const GroupedSum& g, const PowerRow& powers) {
+  Quad value = 0;
+  for (int j = 0; j <= LastMultiple; ++j) value += static_cast<Quad>(powers[static_cast<std::size_t>(j)]) * g.grouped[j];
+  return value;
 }
 
 // The unique products x * y, each rounded once.
@@ -246,9 +291,19 @@ std::vector<long double> Products(const std::vector<long double>& xs, const std:
   return products;
 }
 
-void FillPowers80(long double x, long double (&table)[54]) {
+// table[0] = 1, table[k] = x table[k - 1]: FillPowersTable.
+PowerRow FillPowers80(long double x) {
+  PowerRow table{};
   table[0] = 1.0L;
-  for (int k = 1; k <= 53; ++k) table[k] = x * table[k - 1];
+  for (std::size_t k = 1; k < table.size(); ++k) table[k] = x * table[k - 1];
+  return table;
+}
+
+// x^k by k products from 1: IntPower.
+PowerRow IntPowers80(long double x) {
+  PowerRow table{};
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = IntPower80(static_cast<int>(k), x);
+  return table;
 }
 
 // ---- section 2: the table at z = +1 and z = -1 -------------------------------
@@ -317,9 +372,7 @@ void CompareGeneratingLine(Tally& t, const ProtocolLine& line, long double g, lo
 CheckResult GeneratingTableCheck(const ProtocolWalk& walk, const std::vector<TermBlock>& table) {
   Tally t = NewTally("probmain.txt generating function from the table");
   const long double alpha = 0.7L, z = 0.5L;
-  long double alphaPowers[54], zPowers[54];
-  FillPowers80(alpha, alphaPowers);
-  FillPowers80(z, zPowers);
+  PowerRow alphaPowers = FillPowers80(alpha), zPowers = FillPowers80(z);
   long double g = GeneratingFunction80(alpha, z);
   CompareAlphaLine(t, walk.fromTable.alpha, alpha, z, g);
   std::vector<long double> sums;
@@ -328,10 +381,10 @@ CheckResult GeneratingTableCheck(const ProtocolWalk& walk, const std::vector<Ter
     long double p = 0.0L;
     for (const TermText& term : block.terms) {
       int k = term.ints[0] & 0xFF;
-      if (k <= 53) p = (term.read80 * zPowers[k]) + p;
+      if (k <= 53) p = (term.read80 * zPowers[static_cast<std::size_t>(k)]) + p;
     }
     int n = block.key & 0xFF;
-    if (n <= 53) s = (alphaPowers[n] * p) + s;
+    if (n <= 53) s = (alphaPowers[static_cast<std::size_t>(n)] * p) + s;
     sums.push_back(s);
   }
   for (const ProtocolLine& line : walk.fromTable.lines) {
@@ -394,7 +447,6 @@ CheckResult GeneratingRecurrenceCheck(const ProtocolWalk& walk) {
 // ---- section 6: the series of lect0201.rep against the recurrence ------------
 
 constexpr int LastSeriesDegree = 50;
-constexpr int LastMultiple = 60;
 
 // P_n = ((2n - 1)/n z) P_{n-1} - ((n - 1)/n) P_{n-2}, the quotients rounded.
 std::vector<long double> ComparisonRecurrence(long double z) {
@@ -409,9 +461,9 @@ std::vector<long double> ComparisonRecurrence(long double z) {
   return p;
 }
 
-// s = sinl(i D), z = s sinl(u D), p = -s, A = u D + pi/2; the term
-// (c pw[j]) cosl(k A) with pw the powers of p by repeated products: j
-// products and the sine's error in pw[j], two more products and the cosine.
+// s = sinl(i D), z = s sinl(u D), p = -s, A = u D + pi/2; the series term
+// (c pw[j]) cosl(k A) with pw the powers of p, exact 80-bit values for each
+// outcome of the sine: the reading of c, two products and the cosine.
 void SampleCheck(Tally& t, const SampleGroup& sample, const std::vector<TermBlock>& series) {
   if (sample.inclination.line == 0 || sample.argument.line == 0) return;
   int iDeg = static_cast<int>(sample.inclination.v[0]), uDeg = static_cast<int>(sample.argument.v[0]);
@@ -419,17 +471,20 @@ void SampleCheck(Tally& t, const SampleGroup& sample, const std::vector<TermBloc
   long double u = static_cast<long double>(uDeg) * DegToRad80();
   long double angle = u + HalfPi80();
   Quad s = TrueSin(x);
-  std::vector<long double> zs = Products(LibmCandidates(s), LibmCandidates(TrueSin(u)));
-  std::vector<std::vector<long double>> recurrences;
-  for (long double z : zs) recurrences.push_back(ComparisonRecurrence(z));
-  Quad cosines[LastMultiple + 1], powers[LastMultiple + 1];
+  std::vector<long double> sines = LibmCandidates(s), argumentSines = LibmCandidates(TrueSin(u));
+  // For each outcome of s: the powers of p, and the recurrences at each z = s sinl(u).
+  std::vector<PowerRow> powers;
+  std::vector<std::vector<std::vector<long double>>> recurrences(sines.size());
+  for (std::size_t c = 0; c < sines.size(); ++c) {
+    powers.push_back(FillPowers80(-sines[c]));
+    for (long double z : Products({sines[c]}, argumentSines)) recurrences[c].push_back(ComparisonRecurrence(z));
+  }
+  Quad cosines[LastMultiple + 1];
   long double approximateCosines[LastMultiple + 1], approximatePowers[LastMultiple + 1];
-  powers[0] = 1;
   for (int k = 0; k <= LastMultiple; ++k) {
     cosines[k] = TrueCos(static_cast<long double>(k) * angle);
-    if (k > 0) powers[k] = powers[k - 1] * -s;
     approximateCosines[k] = static_cast<long double>(cosines[k]);
-    approximatePowers[k] = static_cast<long double>(powers[k]);
+    approximatePowers[k] = std::pow(-static_cast<long double>(s), static_cast<long double>(k));
   }
   for (const ProtocolLine& line : sample.lines) {
     int n = static_cast<int>(line.v[0]);
@@ -439,18 +494,25 @@ void SampleCheck(Tally& t, const SampleGroup& sample, const std::vector<TermBloc
       continue;
     }
     if (static_cast<int>(line.v[1]) != (block->count & 0xFFFF)) Fail(t, line.line, "has not the count of its block");
-    SeriesSum sum;
+    GroupedSum sum;
     for (const TermText& term : block->terms) {
       int j = Signed8(term.ints[0]), k = Signed8(term.ints[1]);
       if (j < 0 || j > LastMultiple || k < 0 || k > LastMultiple) continue;
-      long double relative = term.readBound + j * (LibmRelative + U) + LibmRelative + 2 * U;
-      AddTerm(sum, term.exact * powers[j] * cosines[k], term.read80 * approximatePowers[j] * approximateCosines[k],
-              relative);
+      sum.grouped[j] += term.value * cosines[k];
+      AddTerm(sum.sum, 0, term.read80 * approximatePowers[j] * approximateCosines[k], LibmRelative + 2 * U);
     }
+    long double bound = FinalBound(sum.sum);
     std::vector<long double> directs;
-    for (const std::vector<long double>& p : recurrences) directs.push_back(p[static_cast<std::size_t>(n)]);
+    std::vector<Expected> differences;
+    for (std::size_t c = 0; c < sines.size(); ++c) {
+      Quad value = GroupedValue(sum, powers[c]);
+      for (const std::vector<long double>& p : recurrences[c]) {
+        directs.push_back(p[static_cast<std::size_t>(n)]);
+        differences.push_back(Difference(value, bound, directs.back()));
+      }
+    }
     Compare(t, line.line, "P_n", line.v[2], Exactly(directs), Sixteen);
-    Compare(t, line.line, "S - P_n", line.v[3], Differences(sum, directs), Sixteen);
+    Compare(t, line.line, "S - P_n", line.v[3], differences, Sixteen, true);
   }
 }
 
@@ -490,8 +552,8 @@ bool WholeDegrees(long double printed, int& degrees) {
 // its series; a line is written when the filter lets the program's values
 // through, which for outcomes on both sides allows either.
 struct CheckPoint {
-  std::vector<long double> directs;
-  SeriesSum sum;
+  std::vector<long double> directs;    // the direct outcomes
+  std::vector<Expected> differences;  // series - direct for each outcome, in the same order
   int count = 0;
   bool known = false;
 };
@@ -509,7 +571,7 @@ void CompareCheckLines(Tally& t, const std::vector<ProtocolLine>& lines, const s
     bool printed = next < lines.size() && static_cast<int>(lines[next].v[0]) == k;
     const ProtocolLine* line = printed ? &lines[next++] : nullptr;
     if (!point.known) continue;
-    std::vector<Expected> differences = Differences(point.sum, point.directs);
+    const std::vector<Expected>& differences = point.differences;
     bool possible = false, certain = true, shortPossible = false, fixedPossible = false;
     for (std::size_t c = 0; c < point.directs.size(); ++c) {
       auto low = static_cast<long double>(AbsQ(differences[c].value)) - differences[c].bound;
@@ -534,7 +596,7 @@ void CompareCheckLines(Tally& t, const std::vector<ProtocolLine>& lines, const s
       Fail(t, line->line, "has its difference in the form that its size does not take");
     }
     Compare(t, line->line, "the direct value", line->v[2], Exactly(point.directs), decimals);
-    Compare(t, line->line, "the difference", line->v[3], differences, decimals, line->shortForm);
+    Compare(t, line->line, "the difference", line->v[3], differences, decimals, true, line->shortForm);
   }
 }
 
@@ -583,16 +645,21 @@ void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, 
     CheckPoint& point = points[static_cast<std::size_t>(k)];
     point.known = true;
     point.count = block->count & 0xFFFF;
-    for (long double base : bases) point.directs.push_back(IntPower80(k, base));
     // q^k is exact and common to the block's terms: summed without it, then scaled.
+    SeriesSum sum;
     long double qk = IntPower80(k, q);
     for (const TermText& term : block->terms) {
       int j = term.ints[0] & 0xFF, m = term.ints[1] & 0xFF;
       if (j > LastMultiple || m > LastMultiple) continue;
-      long double relative = term.readBound + LibmRelative + 3 * U;
-      AddTerm(point.sum, term.exact * factors[j][m], term.read80 * approximateFactors[j][m], relative);
+      AddTerm(sum, term.value * factors[j][m], term.read80 * approximateFactors[j][m],
+              LibmRelative + 3 * U);
     }
-    ScaleSum(point.sum, static_cast<Quad>(qk), qk);
+    ScaleSum(sum, static_cast<Quad>(qk), qk);
+    long double bound = FinalBound(sum);
+    for (long double base : bases) {
+      point.directs.push_back(IntPower80(k, base));
+      point.differences.push_back(Difference(sum.value, bound, point.directs.back()));
+    }
   }
   CompareCheckLines(t, group.lines, points, 1, Fifteen, true, EndLineOf(group.lines, group.angle.line + 2));
 }
@@ -627,9 +694,9 @@ struct PairCosines {
 
 // s = sinl(i D), p = (1 - e e) a; r = p / ((e cosl(v)) + 1), x = r0 / r,
 // z = s sinl(u), w = r0 / p, t = -s; the direct value x^(n-1) P_n(z). The
-// term (A ((w^|kp| e^ke) t^ki)) cosl(ku (u + pi/2) + kv v): the powers of w and
-// e and their product are exact 80-bit values, t^ki has ki products and the
-// sine's error ki times, then two products more and the cosine.
+// term (A ((w^|kp| e^ke) t^ki)) cosl(ku (u + pi/2) + kv v): the powers of w, e
+// and t (for each outcome of s) and the product of the first two are exact
+// 80-bit values; the reading of A, three products and the cosine.
 void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vector<TermBlock>& zonal,
                   PairCosines& cosines) {
   SampleOrbit orbit = SampleOrbitOf(index / OrbitChecks);
@@ -652,15 +719,17 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
   long double w = EarthRadius80 / p;
   std::vector<long double> xs;
   for (long double c : LibmCandidates(TrueCos(v))) xs.push_back(EarthRadius80 / (p / ((orbit.e * c) + 1.0L)));
-  std::vector<std::vector<long double>> legendre;
-  for (long double z : Products(LibmCandidates(s), LibmCandidates(TrueSin(u)))) legendre.push_back(VariantRecurrence(z));
-  Quad tPowers[LastMultiple + 1];
-  long double approximateTPowers[LastMultiple + 1];
-  tPowers[0] = 1;
-  for (int k = 0; k <= LastMultiple; ++k) {
-    if (k > 0) tPowers[k] = tPowers[k - 1] * -s;
-    approximateTPowers[k] = static_cast<long double>(tPowers[k]);
+  // For each outcome of s: the powers of t and the recurrences at each z = s sinl(u).
+  std::vector<long double> sines = LibmCandidates(s), argumentSines = LibmCandidates(TrueSin(u));
+  std::vector<PowerRow> tPowers;
+  std::vector<std::vector<std::vector<long double>>> legendre(sines.size());
+  for (std::size_t c = 0; c < sines.size(); ++c) {
+    tPowers.push_back(IntPowers80(-sines[c]));
+    for (long double z : Products({sines[c]}, argumentSines)) legendre[c].push_back(VariantRecurrence(z));
   }
+  long double approximateTPowers[LastMultiple + 1];
+  for (int k = 0; k <= LastMultiple; ++k) approximateTPowers[k] = std::pow(-static_cast<long double>(s), k);
+  PowerRow wPowers = IntPowers80(w), ePowers = IntPowers80(orbit.e);
   long double shifted = u + HalfPi80();
 
   std::vector<CheckPoint> points(ZonalLastDegree + 1);
@@ -670,14 +739,11 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
     CheckPoint& point = points[static_cast<std::size_t>(n)];
     point.known = true;
     point.count = block.count & 0xFFFF;
-    for (long double x : xs) {
-      long double xn = IntPower80(n - 1, x);
-      for (const std::vector<long double>& pz : legendre) point.directs.push_back(xn * pz[static_cast<std::size_t>(n)]);
-    }
+    GroupedSum sum;
     for (const TermText& term : block.terms) {
       int kp = std::abs(Signed8(term.ints[1])), ke = term.ints[2] & 0xFF, ki = term.ints[3] & 0xFF;
       int ku = Signed8(term.ints[4]), kv = Signed8(term.ints[5]);
-      if (ki > LastMultiple) continue;
+      if (ki > LastMultiple || kp > LastMultiple || ke > LastMultiple) continue;
       std::size_t key = static_cast<std::size_t>((ku + 128) * 256 + (kv + 128));
       if (cosines.stamp[key] != index) {
         long double argument = (static_cast<long double>(ku) * shifted) + (static_cast<long double>(kv) * v);
@@ -685,10 +751,20 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
         cosines.approximate[key] = static_cast<long double>(cosines.values[key]);
         cosines.stamp[key] = index;
       }
-      long double we = IntPower80(kp, w) * IntPower80(ke, orbit.e);
-      long double relative = term.readBound + ki * (LibmRelative + U) + LibmRelative + 4 * U;
-      AddTerm(point.sum, term.exact * static_cast<Quad>(we) * tPowers[ki] * cosines.values[key],
-              term.read80 * we * approximateTPowers[ki] * cosines.approximate[key], relative);
+      long double we = wPowers[static_cast<std::size_t>(kp)] * ePowers[static_cast<std::size_t>(ke)];
+      sum.grouped[ki] += term.value * static_cast<Quad>(we) * cosines.values[key];
+      AddTerm(sum.sum, 0, term.read80 * we * approximateTPowers[ki] * cosines.approximate[key], LibmRelative + 3 * U);
+    }
+    long double bound = FinalBound(sum.sum);
+    for (std::size_t c = 0; c < sines.size(); ++c) {
+      Quad value = GroupedValue(sum, tPowers[c]);
+      for (long double x : xs) {
+        long double xn = IntPower80(n - 1, x);
+        for (const std::vector<long double>& pz : legendre[c]) {
+          point.directs.push_back(xn * pz[static_cast<std::size_t>(n)]);
+          point.differences.push_back(Difference(value, bound, point.directs.back()));
+        }
+      }
     }
   }
   CompareCheckLines(t, group.lines, points, 2, Sixteen, false, EndLineOf(group.lines, group.angles.line + 2));
@@ -704,10 +780,10 @@ CheckResult VariantSectionCheck(const std::vector<VariantGroup>& groups, const s
 }  // namespace
 
 std::vector<CheckResult> ProtocolNumberChecks(const ProtocolWalk& walk, const std::vector<ResultText>& files) {
-  std::vector<TermBlock> table = TermBlocksOf(files[0], 1, TableDecimals);
-  std::vector<TermBlock> series = TermBlocksOf(files[2], 2, TermDecimals);
-  std::vector<TermBlock> powers = TermBlocksOf(files[3], 2, TermDecimals);
-  std::vector<TermBlock> zonal = TermBlocksOf(files[4], 6, SeriesDecimals);
+  std::vector<TermBlock> table = TermBlocksOf(files[0], 1);
+  std::vector<TermBlock> series = TermBlocksOf(files[2], 2);
+  std::vector<TermBlock> powers = TermBlocksOf(files[3], 2);
+  std::vector<TermBlock> zonal = TermBlocksOf(files[4], 6);
   std::vector<CheckResult> checks;
   checks.push_back(TableCheck(walk, table));
   checks.push_back(GeneratingTableCheck(walk, table));
