@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint32_t InclinationRange = 150;
 constexpr std::uint32_t AngleRange = 360;
+constexpr std::size_t PipelineDraws = 154;
 
 CheckResult StructureOf(const ProtocolWalk& walk) {
   CheckResult check;
@@ -57,11 +58,18 @@ std::vector<Draw> DrawsOf(const ProtocolWalk& walk) {
   return draws;
 }
 
-CheckResult SeedOf(const ProtocolWalk& walk, std::optional<std::uint32_t> givenSeed) {
+// The seed check, and the run's draws when its seed is known.
+CheckResult SeedOf(const ProtocolWalk& walk, std::optional<std::uint32_t> givenSeed, std::vector<int>& drawnAngles) {
   CheckResult check;
   check.file = "probmain.txt";
   check.title = "probmain.txt seed";
   std::vector<Draw> draws = DrawsOf(walk);
+  for (const Draw& draw : draws) {
+    if (draw.line != 0 && !draw.shown) {
+      check.passed = false;
+      check.faults.push_back({draw.line, "shows no angle that the generator can draw"});
+    }
+  }
   std::optional<std::uint32_t> seed = givenSeed ? givenSeed : RecoverSeed(draws);
   if (!seed) {
     check.passed = false;
@@ -72,13 +80,12 @@ CheckResult SeedOf(const ProtocolWalk& walk, std::optional<std::uint32_t> givenS
     return check;
   }
   Generator generator{*seed};
-  int unread = 0;
+  int shown = 0;
   for (const Draw& draw : draws) {
     std::uint32_t drawn = RandomBelow(generator, draw.range);
-    if (!draw.shown) {
-      ++unread;
-      continue;
-    }
+    drawnAngles.push_back(static_cast<int>(drawn));
+    if (!draw.shown) continue;
+    ++shown;
     if (*draw.shown != drawn) {
       check.passed = false;
       check.faults.push_back({draw.line, "shows " + std::to_string(*draw.shown) + " degrees where seed " +
@@ -87,8 +94,8 @@ CheckResult SeedOf(const ProtocolWalk& walk, std::optional<std::uint32_t> givenS
   }
   std::optional<std::string> clock = ClockTimeOf(*seed);
   check.figure = "seed " + std::to_string(*seed) + (givenSeed ? " (given)" : " (found)") +
-                 (clock ? ", a clock's at " + *clock : ", which no clock draws") + "; " +
-                 std::to_string(draws.size() - static_cast<std::size_t>(unread)) + " angles drawn";
+                 (clock ? ", a clock's at " + *clock : ", which no clock draws") + "; " + std::to_string(shown) +
+                 " angles drawn";
   return check;
 }
 
@@ -99,7 +106,10 @@ std::vector<CheckResult> ProtocolChecks(const ResultText& protocol, const std::v
   ProtocolWalk walk = WalkProtocol(protocol, files[4], files[5]);
   std::vector<CheckResult> checks;
   checks.push_back(StructureOf(walk));
-  checks.push_back(SeedOf(walk, givenSeed));
-  for (CheckResult& check : ProtocolNumberChecks(walk, files)) checks.push_back(std::move(check));
+  std::vector<int> drawn;
+  checks.push_back(SeedOf(walk, givenSeed, drawn));
+  // The draws in the pipeline's order, as many as the checks need.
+  if (drawn.size() != PipelineDraws) drawn.clear();
+  for (CheckResult& check : ProtocolNumberChecks(walk, files, drawn)) checks.push_back(std::move(check));
   return checks;
 }

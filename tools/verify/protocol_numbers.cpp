@@ -464,9 +464,14 @@ std::vector<long double> ComparisonRecurrence(long double z) {
 // s = sinl(i D), z = s sinl(u D), p = -s, A = u D + pi/2; the series term
 // (c pw[j]) cosl(k A) with pw the powers of p, exact 80-bit values for each
 // outcome of the sine: the reading of c, two products and the cosine.
-void SampleCheck(Tally& t, const SampleGroup& sample, const std::vector<TermBlock>& series) {
+void SampleCheck(Tally& t, const SampleGroup& sample, int index, const std::vector<int>& drawn,
+                 const std::vector<TermBlock>& series) {
   if (sample.inclination.line == 0 || sample.argument.line == 0) return;
   int iDeg = static_cast<int>(sample.inclination.v[0]), uDeg = static_cast<int>(sample.argument.v[0]);
+  if (!drawn.empty()) {
+    iDeg = drawn[static_cast<std::size_t>(2 * index)];
+    uDeg = drawn[static_cast<std::size_t>(2 * index + 1)];
+  }
   long double x = static_cast<long double>(iDeg) * DegToRad80();
   long double u = static_cast<long double>(uDeg) * DegToRad80();
   long double angle = u + HalfPi80();
@@ -516,9 +521,12 @@ void SampleCheck(Tally& t, const SampleGroup& sample, const std::vector<TermBloc
   }
 }
 
-CheckResult SeriesComparisonCheck(const ProtocolWalk& walk, const std::vector<TermBlock>& series) {
+CheckResult SeriesComparisonCheck(const ProtocolWalk& walk, const std::vector<int>& drawn,
+                                  const std::vector<TermBlock>& series) {
   Tally t = NewTally("probmain.txt series against recurrence");
-  for (const SampleGroup& sample : walk.samples) SampleCheck(t, sample, series);
+  for (std::size_t c = 0; c < walk.samples.size(); ++c) {
+    SampleCheck(t, walk.samples[c], static_cast<int>(c), drawn, series);
+  }
   return Finish(t);
 }
 
@@ -537,11 +545,21 @@ SampleOrbit SampleOrbitOf(int orbit) {
 }
 
 constexpr int OrbitChecks = 6;
+constexpr int RadiusChecks = 36;
+// The places of the checks' angles among a run's draws: 10 for the samples,
+// 36 for each kind of anomaly, then two per variant.
+constexpr int FirstRadiusDraw = 10;
+constexpr int FirstVariantDraw = FirstRadiusDraw + 2 * RadiusChecks;
 constexpr int RadiusLastPower = 50;
 constexpr int ZonalLastDegree = 13;
 
-// A whole number of degrees as printed: the drawn angle.
-bool WholeDegrees(long double printed, int& degrees) {
+// The angle drawn for a check: the seed's draw at that place when the seed
+// is known, else the whole number of degrees printed.
+bool DrawnDegrees(const std::vector<int>& drawn, std::size_t place, long double printed, int& degrees) {
+  if (!drawn.empty()) {
+    degrees = drawn[place];
+    return true;
+  }
   long double nearest = std::round(printed);
   if (!(std::fabs(printed - nearest) < 1e-5L) || nearest < 0.0L || nearest > 359.0L) return false;
   degrees = static_cast<int>(nearest);
@@ -608,7 +626,8 @@ int EndLineOf(const std::vector<ProtocolLine>& lines, int fallback) {
 // q ((p cosl(A)) + 1) and the direct value base^k by k products. The term
 // ((c q^k) p^j) cosl(m A): q^k and p^j are exact 80-bit products of their
 // own, three products more and the cosine.
-void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, const std::vector<TermBlock>& powers) {
+void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, const std::vector<int>& drawn,
+                 const std::vector<TermBlock>& powers) {
   SampleOrbit orbit = SampleOrbitOf(index / OrbitChecks);
   if (group.semiAxis.line != 0) CompareExact(t, group.semiAxis.line, "a", group.semiAxis.v[0], orbit.a, Six);
   if (group.eccentricity.line != 0) {
@@ -616,7 +635,8 @@ void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, 
   }
   int degrees = 0;
   if (group.angle.line == 0) return;
-  if (!WholeDegrees(group.angle.v[0], degrees)) {
+  std::size_t place = static_cast<std::size_t>(FirstRadiusDraw + (eccentric ? 0 : RadiusChecks) + index);
+  if (!DrawnDegrees(drawn, place, group.angle.v[0], degrees)) {
     Fail(t, group.angle.line, "has no whole angle of 0 to 359 degrees");
     return;
   }
@@ -664,11 +684,11 @@ void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, 
   CompareCheckLines(t, group.lines, points, 1, Fifteen, true, EndLineOf(group.lines, group.angle.line + 2));
 }
 
-CheckResult RadiusSectionCheck(const std::vector<RadiusGroup>& groups, bool eccentric,
+CheckResult RadiusSectionCheck(const std::vector<RadiusGroup>& groups, bool eccentric, const std::vector<int>& drawn,
                                const std::vector<TermBlock>& powers) {
   Tally t = NewTally(eccentric ? "probmain.txt radius powers in the eccentric anomaly"
                                : "probmain.txt radius powers in the true anomaly");
-  for (std::size_t c = 0; c < groups.size(); ++c) RadiusCheck(t, groups[c], static_cast<int>(c), eccentric, powers);
+  for (std::size_t c = 0; c < groups.size(); ++c) RadiusCheck(t, groups[c], static_cast<int>(c), eccentric, drawn, powers);
   return Finish(t);
 }
 
@@ -697,8 +717,8 @@ struct PairCosines {
 // term (A ((w^|kp| e^ke) t^ki)) cosl(ku (u + pi/2) + kv v): the powers of w, e
 // and t (for each outcome of s) and the product of the first two are exact
 // 80-bit values; the reading of A, three products and the cosine.
-void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vector<TermBlock>& zonal,
-                  PairCosines& cosines) {
+void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vector<int>& drawn,
+                  const std::vector<TermBlock>& zonal, PairCosines& cosines) {
   SampleOrbit orbit = SampleOrbitOf(index / OrbitChecks);
   if (group.orbit.line != 0) {
     CompareExact(t, group.orbit.line, "a", group.orbit.v[0], orbit.a, Six);
@@ -707,7 +727,8 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
   }
   int uDeg = 0, vDeg = 0;
   if (group.angles.line == 0) return;
-  if (!WholeDegrees(group.angles.v[0], uDeg) || !WholeDegrees(group.angles.v[1], vDeg)) {
+  std::size_t place = static_cast<std::size_t>(FirstVariantDraw + 2 * index);
+  if (!DrawnDegrees(drawn, place, group.angles.v[0], uDeg) || !DrawnDegrees(drawn, place + 1, group.angles.v[1], vDeg)) {
     Fail(t, group.angles.line, "has no whole angles of 0 to 359 degrees");
     return;
   }
@@ -770,16 +791,18 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
   CompareCheckLines(t, group.lines, points, 2, Sixteen, false, EndLineOf(group.lines, group.angles.line + 2));
 }
 
-CheckResult VariantSectionCheck(const std::vector<VariantGroup>& groups, const std::vector<TermBlock>& zonal) {
+CheckResult VariantSectionCheck(const std::vector<VariantGroup>& groups, const std::vector<int>& drawn,
+                                const std::vector<TermBlock>& zonal) {
   Tally t = NewTally("probmain.txt variant checks of the zonal series");
   PairCosines cosines;
-  for (std::size_t c = 0; c < groups.size(); ++c) VariantCheck(t, groups[c], static_cast<int>(c), zonal, cosines);
+  for (std::size_t c = 0; c < groups.size(); ++c) VariantCheck(t, groups[c], static_cast<int>(c), drawn, zonal, cosines);
   return Finish(t);
 }
 
 }  // namespace
 
-std::vector<CheckResult> ProtocolNumberChecks(const ProtocolWalk& walk, const std::vector<ResultText>& files) {
+std::vector<CheckResult> ProtocolNumberChecks(const ProtocolWalk& walk, const std::vector<ResultText>& files,
+                                              const std::vector<int>& drawn) {
   std::vector<TermBlock> table = TermBlocksOf(files[0], 1);
   std::vector<TermBlock> series = TermBlocksOf(files[2], 2);
   std::vector<TermBlock> powers = TermBlocksOf(files[3], 2);
@@ -789,9 +812,9 @@ std::vector<CheckResult> ProtocolNumberChecks(const ProtocolWalk& walk, const st
   checks.push_back(GeneratingTableCheck(walk, table));
   checks.push_back(EndpointCheck(walk));
   checks.push_back(GeneratingRecurrenceCheck(walk));
-  checks.push_back(SeriesComparisonCheck(walk, series));
-  checks.push_back(RadiusSectionCheck(walk.eccentric, true, powers));
-  checks.push_back(RadiusSectionCheck(walk.trueAnomaly, false, powers));
-  checks.push_back(VariantSectionCheck(walk.variants, zonal));
+  checks.push_back(SeriesComparisonCheck(walk, drawn, series));
+  checks.push_back(RadiusSectionCheck(walk.eccentric, true, drawn, powers));
+  checks.push_back(RadiusSectionCheck(walk.trueAnomaly, false, drawn, powers));
+  checks.push_back(VariantSectionCheck(walk.variants, drawn, zonal));
   return checks;
 }

@@ -13,5 +13,8 @@
 #include "result_text.h"
 
 // files: the six result files in the order lect0201.res, lect0201.rez,
-// lect0201.rep, lect0301.res, lect0301.rez, lect0302.rez.
-std::vector<CheckResult> ProtocolNumberChecks(const ProtocolWalk& walk, const std::vector<ResultText>& files);
+// lect0201.rep, lect0301.res, lect0301.rez, lect0302.rez. drawn: the run's 154
+// draws in the pipeline's order when its seed is known (the checks then use
+// the angles drawn), else empty (they use the angles printed).
+std::vector<CheckResult> ProtocolNumberChecks(const ProtocolWalk& walk, const std::vector<ResultText>& files,
+                                              const std::vector<int>& drawn);

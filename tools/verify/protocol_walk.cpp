@@ -58,13 +58,16 @@ bool ReadValue(std::string_view text, long double& value) {
   return end == copy.c_str() + copy.size();
 }
 
+// The protocol's integers are degrees, counts and angles: a few digits.
+constexpr std::size_t IntegerDigits = 9;
+
 // I(w): blanks, an optional "-", digits; no leading zero but for 0 itself.
 bool MatchInteger(std::string_view s, std::size_t& at, int width, long double& value) {
   std::size_t b = Blanks(s, at), i = at + b, start = i;
   if (i < s.size() && s[i] == '-') ++i;
   std::size_t digits = i;
   while (i < s.size() && IsDigit(s[i])) ++i;
-  if (i == digits || (s[digits] == '0' && i - digits > 1)) return false;
+  if (i == digits || i - digits > IntegerDigits || (s[digits] == '0' && i - digits > 1)) return false;
   if (!FillsField(b, i - start, width) || !ReadValue(s.substr(start, i - start), value)) return false;
   at = i;
   return true;
