@@ -2,6 +2,7 @@
 // read, and the checks of the numbers.
 #include "protocol_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,9 +74,17 @@ CheckResult SeedOf(const ProtocolWalk& walk, std::optional<std::uint32_t> givenS
   std::optional<std::uint32_t> seed = givenSeed ? givenSeed : RecoverSeed(draws);
   if (!seed) {
     check.passed = false;
+    int line = 0;
+    for (const Draw& draw : draws) {
+      if (line == 0 && draw.shown) line = draw.line;
+    }
+    if (line == 0) {
+      check.figure = "no angle shown to find the seed from";
+      check.faults.push_back({std::max(1, walk.lines), "the protocol shows none of the run's angles"});
+      return check;
+    }
     check.figure = "no seed draws the sample angles";
-    int line = draws.empty() ? 1 : draws.front().line;
-    check.faults.push_back({line, "the angles from here on are not the draws of any seed; its numbers are checked "
+    check.faults.push_back({line, "the angles from here on are not the draws of any seed; the numbers are checked "
                                   "at the angles shown"});
     return check;
   }

@@ -129,22 +129,27 @@ void Fail(Tally& t, int line, const std::string& text) {
   t.result.faults.push_back({line, text});
 }
 
-std::string Text(long double x) {
+std::string Text(long double x, int digits) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.21Lg", x);
+  std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, x);
   return buffer;
 }
 
-// The short form keeps 4 significant digits of the 18-digit string.
-long double ShortFormBound(long double low, long double high) {
+// The short form of a difference (E(12) without two exponent digits) keeps 4
+// significant digits of the 18-digit string of x: the cut, ties upward, is
+// within half a unit of its 4th digit, the string within 0.55 units of its
+// 18th and the scaling by 10^(17 - E) (at most 6 roundings for the exponents
+// of the protocol's differences, as in PrintBound) within gamma_8 |x|. A
+// value that prints as zero is zero.
+long double ShortFormBound(long double high) {
   if (!(high > 0.0L)) return 0.0L;
   int e = DecimalExponent(high);
-  return 0.5L * PowerOfTen(e - 3) * (1.0L + 1e-9L) + 0.55L * PowerOfTen(e - 17) + Gamma(4) * high + 0.0L * low;
+  return 0.5L * PowerOfTen(e - 3) + 0.55L * PowerOfTen(e - 17) + Gamma(8) * high;
 }
 
 long double TextBound(long double value, long double bound, int decimals, bool shortForm) {
   long double low = std::fmax(0.0L, std::fabs(value) - bound), high = std::fabs(value) + bound;
-  return shortForm ? ShortFormBound(low, high) : PrintBound(low, high, decimals);
+  return shortForm ? ShortFormBound(high) : PrintBound(low, high, decimals);
 }
 
 // The printed number against the nearest of the program's possible values.
@@ -177,8 +182,9 @@ void Compare(Tally& t, int line, const char* what, long double printed, const st
     t.worstLine = line;
   }
   if (best <= 1.0) return;
-  Fail(t, line, std::string(what) + " " + Text(printed) + " where the value is " +
-                    Text(static_cast<long double>(nearest.value)) + " within " + Text(nearestTolerance));
+  auto value = static_cast<long double>(nearest.value);
+  Fail(t, line, std::string(what) + " " + Text(printed, 18) + " lies " + Text(std::fabs(printed - value), 3) +
+                    " from its value " + Text(value, 21) + ", beyond its tolerance " + Text(nearestTolerance, 3));
 }
 
 void CompareExact(Tally& t, int line, const char* what, long double printed, long double value, int decimals) {

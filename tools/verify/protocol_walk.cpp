@@ -179,20 +179,32 @@ struct Walker {
   const ResultText* text;
   std::size_t at;
   ProtocolWalk* walk;
+  bool endNoted;  // the end of the text was noted once, where the first missing line belongs
 };
 
 bool AtEnd(const Walker& w) { return w.at >= w.text->lines.size(); }
 std::string_view Peek(const Walker& w) { return w.text->lines[w.at]; }
 int LineNumber(const Walker& w) { return static_cast<int>(w.at) + 1; }
 
-void Note(Walker& w, int line, const std::string& text) { w.walk->faults.push_back({line, text}); }
+// One fault a line: the first thing found wrong with it.
+void Note(Walker& w, int line, const std::string& text) {
+  std::vector<Fault>& faults = w.walk->faults;
+  if (!faults.empty() && faults.back().line == line) return;
+  faults.push_back({line, text});
+}
+
+void NoteEnd(Walker& w, const std::string& missing) {
+  if (w.endNoted) return;
+  w.endNoted = true;
+  Note(w, LineNumber(w), "the protocol ends where " + missing + " belongs");
+}
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // A fixed line; a missing one is noted and the walk goes on without it.
 void ExpectFixed(Walker& w, std::string_view fixed) {
   if (AtEnd(w)) {
-    Note(w, LineNumber(w), "the protocol ends where " + Quoted(fixed) + " belongs");
+    NoteEnd(w, Quoted(fixed));
     return;
   }
   if (Peek(w) == fixed) {
@@ -228,7 +240,7 @@ bool IsOpeningLine(std::string_view line) {
 // before it are short, and it is left for its own section).
 bool ExpectNumbers(Walker& w, std::initializer_list<Field> layout, const char* what, ProtocolLine& out) {
   if (AtEnd(w)) {
-    Note(w, LineNumber(w), std::string("the protocol ends where ") + what + " belongs");
+    NoteEnd(w, what);
     return false;
   }
   out = ProtocolLine{};
@@ -254,6 +266,7 @@ void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const cha
   for (int i = 0; i < count; ++i) {
     ProtocolLine line;
     if (!ExpectNumbers(w, layout, what, line)) {
+      if (AtEnd(w)) NoteEnd(w, what);
       if (AtEnd(w) || IsOpeningLine(Peek(w))) return;
       continue;
     }
@@ -435,7 +448,7 @@ std::vector<TextBlock> TextBlocksOf(const ResultText& text) {
 ProtocolWalk WalkProtocol(const ResultText& protocol, const ResultText& zonal, const ResultText& integrated) {
   ProtocolWalk walk;
   walk.lines = static_cast<int>(protocol.lines.size());
-  Walker w{&protocol, 0, &walk};
+  Walker w{&protocol, 0, &walk, false};
   WalkOpening(w);
   WalkRecurrences(w);
   WalkSamples(w);
@@ -447,6 +460,6 @@ ProtocolWalk WalkProtocol(const ResultText& protocol, const ResultText& zonal, c
   WalkVariants(w);
   WalkIntegration(w, integrated);
   if (!AtEnd(w)) Note(w, LineNumber(w), "follows the protocol's last line");
-  if (protocol.cutOff) Note(w, walk.lines, "is cut off: it has no line end");
+  if (protocol.cutOff) walk.faults.push_back({walk.lines, "is cut off: it has no line end"});
   return walk;
 }
