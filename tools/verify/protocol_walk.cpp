@@ -319,13 +319,19 @@ void WalkSamples(Walker& w) {
 }
 
 // The lines of one check of increasing powers (or degrees) up to `last`,
-// until a line that is none: the next heading.
-void WalkCheckLines(Walker& w, std::initializer_list<Field> layout, int first, int last,
+// until the line that opens the next check or section; a line between that
+// breaks the layout is noted and passed over.
+void WalkCheckLines(Walker& w, std::initializer_list<Field> layout, const char* what, int first, int last,
                     std::vector<ProtocolLine>& lines) {
   int previous = first - 1;
   while (!AtEnd(w)) {
     ProtocolLine line;
-    if (!MatchLayout(Peek(w), layout, line)) return;
+    if (!MatchLayout(Peek(w), layout, line)) {
+      if (IsOpeningLine(Peek(w))) return;
+      Note(w, LineNumber(w), std::string("is not ") + what + " in its layout");
+      ++w.at;
+      continue;
+    }
     line.line = LineNumber(w);
     ++w.at;
     int k = static_cast<int>(line.v[0]);
@@ -346,7 +352,7 @@ void WalkRadius(Walker& w, std::string_view title, std::vector<RadiusGroup>& gro
     ExpectNumbers(w, EccentricityLayout, "the check's eccentricity line", group.eccentricity);
     ExpectNumbers(w, AngleLayout, "the check's angle line", group.angle);
     ExpectFixed(w, headings::RadiusColumns);
-    WalkCheckLines(w, RadiusLayout, 1, RadiusLastPower, group.lines);
+    WalkCheckLines(w, RadiusLayout, "a line k, n, the value and its difference", 1, RadiusLastPower, group.lines);
   }
 }
 
@@ -394,7 +400,8 @@ void WalkVariants(Walker& w) {
     ExpectNumbers(w, VariantOrbitLayout, "the variant's orbit line", group.orbit);
     ExpectNumbers(w, VariantAnglesLayout, "the variant's angle line", group.angles);
     ExpectFixed(w, headings::VariantColumns);
-    WalkCheckLines(w, VariantLayout, 2, VariantLastDegree, group.lines);
+    WalkCheckLines(w, VariantLayout, "a line n, nt, the value and its difference", 2, VariantLastDegree,
+                   group.lines);
   }
 }
 
