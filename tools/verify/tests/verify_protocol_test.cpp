@@ -262,7 +262,7 @@ const ProtocolDamage Damages[] = {
     {"FieldOneColumnShort", "    5    3       1.0", "    5    3", "   5    3", 0, 0, "probmain.txt structure", 9},
     {"LeadingZero", "    6    4       1.0", "    1.0000000000000000      -1.0", "   01.0000000000000000      -1.0", 0,
      0, "probmain.txt structure", 10},
-    {"ShortFormOfNoSize", "  1   2                  1.099433458117599", " 0.000E+00", " 0.000E+0X", 0, 0,
+    {"ShortFormWithALetterInItsExponent", "  1   2                  1.099433458117599", " 0.000E+00", " 0.000E+0X", 0, 0,
      "probmain.txt structure", 896},
     {"MissingHeading", " with analytic expression", nullptr, nullptr, 0, 0, "probmain.txt structure", 59},
     {"MissingAnalyticalOperations", " analytical operations", nullptr, nullptr, 0, 0, "probmain.txt structure", 890},
