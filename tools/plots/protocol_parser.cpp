@@ -7,46 +7,38 @@
 #include <type_traits>
 #include <vector>
 
+#include "protocol_headings.h"
 #include "protocol_text.h"
 
 namespace {
 
 // The heading lines as the pipeline and the stages write them.
-constexpr std::string_view TitleLine = " Seminar 3. the Main problem.";
-constexpr std::string_view RecurrenceFormulaeLine = " recurrence formulae for Legandre polinoms";
-constexpr std::string_view TableExactLine = " accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n";
-constexpr std::string_view TableColumnsLine =
-    "    n    i         z                 Pn(z)         z                 Pn(z)";
-constexpr std::string_view AnalyticExpressionLine = " with analytic expression";
-constexpr std::string_view ProductingFunctionLine = " producting function";
+namespace headings = protocol_headings;
+constexpr std::string_view TitleLine = headings::Title;
+constexpr std::string_view RecurrenceFormulaeLine = headings::RecurrenceFormulae;
+constexpr std::string_view TableExactLine = headings::TableExact;
+constexpr std::string_view TableColumnsLine = headings::TableColumns;
+constexpr std::string_view AnalyticExpressionLine = headings::AnalyticExpression;
+constexpr std::string_view ProductingFunctionLine = headings::ProductingFunction;
 constexpr std::string_view AlphaPattern = " alpha=#  z=#  producting function=#";
-constexpr std::string_view RightCalculationsLine = " with right calculations";
-constexpr std::string_view EndpointExactLine = " accurate formulae Pn(+1)=+1 , Pn(-1)=(-1)^n";
-constexpr std::string_view SeriesHeaderLines[6] = {
-    " to compare two values",
-    "    of the Legandre polinoms P_n(z/r)",
-    " the first be obtained by using expressions",
-    " P_n(z/r)=P_n(-sin(i)*cos(u~))=",
-    "        =sum_k=0((sum_j=0(-sini)^j)*cos(k*u~))",
-    " but the second by right calculations",
-};
+constexpr std::string_view RightCalculationsLine = headings::RightCalculations;
+constexpr std::string_view EndpointExactLine = headings::EndpointExact;
+constexpr const std::string_view* SeriesHeaderLines = headings::SeriesHeader;
 constexpr std::string_view InclinationPattern = "          inclination =#  in degree";
 constexpr std::string_view ArgumentPattern = "  argument of perigei =#  in degree";
-constexpr std::string_view AnalyticalOperationsLine = " analytical operations";
-constexpr std::string_view EccentricTitleLine = "to compare (a/r0*(1-e*cos(E))**k";
-constexpr std::string_view TrueTitleLine = "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k";
+constexpr std::string_view AnalyticalOperationsLine = headings::AnalyticalOperations;
+constexpr std::string_view EccentricTitleLine = headings::EccentricTitle;
+constexpr std::string_view TrueTitleLine = headings::TrueTitle;
 constexpr std::string_view RadiusSemiAxisPattern = "    a=#  km";
 constexpr std::string_view RadiusEccentricityPattern = "    e=#";
 constexpr std::string_view RadiusAnglePattern = "angle=#  degree";
-constexpr std::string_view RadiusColumnsLine =
-    "  k   n                    value in km                   dif";
-constexpr std::string_view ZonalLine = " some zonal harmonics as functions of the elements";
+constexpr std::string_view RadiusColumnsLine = headings::RadiusColumns;
+constexpr std::string_view ZonalLine = headings::Zonal;
 constexpr std::string_view VariantPattern = "  variant##";
 constexpr std::string_view VariantOrbitPattern = "  a=#  e=#  i=#";
 constexpr std::string_view VariantAnglesPattern = "  u=#  v=#";
-constexpr std::string_view VariantColumnsLine =
-    "    n        nt                         value               dif";
-constexpr std::string_view IntegrationLine = "for analytic integration";
+constexpr std::string_view VariantColumnsLine = headings::VariantColumns;
+constexpr std::string_view IntegrationLine = headings::Integration;
 constexpr std::string_view MaximumOrderPattern = "          maximum order  is#";
 constexpr std::string_view AllTermsPattern = "all number of the terms  is#";
 

@@ -1,12 +1,14 @@
-// The command: the arguments, the six files read, the sixteen checks run and
+// The command: the arguments, the six files and the protocol read, the checks run and
 // reported one line each (with the faults of a failing check below it), the
 // closing count, and on request the table of coefficient errors.
 #include "verify_program.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "chained_checks.h"
 #include "expected_files.h"
 #include "file_checks.h"
+#include "protocol_checks.h"
 #include "result_text.h"
 #include "zonal_function_check.h"
 
@@ -22,19 +25,25 @@ namespace {
 constexpr const char* ResultFileNames[] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
                                            "lect0301.res", "lect0301.rez", "lect0302.rez"};
 
+constexpr const char* ProtocolFileName = "probmain.txt";
+
 // Fault lines shown under a failing check; the rest are counted.
 constexpr std::size_t ShownFaults = 8;
 
 constexpr char VerifyUsageText[] =
-    "usage: seminar-verify [DIRECTORY] [--errors FILE]\n"
+    "usage: seminar-verify [DIRECTORY] [--errors FILE] [--seed N]\n"
     "       seminar-verify --help | --version\n"
     "\n"
-    "Checks the six result files of a run of the seminar in DIRECTORY (default:\n"
-    "the current directory) against exact rational mathematics: every block, term\n"
-    "and coefficient; one line per check, then the count of passed and failed ones.\n"
+    "Checks the six result files and the protocol of a run of the seminar in\n"
+    "DIRECTORY (default: the current directory) against exact mathematics and\n"
+    "against the program's own arithmetic on the numbers it printed: every block,\n"
+    "term, coefficient and protocol line; one line per check, then the count of\n"
+    "passed and failed ones.\n"
     "\n"
     "  --errors FILE  write the table of every coefficient's error over its\n"
     "                 tolerance, which seminar-plots --errors FILE draws\n"
+    "  --seed N       the seed of the run (0 to 4294967295), instead of the one\n"
+    "                 found from the sample angles the protocol prints\n"
     "  -h, --help     show this text and exit\n"
     "  --version      show the program's version and exit\n"
     "\n"
@@ -45,10 +54,12 @@ constexpr char VerifyUsageText[] =
 constexpr OptionRule VerifyOptions[] = {
     {"--errors", ValueKind::Text, "needs a FILE, the table of coefficient errors", "file name",
      "FILE names the table of coefficient errors"},
+    {"--seed", ValueKind::Unsigned32, "needs a seed N", "seed", "N is a decimal number from 0 to 4294967295"},
 };
 constexpr int ErrorsOption = 0;
+constexpr int SeedOption = 1;
 
-constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 1, 1, false};
+constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 2, 1, false};
 
 void Report(const CheckResult& check) {
   std::cout << (check.passed ? "PASS  " : "FAIL  ") << check.title << ": " << check.figure << "\n";
@@ -84,6 +95,8 @@ int RunSeminarVerify(int argc, char** argv) {
   if (parsed.action != ArgumentsAction::Run) return AnswerArguments(VerifySyntax, parsed);
   std::string directory = parsed.plainCount == 1 ? parsed.plain[0] : ".";
   std::string errorsFile = parsed.value[ErrorsOption] != nullptr ? parsed.value[ErrorsOption] : "";
+  std::optional<std::uint32_t> seed;
+  if (parsed.value[SeedOption] != nullptr) seed = parsed.number[SeedOption];
   // In the order of ResultFileNames.
   std::vector<ExpectedFile> expected;
   expected.push_back(ExpectedLegendreTable());
@@ -93,18 +106,24 @@ int RunSeminarVerify(int argc, char** argv) {
   expected.push_back(ExpectedZonalSeries());
   expected.push_back(ExpectedIntegratedSeries());
 
-  // One file's text at a time: its walk holds what the checks need.
+  // The texts stay for the protocol's checks, which read the series as the
+  // stages read them; each is bounded in size when read.
+  std::vector<ResultText> texts(std::size(ResultFileNames));
   std::vector<FileWalk> walks;
   bool missing = false;
   for (std::size_t f = 0; f < expected.size(); ++f) {
     std::string path = directory + "/" + ResultFileNames[f];
-    ResultText text;
-    if (!ReadResultText(path, text)) {
-      std::cout << text.refusal << "\n";
+    if (!ReadResultText(path, texts[f])) {
+      std::cout << texts[f].refusal << "\n";
       missing = true;
     } else if (!missing) {
-      walks.push_back(WalkResultFile(text, expected[f]));
+      walks.push_back(WalkResultFile(texts[f], expected[f]));
     }
+  }
+  ResultText protocol;
+  if (!ReadResultText(directory + "/" + ProtocolFileName, protocol)) {
+    std::cout << protocol.refusal << "\n";
+    missing = true;
   }
   if (missing) return 2;
 
@@ -118,6 +137,7 @@ int RunSeminarVerify(int argc, char** argv) {
   checks.push_back(LegendreOfPCosAFromPrinted(walks[0], walks[1], walks[2]));
   checks.push_back(ZonalFromPrinted(walks[2], walks[3], walks[4]));
   checks.push_back(CarriedOverCheck(walks[4], walks[5]));
+  for (CheckResult& check : ProtocolChecks(protocol, texts, seed)) checks.push_back(std::move(check));
 
   int passed = 0;
   for (const CheckResult& check : checks) {

@@ -17,14 +17,6 @@
 
 namespace {
 
-constexpr int CheckCount = 16;
-
-std::vector<std::string> OutputLines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class RealRun : public testing::Test {
  protected:
@@ -189,18 +181,9 @@ const Damage Damages[] = {
 void ExpectFailureNaming(const ProgramOutcome& run, const std::string& check, const std::string& file, int line) {
   EXPECT_EQ(run.status, 1) << run.output;
   std::vector<std::string> out = OutputLines(run.output);
-  bool failed = false;
-  bool named = false;
-  std::string namedLine = "      " + file + " line " + std::to_string(line) + ": ";
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i].rfind("FAIL  " + check, 0) != 0) continue;
-    failed = true;
-    for (std::size_t j = i + 1; j < out.size() && out[j].rfind("      ", 0) == 0; ++j) {
-      named = named || out[j].rfind(namedLine, 0) == 0;
-    }
-  }
-  EXPECT_TRUE(failed) << run.output;
-  EXPECT_TRUE(named) << run.output;
+  FailedCheck found = FindFailedCheck(run.output, check, file, line);
+  EXPECT_TRUE(found.failed) << run.output;
+  EXPECT_TRUE(found.named) << run.output;
   ASSERT_FALSE(out.empty());
   EXPECT_NE(out.back().find(" failed"), std::string::npos);
   EXPECT_EQ(out.back().find(" 0 failed"), std::string::npos);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,8 @@ void CopyRealRun(const std::string& folder) {
   for (const char* name : ResultFiles) {
     fs::copy_file(fs::path(RealRunFolder()) / name, fs::path(folder) / name, fs::copy_options::overwrite_existing);
   }
+  fs::copy_file(fs::path(RealRunFolder()) / "probmain.txt", fs::path(folder) / "probmain.txt",
+                fs::copy_options::overwrite_existing);
 }
 
 ProgramOutcome RunVerify(const std::vector<std::string>& arguments) {
@@ -48,4 +51,25 @@ ProgramOutcome RunVerify(const std::vector<std::string>& arguments) {
   call.program = SEMINAR_VERIFY_BINARY;
   call.arguments = arguments;
   return RunProgram(call);
+}
+
+std::vector<std::string> OutputLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+FailedCheck FindFailedCheck(const std::string& output, const std::string& check, const std::string& file, int line) {
+  std::vector<std::string> out = OutputLines(output);
+  FailedCheck found;
+  std::string namedLine = "      " + file + " line " + std::to_string(line) + ": ";
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i].rfind("FAIL  " + check, 0) != 0) continue;
+    found.failed = true;
+    for (std::size_t j = i + 1; j < out.size() && out[j].rfind("      ", 0) == 0; ++j) {
+      found.named = found.named || out[j].rfind(namedLine, 0) == 0;
+    }
+  }
+  return found;
 }

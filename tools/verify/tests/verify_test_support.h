@@ -21,8 +21,23 @@ bool RunSeminarIn(const std::string& folder);
 // program (empty when the seminar is not part of this build).
 const std::string& RealRunFolder();
 
-// Copies the result files of the real run into the folder.
+// Copies the result files and the protocol of the real run into the folder.
 void CopyRealRun(const std::string& folder);
+
+// The checks seminar-verify runs on a run: sixteen on the result files, ten on
+// the protocol.
+inline constexpr int CheckCount = 26;
 
 // seminar-verify with the arguments: its exit status, standard output and standard error.
 ProgramOutcome RunVerify(const std::vector<std::string>& arguments);
+
+// seminar-verify's output in lines.
+std::vector<std::string> OutputLines(const std::string& output);
+
+// In seminar-verify's output: whether a check whose title begins with `check`
+// failed, and whether one of its fault lines names the file's line.
+struct FailedCheck {
+  bool failed = false;
+  bool named = false;
+};
+FailedCheck FindFailedCheck(const std::string& output, const std::string& check, const std::string& file, int line);
