@@ -4,7 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # In CI a warning is an error.
 if [ -n "${CI:-}" ]; then werror=ON; else werror=OFF; fi
-bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev gnuplot-nox libgmp-dev libmpfr-dev
+bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev gnuplot-nox libgmp-dev libmpfr-dev \
+  nlohmann-json3-dev libjs-katex python3-sympy texlive-latex-base poppler-utils chromium
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=ON -DSEMINAR_SANITIZE=OFF \
   -DSEMINAR_STATIC=ON -DSEMINAR_BENCHMARKS=OFF -DSEMINAR_WERROR="$werror" >/dev/null
 cmake --build "$root/build" -j"$(nproc)"
