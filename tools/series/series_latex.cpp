@@ -44,7 +44,8 @@ std::string ElementMonomial(SeriesKind kind, const int* x) {
   bool rateZero = x[4] + x[5] == 0;
   if (integrated && !rateZero) return Joined(factors, "\\sin(" + angle + ")");
   std::string cosine = angle.empty() ? "" : "\\cos(" + angle + ")";
-  if (integrated) return Joined(Joined(factors, cosine), "v");
+  // v first, so that sin i v cannot read as the sine of i v
+  if (integrated) return Joined("v", Joined(factors, cosine));
   return Joined(factors, cosine);
 }
 

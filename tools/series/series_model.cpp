@@ -45,15 +45,20 @@ Tolerance TermTolerance(SeriesKind kind, int n, const SeriesTerm& t) {
 
 const std::vector<SeriesKindInfo>& SeriesKinds() {
   static const std::vector<SeriesKindInfo> kinds = {
-      {SeriesKind::LegendreTable, "lect0201.res", "lect0201_res", "the Legendre polynomials P_n(z)", "degree"},
-      {SeriesKind::CosinePowers, "lect0201.rez", "lect0201_rez", "the powers (p cos A)^n", "power"},
+      {SeriesKind::LegendreTable, "lect0201.res", "lect0201_res", "the Legendre polynomials P_n(z)", "degree",
+       "the Legendre polynomials", "P_n(z)", ""},
+      {SeriesKind::CosinePowers, "lect0201.rez", "lect0201_rez", "the powers (p cos A)^n", "power", "the powers",
+       "(p\\cos A)^n", ""},
       {SeriesKind::LegendreOfPCosA, "lect0201.rep", "lect0201_rep", "the Legendre polynomials P_n(p cos A)",
-       "degree"},
-      {SeriesKind::BinomialPowers, "lect0301.res", "lect0301_res", "the powers (1 + p cos A)^n", "power"},
+       "degree", "the Legendre polynomials", "P_n(p\\cos A)", ""},
+      {SeriesKind::BinomialPowers, "lect0301.res", "lect0301_res", "the powers (1 + p cos A)^n", "power",
+       "the powers", "(1 + p\\cos A)^n", ""},
       {SeriesKind::ZonalSeries, "lect0301.rez", "lect0301_rez",
-       "the zonal harmonics (r0/r)^(n-1) P_n(z/r) in the orbital elements", "degree"},
+       "the zonal harmonics (r0/r)^(n-1) P_n(z/r) in the orbital elements", "degree", "the zonal harmonics",
+       "(r_0/r)^{n-1} P_n(z/r)", " in the orbital elements"},
       {SeriesKind::IntegratedSeries, "lect0302.rez", "lect0302_rez",
-       "the zonal harmonics integrated over the true anomaly", "order"},
+       "the zonal harmonics integrated over the true anomaly", "order",
+       "the zonal harmonics integrated over the true anomaly,", "\\int (r_0/r)^{n-1} P_n(z/r)\\, dv", ""},
   };
   return kinds;
 }

@@ -26,6 +26,10 @@ struct SeriesKindInfo {
   const char* stem;      // the name of its forms: lect0201_res.html, .tex, .py, .json
   const char* title;     // what its blocks are, in words
   const char* blockWord; // "degree", "power" or "order"
+  // The title typeset: words, a formula in LaTeX, words.
+  const char* titleBefore;
+  const char* titleFormula;
+  const char* titleAfter;
 };
 
 // The six files in the order the seminar writes them.

@@ -1,8 +1,10 @@
 // The pages are static HTML: each formula's LaTeX is the text of a span of
 // class "f", which the page's script hands to KaTeX when its block is first
 // shown (all at once, the folded blocks staying folded, with "#all" after the
-// page's address). The body then
-// carries data-typeset and data-errors, the count of KaTeX's error elements.
+// page's address); a block named after the "#" (b13) opens, typeset, as its
+// link in the list of blocks is followed. The body then carries data-typeset,
+// data-errors (the count of KaTeX's error elements) and data-ms, the time in
+// milliseconds from the page's start to the last typesetting.
 #include "series_page.h"
 
 #include "html_text.h"
@@ -28,19 +30,31 @@ const char* PageScript() {
          "(function(){\n"
          "var typeset=0;\n"
          "function count(){var b=document.body;b.dataset.typeset=typeset;"
-         "b.dataset.errors=document.querySelectorAll('.katex-error').length;}\n"
+         "b.dataset.errors=document.querySelectorAll('.katex-error').length;"
+         "b.dataset.ms=Math.round(performance.now());}\n"
+         "function typesetOne(f){f.classList.add('done');if(typeof katex==='undefined')return;\n"
+         "  try{katex.render(f.textContent,f,{throwOnError:false});typeset++;}\n"
+         "  catch(x){f.classList.add('katex-error');}}\n"
          "function render(root){\n"
          "  var fs=root.querySelectorAll('.f:not(.done)');\n"
-         "  for(var k=0;k<fs.length;k++){var f=fs[k];f.classList.add('done');\n"
-         "    if(typeof katex==='undefined')continue;\n"
-         "    try{katex.render(f.textContent,f,{throwOnError:false});typeset++;}\n"
-         "    catch(x){f.classList.add('katex-error');}}\n"
+         "  for(var k=0;k<fs.length;k++)typesetOne(fs[k]);\n"
          "  count();}\n"
+         // An opened block is typeset a slice at a time, so that its first
+         // lines show at once and the page answers while the rest follows.
+         "function renderSoon(root){\n"
+         "  var fs=root.querySelectorAll('.f:not(.done)'),next=0;\n"
+         "  (function slice(){var end=Math.min(next+150,fs.length);\n"
+         "    for(;next<end;next++)if(!fs[next].classList.contains('done'))typesetOne(fs[next]);\n"
+         "    count();if(next<fs.length)setTimeout(slice,0);})();}\n"
          "var ds=document.querySelectorAll('details');\n"
          "for(var k=0;k<ds.length;k++){(function(d){\n"
-         "  d.addEventListener('toggle',function(){if(d.open)render(d);});})(ds[k]);}\n"
+         "  d.addEventListener('toggle',function(){if(d.open)renderSoon(d);});})(ds[k]);}\n"
+         "function openNamed(){var d=location.hash.length>1&&document.getElementById(location.hash.slice(1));"
+         "if(d&&d.tagName==='DETAILS'&&!d.open)d.open=true;}\n"
+         "window.addEventListener('hashchange',openNamed);\n"
          "var parts=document.querySelectorAll(location.hash==='#all'?'body':'header, details[open]');\n"
          "for(var k=0;k<parts.length;k++)render(parts[k]);\n"
+         "openNamed();\n"
          "count();\n"
          "})();\n"
          "</script>\n";
@@ -53,9 +67,17 @@ std::string Head(const std::string& title) {
          PageStyle() + "</head>\n";
 }
 
-std::string Formula(const std::string& latex, const char* extraClass = nullptr) {
-  std::string cls = extraClass == nullptr ? "f" : std::string("f ") + extraClass;
-  return "<span class=\"" + cls + "\">" + EscapedForHtml(latex) + "</span>";
+std::string Formula(const std::string& latex) {
+  return "<span class=\"f\">" + EscapedForHtml(latex) + "</span>";
+}
+
+// A term whose printed coefficient is shown: marked, and its exact value
+// (where the closed forms give one) in the span's title.
+std::string InexactFormula(const std::string& latex, const ShownTerm& term) {
+  std::string why = "line " + std::to_string(term.term->line) + ": printed " + term.term->coefficientText +
+                    (term.exactKnown ? ", the exact value is " + term.exact.get_str()
+                                     : ", no closed form for these integers");
+  return "<span class=\"f inexact\" title=\"" + EscapedForHtml(why) + "\">" + EscapedForHtml(latex) + "</span>";
 }
 
 std::string PageName(const ShownFile& file) { return std::string(file.info.stem) + ".html"; }
@@ -110,7 +132,8 @@ std::string BlockPart(const ShownFile& file, const ShownBlock& block) {
   part += "<div class=\"series\">" + Formula(BlockLeftSide(kind, n));
   bool first = true;
   for (const ShownTerm& term : block.terms) {
-    part += "\n" + Formula(TermLatex(kind, term, first, true), term.agrees ? nullptr : "inexact");
+    std::string latex = TermLatex(kind, term, first, true);
+    part += "\n" + (term.agrees ? Formula(latex) : InexactFormula(latex, term));
     first = false;
   }
   if (block.terms.empty()) part += "\n" + Formula("0");
@@ -137,7 +160,8 @@ std::string SeriesFilePage(const ShownFile& file) {
   page += "<p><a href=\"index.html\">All the series</a> · <a href=\"" + std::string(file.info.stem) +
           ".tex\">LaTeX</a> · <a href=\"" + file.info.stem + ".py\">SymPy</a> · <a href=\"" + file.info.stem +
           ".json\">JSON</a></p>\n";
-  page += "<h1>" + EscapedForHtml(title) + "</h1>\n";
+  page += "<h1>" + std::string(file.info.name) + ": " + file.info.titleBefore + " " +
+          Formula(file.info.titleFormula) + file.info.titleAfter + "</h1>\n";
   page += "<p>" + std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) +
           " terms, from " + EscapedForHtml(file.file.path) + ". Blocks of more than " +
           std::to_string(OpenBlockTerms) + " terms are folded: open one to typeset it.</p>\n";

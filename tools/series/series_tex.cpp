@@ -28,19 +28,6 @@ std::string TexText(const std::string& text) {
   return escaped;
 }
 
-// The file's title with its formulas typeset.
-std::string TexTitle(SeriesKind kind) {
-  switch (kind) {
-    case SeriesKind::LegendreTable: return "the Legendre polynomials $P_n(z)$";
-    case SeriesKind::CosinePowers: return "the powers $(p\\cos A)^n$";
-    case SeriesKind::LegendreOfPCosA: return "the Legendre polynomials $P_n(p\\cos A)$";
-    case SeriesKind::BinomialPowers: return "the powers $(1 + p\\cos A)^n$";
-    case SeriesKind::ZonalSeries: return "the zonal harmonics $(r_0/r)^{n-1} P_n(z/r)$ in the orbital elements";
-    case SeriesKind::IntegratedSeries: return "the zonal harmonics integrated over the true anomaly";
-  }
-  return "";
-}
-
 std::string Notation(SeriesKind kind) {
   switch (kind) {
     case SeriesKind::LegendreTable: return "Each block is $P_n(z)$ as the table holds it.";
@@ -104,7 +91,8 @@ std::string SeriesTexDocument(const ShownFile& file) {
       "\\setlength{\\textheight}{24.5cm}\\setlength{\\topmargin}{-1.5cm}\n"
       "\\setlength{\\parindent}{0pt}\\setlength{\\parskip}{0.4em}\\renewcommand{\\baselinestretch}{1.3}\n"
       "\\begin{document}\n\\raggedright\n";
-  doc += "\\section*{" + std::string(file.info.name) + ": " + TexTitle(file.info.kind) + "}\n";
+  doc += "\\section*{" + std::string(file.info.name) + ": " + file.info.titleBefore + " $" + file.info.titleFormula + "$" +
+         file.info.titleAfter + "}\n";
   doc += std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) + " terms. " +
          Notation(file.info.kind) +
          " Every coefficient is the exact rational that its printed value agrees with within the verifier's "

@@ -123,7 +123,7 @@ TEST(SeriesModel, IntegratedTermsReadAsSinesOrAsVTimesACosine) {
   // -1.5 (r0/p)^2 e (-sin i) = +3/2 (r0/p)^2 e sin i, times v cos(u~ - v)
   EXPECT_EQ(constant.shown, mpq_class(3, 2));
   EXPECT_EQ(TermLatex(SeriesKind::IntegratedSeries, constant, true, true),
-            "\\boxed{\\textstyle \\frac{3}{2}\\, (r_0/p)^{2}\\, e\\, \\sin i\\, \\cos(\\tilde{u} - v)\\, v}");
+            "\\boxed{\\textstyle \\frac{3}{2}\\, v\\, (r_0/p)^{2}\\, e\\, \\sin i\\, \\cos(\\tilde{u} - v)}");
   // the flag S on a term of rate zero contradicts its rate: no exact value
   EXPECT_FALSE(shown.blocks[1].terms[1].exactKnown);
   EXPECT_FALSE(shown.blocks[1].terms[1].agrees);

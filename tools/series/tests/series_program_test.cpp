@@ -91,4 +91,21 @@ TEST(SeriesProgram, OutputFolderElsewhereLinksThePlotsRelativeToIt) {
   EXPECT_TRUE(Contains(index, "href=\"../run/plots/index.html\"")) << index;
 }
 
+TEST(SeriesProgram, APrintedCoefficientOffItsExactValueIsMarkedInEveryForm) {
+  SeriesScratch scratch;
+  std::string text = ZonalDegreeTwo;
+  const std::string printed = "0.3750000000000000\r\n    7";
+  text.replace(text.find(printed), 18, "0.3760000000000000");
+  WriteText(scratch.File("lect0301.rez"), text);
+  SeriesRun run = RunSeriesProgram({scratch.path});
+  EXPECT_TRUE(Contains(run.err, "lect0301.rez: 1 blocks, 7 terms (1 printed coefficients not exact)")) << run.err;
+  EXPECT_TRUE(Contains(ReadText(scratch.File("series/lect0301_rez.html")),
+                       "class=\"f inexact\" title=\"line 8: printed 0.3760000000000000, the exact value is 3/8\""));
+  EXPECT_TRUE(Contains(ReadText(scratch.File("series/lect0301_rez.tex")), "\\underline{0.3760000000000000}"));
+  EXPECT_TRUE(Contains(ReadText(scratch.File("series/lect0301_rez.py")), "Rational('0.3760000000000000')*(r0/p)*e"));
+  EXPECT_TRUE(Contains(ReadText(scratch.File("series/lect0301_rez.json")),
+                       "\"coefficient_text\": \"0.3760000000000000\", \"coefficient\": 0.376, "
+                       "\"exact\": {\"numerator\": \"3\", \"denominator\": \"8\"}, \"agrees\": false"));
+}
+
 }  // namespace
