@@ -20,7 +20,7 @@ const char* PageStyle() {
          ".series .f,.secular .f{white-space:nowrap;margin-right:.35em}.inexact{background:#fdd}"
          ".secular{margin-left:1em;color:#333}table{border-collapse:collapse}"
          "td,th{border:1px solid #ccc;padding:.2em .6em;text-align:left}.absent{color:#a00}"
-         "nav a{margin-right:.5em}</style>\n";
+         "td:nth-child(3){white-space:nowrap}nav a{margin-right:.5em}</style>\n";
 }
 
 // Renders the formulas of a part of the page once; counts what was typeset
@@ -78,6 +78,11 @@ std::string InexactFormula(const std::string& latex, const ShownTerm& term) {
                     (term.exactKnown ? ", the exact value is " + term.exact.get_str()
                                      : ", no closed form for these integers");
   return "<span class=\"f inexact\" title=\"" + EscapedForHtml(why) + "\">" + EscapedForHtml(latex) + "</span>";
+}
+
+// What a file holds, its formula typeset.
+std::string TypesetTitle(const SeriesKindInfo& info) {
+  return std::string(info.titleBefore) + " " + Formula(info.titleFormula) + info.titleAfter;
 }
 
 std::string PageName(const ShownFile& file) { return std::string(file.info.stem) + ".html"; }
@@ -160,8 +165,7 @@ std::string SeriesFilePage(const ShownFile& file) {
   page += "<p><a href=\"index.html\">All the series</a> · <a href=\"" + std::string(file.info.stem) +
           ".tex\">LaTeX</a> · <a href=\"" + file.info.stem + ".py\">SymPy</a> · <a href=\"" + file.info.stem +
           ".json\">JSON</a></p>\n";
-  page += "<h1>" + std::string(file.info.name) + ": " + file.info.titleBefore + " " +
-          Formula(file.info.titleFormula) + file.info.titleAfter + "</h1>\n";
+  page += "<h1>" + std::string(file.info.name) + ": " + TypesetTitle(file.info) + "</h1>\n";
   page += "<p>" + std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) +
           " terms, from " + EscapedForHtml(file.file.path) + ". Blocks of more than " +
           std::to_string(OpenBlockTerms) + " terms are folded: open one to typeset it.</p>\n";
@@ -193,7 +197,6 @@ std::string SeriesIndexPage(const std::vector<const ShownFile*>& files, const st
           EscapedForHtml("\\left(\\frac{r_0}{r}\\right) P_2\\!\\left(\\frac{z}{r}\\right) = \\frac{r_0}{p}"
                       "\\left(1 + e\\cos v\\right)\\left(-\\frac{1}{2} + \\frac{3}{2}\\sin^2 i \\sin^2 u\\right)") +
           "</span></p>\n";
-  page += "</header>\n";
   for (const std::string& note : notes) page += "<p class=\"absent\">" + EscapedForHtml(note) + "</p>\n";
   page += "<table>\n<tr><th>file</th><th>what it holds</th><th>blocks</th><th>terms</th>"
           "<th>printed, not exact</th><th>other forms</th></tr>\n";
@@ -202,13 +205,14 @@ std::string SeriesIndexPage(const std::vector<const ShownFile*>& files, const st
     std::string first = file->blocks.empty() ? "" : std::to_string(file->blocks.front().block->degree);
     std::string last = file->blocks.empty() ? "" : std::to_string(file->blocks.back().block->degree);
     page += "<tr><td><a href=\"" + PageName(*file) + "\">" + file->info.name + "</a></td><td>" +
-            EscapedForHtml(file->info.title) + "</td><td>" + std::to_string(file->blocks.size()) +
+            TypesetTitle(file->info) + "</td><td>" +
+            std::to_string(file->blocks.size()) +
             (file->blocks.empty() ? "" : " (" + std::string(file->info.blockWord) + " " + first + " … " + last + ")") +
             "</td><td>" + std::to_string(file->terms) + "</td><td>" + std::to_string(file->marked) +
             "</td><td><a href=\"" + stem + ".tex\">LaTeX</a> · <a href=\"" + stem + ".py\">SymPy</a> · <a href=\"" +
             stem + ".json\">JSON</a></td></tr>\n";
   }
-  page += "</table>\n";
+  page += "</table>\n</header>\n";
   page += PageScript();
   page += "</body>\n</html>\n";
   return page;

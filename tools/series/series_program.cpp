@@ -126,8 +126,8 @@ int RunSeminarSeries(int argc, const char* const* argv) {
       Complain("cannot write the forms of " + std::string(info.name) + " into " + folder.string());
       return SeriesOutputFault;
     }
-    std::fprintf(stderr, "seminar-series: %s: %zu blocks, %d terms (%d printed coefficients not exact)\n",
-                 info.name, shown.blocks.size(), shown.terms, shown.marked);
+    std::fprintf(stderr, "seminar-series: %s: %zu block%s, %d terms (%d printed coefficients not exact)\n",
+                 info.name, shown.blocks.size(), shown.blocks.size() == 1 ? "" : "s", shown.terms, shown.marked);
   }
   std::vector<const ShownFile*> files;
   for (const ShownFile& shown : shownFiles) files.push_back(&shown);

@@ -56,7 +56,7 @@ TEST(SeriesProgram, MissingAndDamagedFilesAreNamedTheOthersWritten) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Contains(run.err, "lect0201.res: cannot read the file")) << run.err;
   EXPECT_TRUE(Contains(run.err, "lect0302.rez:4: the file is cut off")) << run.err;
-  EXPECT_TRUE(Contains(run.err, "seminar-series: lect0301.rez: 1 blocks, 7 terms")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "seminar-series: lect0301.rez: 1 block, 7 terms")) << run.err;
   EXPECT_FALSE(fs::exists(scratch.File("series/lect0201_res.json")));
   for (const char* form : {"lect0301_rez.html", "lect0301_rez.tex", "lect0301_rez.py", "lect0301_rez.json",
                            "index.html", "katex/katex.min.js"}) {
@@ -98,7 +98,7 @@ TEST(SeriesProgram, APrintedCoefficientOffItsExactValueIsMarkedInEveryForm) {
   text.replace(text.find(printed), 18, "0.3760000000000000");
   WriteText(scratch.File("lect0301.rez"), text);
   SeriesRun run = RunSeriesProgram({scratch.path});
-  EXPECT_TRUE(Contains(run.err, "lect0301.rez: 1 blocks, 7 terms (1 printed coefficients not exact)")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "lect0301.rez: 1 block, 7 terms (1 printed coefficients not exact)")) << run.err;
   EXPECT_TRUE(Contains(ReadText(scratch.File("series/lect0301_rez.html")),
                        "class=\"f inexact\" title=\"line 8: printed 0.3760000000000000, the exact value is 3/8\""));
   EXPECT_TRUE(Contains(ReadText(scratch.File("series/lect0301_rez.tex")), "\\underline{0.3760000000000000}"));

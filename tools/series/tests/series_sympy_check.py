@@ -3,17 +3,19 @@
 # a point of the elements against (r0/r)^(n-1) P_n(z/r) computed directly, and
 # the integrated series differentiated along the orbit against the zonal one.
 #   /usr/bin/python3 series_sympy_check.py SERIES_FOLDER
-import importlib.util
+import importlib
 import sys
 
 from sympy import Rational, cos, diff, expand, expand_trig, legendre, pi, sin, symbols
 
 
+sys.dont_write_bytecode = True  # nothing written beside the modules
+
+
 def load(folder, stem):
-    spec = importlib.util.spec_from_file_location(stem, f"{folder}/{stem}.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    if folder not in sys.path:
+        sys.path.insert(0, folder)
+    return importlib.import_module(stem)
 
 
 def check(condition, what):
