@@ -90,6 +90,8 @@ std::string SeriesTexDocument(const ShownFile& file) {
       "\\setlength{\\textwidth}{17cm}\\setlength{\\oddsidemargin}{-0.46cm}\n"
       "\\setlength{\\textheight}{24.5cm}\\setlength{\\topmargin}{-1.5cm}\n"
       "\\setlength{\\parindent}{0pt}\\setlength{\\parskip}{0.4em}\\renewcommand{\\baselinestretch}{1.3}\n"
+      // boxed terms keep clear of the lines above and below them
+      "\\setlength{\\lineskiplimit}{3pt}\\setlength{\\lineskip}{3pt}\n"
       "\\begin{document}\n\\raggedright\n";
   doc += "\\section*{" + std::string(file.info.name) + ": " + file.info.titleBefore + " $" + file.info.titleFormula + "$" +
          file.info.titleAfter + "}\n";
