@@ -48,3 +48,14 @@ function(seminar_command_line target)
   endif()
   target_link_libraries(${target} PUBLIC seminar_arguments)
 endfunction()
+
+# seminar_companion_uses(folder...): the libraries of tools/<folder> that a
+# companion shares with others (target seminar_<folder>), added once, whether
+# the companion is built in the project or on its own.
+macro(seminar_companion_uses)
+  foreach(shared_folder ${ARGN})
+    if(NOT TARGET seminar_${shared_folder})
+      add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/../${shared_folder} ${CMAKE_CURRENT_BINARY_DIR}/${shared_folder})
+    endif()
+  endforeach()
+endmacro()

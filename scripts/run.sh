@@ -21,6 +21,8 @@ for target in "${targets[@]}"; do
   case "$target" in
     seminar-verify) packages+=(libgmp-dev libmpfr-dev) ;;
     seminar-plots) packages+=(gnuplot-nox) ;;
+    seminar-secular) packages+=(libgmp-dev libboost-dev nlohmann-json3-dev gnuplot-nox) ;;
+    seminar-series) packages+=(libgmp-dev nlohmann-json3-dev libjs-katex) ;;
   esac
 done
 bash "$root/scripts/install-deps.sh" "${packages[@]}"

@@ -2,20 +2,6 @@
 // linked relative to the page so that the folder can be moved or served.
 #include "index_page.h"
 
-std::string EscapedForHtml(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 namespace {
 
 std::string Link(const std::string& path) {
@@ -42,6 +28,9 @@ std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources
       "logarithmic axis is used where the values span orders of magnitude or include zeros; "
       "differences printed as zero are drawn as open symbols at a floor, one for all the plots "
       "of a check, a decade below its smallest value or printed place.</p>\n";
+  if (!sources.series.empty()) {
+    page += "<p>The series of the result files, typeset: " + Link(sources.series) + ".</p>\n";
+  }
   for (const std::string& note : notes) {
     page += "<p class=\"absent\">" + EscapedForHtml(note) + "</p>\n";
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "html_text.h"
 #include "plot_figures.h"
 
 struct IndexEntry {
@@ -17,14 +18,15 @@ struct IndexEntry {
 };
 
 // The page's sources as paths relative to the page: the protocol, and the
-// table of coefficient errors (empty when none was given).
+// table of coefficient errors (empty when none was given), and the page of
+// the typeset series beside the plots (empty when there is none).
 struct IndexSources {
   std::string protocol;
   std::string errors;
+  std::string series;
 };
 
 // notes: one sentence for each input that is incomplete or malformed.
 std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources& sources,
                       const std::vector<std::string>& notes);
 
-std::string EscapedForHtml(const std::string& text);

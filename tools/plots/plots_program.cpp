@@ -165,8 +165,10 @@ int RunSeminarPlots(int argc, char** argv) {
     AppendFigureScript(figure, n, script);
     ++built;
   }
+  fs::path seriesPage = directory / "series" / IndexFileName;
   IndexSources sources{RelativeToFolder(protocol, folder),
-                       errorsGiven ? RelativeToFolder(errorsFile, folder) : ""};
+                       errorsGiven ? RelativeToFolder(errorsFile, folder) : "",
+                       fs::is_regular_file(seriesPage, error) ? RelativeToFolder(seriesPage, folder) : ""};
   std::vector<std::string> notes;
   if (!problem.empty()) notes.push_back("The protocol is incomplete: " + problem + ".");
   if (!errorsProblem.empty()) {

@@ -1,0 +1,156 @@
+// The judgement of every term against the closed forms and its LaTeX: the
+// degree-2 block of lect0301.rez as the seminar writes it, then single
+// changes of one of its lines, and the lines of lect0302.rez the guide quotes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "series_latex.h"
+#include "series_model.h"
+#include "series_summary.h"
+#include "series_test_support.h"
+
+namespace {
+
+const SeriesKindInfo& Kind(SeriesKind kind) {
+  for (const SeriesKindInfo& info : SeriesKinds()) {
+    if (info.kind == kind) return info;
+  }
+  return SeriesKinds().front();
+}
+
+ShownFile ShowText(SeriesKind kind, const std::string& text) {
+  SeriesScratch scratch;
+  std::string path = scratch.File(Kind(kind).name);
+  WriteText(path, text);
+  SeriesFile file;
+  SeriesFault fault;
+  EXPECT_EQ(ReadSeriesFile(path, SeriesIntegerFields(Kind(kind).name), file, fault), SeriesReadStatus::Read)
+      << SeriesFaultLine(fault);
+  return ShowSeriesFile(Kind(kind), std::move(file));
+}
+
+// The degree-2 block with its term 6 (line 8) replaced.
+std::string WithTermSix(const std::string& line) {
+  std::string text = ZonalDegreeTwo;
+  const std::string six = "    6        -1    1    2         2   -1            0.3750000000000000\r\n";
+  text.replace(text.find(six), six.size(), line + "\r\n");
+  return text;
+}
+
+TEST(SeriesModel, DegreeTwoOfTheZonalSeriesIsExactWithItsMarks) {
+  ShownFile shown = ShowText(SeriesKind::ZonalSeries, ZonalDegreeTwo);
+  ASSERT_EQ(shown.blocks.size(), 1u);
+  const ShownBlock& block = shown.blocks[0];
+  ASSERT_EQ(block.terms.size(), 7u);
+  // (r0/p)(1 + e cos v)(-1/2 + 3/4 sin^2 i + 3/4 sin^2 i cos 2u~), split by cos x cos y.
+  const std::vector<mpq_class> exact = {mpq_class(-1, 2), mpq_class(-1, 2), mpq_class(3, 4), mpq_class(3, 4),
+                                        mpq_class(3, 4), mpq_class(3, 8), mpq_class(3, 8)};
+  for (std::size_t t = 0; t < exact.size(); ++t) {
+    EXPECT_TRUE(block.terms[t].agrees) << "term " << t + 1;
+    EXPECT_EQ(block.terms[t].exact, exact[t]) << "term " << t + 1;
+  }
+  EXPECT_EQ(block.rateZeroTerms, 2);   // terms 1 and 3: no angle at all
+  EXPECT_EQ(block.angleFreeTerms, 2);
+  EXPECT_EQ(block.marked, 0);
+  EXPECT_EQ(block.largest, 2);         // 3/4, the first of the largest
+  EXPECT_EQ(TermLatex(SeriesKind::ZonalSeries, block.terms[5], false, true),
+            "+ \\frac{3}{8}\\, (r_0/p)\\, e\\, \\sin^{2} i\\, \\cos(2\\tilde{u} - v)");
+  EXPECT_EQ(TermLatex(SeriesKind::ZonalSeries, block.terms[0], true, true),
+            "- \\boxed{\\textstyle \\frac{1}{2}\\, (r_0/p)}");
+  EXPECT_EQ(BlockLeftSide(SeriesKind::ZonalSeries, 2), "(r_0/r) P_{2}(z/r) =");
+  EXPECT_EQ(AngleFreeTerms(shown, block),
+            (std::vector<std::string>{"- \\frac{1}{2}\\, (r_0/p)", "+ \\frac{3}{4}\\, (r_0/p)\\, \\sin^{2} i"}));
+}
+
+struct ChangedTerm {
+  const char* line;    // term 6 as changed
+  bool exactKnown;
+  const char* exact;   // its exact value where known
+  bool agrees;
+};
+
+TEST(SeriesModel, AChangedTermIsMarkedWithTheExactValueWhereOneApplies) {
+  const std::vector<ChangedTerm> cases = {
+      // a printed value off by 10 units of its last place: outside the tolerance
+      {"    6        -1    1    2         2   -1            0.3750000000000010", true, "3/8", false},
+      // one unit of the last place: beyond the half unit of rounding an exact 3/8 may have
+      {"    6        -1    1    2         2   -1            0.3750000000000001", true, "3/8", false},
+      // an exponent of e that degree 2 does not have: the exact value is 0
+      {"    6        -1    3    2         2   -1            0.3750000000000000", true, "0", false},
+      // p/r0 to a power other than 1 - n: no closed form
+      {"    6        -2    1    2         2   -1            0.3750000000000000", false, "", false},
+      // a huge exponent is not handed to the factorials
+      {"    6        -1 999999999  2      2   -1            0.3750000000000000", false, "", false},
+  };
+  for (const ChangedTerm& c : cases) {
+    SCOPED_TRACE(c.line);
+    ShownFile shown = ShowText(SeriesKind::ZonalSeries, WithTermSix(c.line));
+    const ShownTerm& term = shown.blocks[0].terms[5];
+    EXPECT_EQ(term.exactKnown, c.exactKnown);
+    if (c.exactKnown) {
+      EXPECT_EQ(term.exact, mpq_class(c.exact));
+    }
+    EXPECT_EQ(term.agrees, c.agrees);
+    EXPECT_EQ(shown.marked, c.agrees ? 0 : 1);
+    if (!c.agrees) {
+      // the printed decimal is shown, underlined
+      EXPECT_NE(TermLatex(SeriesKind::ZonalSeries, term, false, true).find("\\underline{0.3750000000000"),
+                std::string::npos);
+    }
+  }
+}
+
+TEST(SeriesModel, IntegratedTermsReadAsSinesOrAsVTimesACosine) {
+  // The guide's lines: order 2 term 7 (0.375 / 3) and order 3 term 2 (rate zero).
+  const std::string text =
+      "    2\r\n    1\r\n"
+      "    7    -1   1   2     2   1            0.1250000000000000 S\r\n"
+      "    3\r\n    2\r\n"
+      "    2    -2   1   1     1  -1           -1.5000000000000000 Z\r\n"
+      "    3    -2   1   1     1  -1           -1.5000000000000000 S\r\n";
+  ShownFile shown = ShowText(SeriesKind::IntegratedSeries, text);
+  ASSERT_EQ(shown.blocks.size(), 2u);
+  const ShownTerm& sine = shown.blocks[0].terms[0];
+  EXPECT_TRUE(sine.agrees);
+  EXPECT_EQ(sine.exact, mpq_class(1, 8));
+  EXPECT_EQ(TermLatex(SeriesKind::IntegratedSeries, sine, true, true),
+            "\\frac{1}{8}\\, (r_0/p)\\, e\\, \\sin^{2} i\\, \\sin(2\\tilde{u} + v)");
+  const ShownTerm& constant = shown.blocks[1].terms[0];
+  EXPECT_TRUE(constant.agrees);
+  EXPECT_TRUE(constant.rateZero);
+  // -1.5 (r0/p)^2 e (-sin i) = +3/2 (r0/p)^2 e sin i, times v cos(u~ - v)
+  EXPECT_EQ(constant.shown, mpq_class(3, 2));
+  EXPECT_EQ(TermLatex(SeriesKind::IntegratedSeries, constant, true, true),
+            "\\boxed{\\textstyle \\frac{3}{2}\\, v\\, (r_0/p)^{2}\\, e\\, \\sin i\\, \\cos(\\tilde{u} - v)}");
+  // the flag S on a term of rate zero contradicts its rate: no exact value
+  EXPECT_FALSE(shown.blocks[1].terms[1].exactKnown);
+  EXPECT_FALSE(shown.blocks[1].terms[1].agrees);
+}
+
+TEST(SeriesModel, FormalSeriesAreTermsInPAndA) {
+  // lect0201.rep block 4 as the guide gives it in full.
+  const std::string text =
+      "    4  PolLeg power P_n(z/r)\r\n    6  number of terms\r\n"
+      "    0    0                         0.375000000000000000  p^0 * cos(0*A)\r\n"
+      "    2    0                        -1.875000000000000000  p^2 * cos(0*A)\r\n"
+      "    2    2                        -1.875000000000000000  p^2 * cos(2*A)\r\n"
+      "    4    0                         1.640625000000000000  p^4 * cos(0*A)\r\n"
+      "    4    2                         2.187500000000000000  p^4 * cos(2*A)\r\n"
+      "    4    4                         0.546875000000000000  p^4 * cos(4*A)\r\n";
+  ShownFile shown = ShowText(SeriesKind::LegendreOfPCosA, text);
+  const ShownBlock& block = shown.blocks[0];
+  EXPECT_EQ(block.marked, 0);
+  EXPECT_EQ(block.terms[4].exact, mpq_class(35, 16));
+  EXPECT_EQ(block.angleFreeTerms, 3);
+  std::string series = BlockLeftSide(SeriesKind::LegendreOfPCosA, 4);
+  for (std::size_t t = 0; t < block.terms.size(); ++t) {
+    series += " " + TermLatex(SeriesKind::LegendreOfPCosA, block.terms[t], t == 0, true);
+  }
+  EXPECT_EQ(series,
+            "P_{4}(p\\cos A) = \\frac{3}{8} - \\frac{15}{8}\\, p^{2} - \\frac{15}{8}\\, p^{2}\\, \\cos 2A "
+            "+ \\frac{105}{64}\\, p^{4} + \\frac{35}{16}\\, p^{4}\\, \\cos 2A + \\frac{35}{64}\\, p^{4}\\, \\cos 4A");
+}
+
+}  // namespace
