@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   int status = RunSeminar(options);
   if (showTimes) {
     for (int step = 1; step <= PipelineSteps; ++step) {
-      if (times.seconds[step - 1] >= 0.0005) std::fprintf(stderr, "step %2d %8.2f ms\n", step, 1e3 * times.seconds[step - 1]);
+      if (times.seconds[step - 1] >= 0.0005)
+        std::fprintf(stderr, "step %2d %8.2f ms\n", step, 1e3 * times.seconds[step - 1]);
     }
     std::fprintf(stderr, "kept %llu KiB\n", static_cast<unsigned long long>(ParseMemoryBytes() / 1024));
   }

@@ -13,8 +13,8 @@
 
 namespace {
 
-const Real80 kValues[] = {0.333333333333333333L, -1.875L, 2484716031497041960.0L, 1.0L / 7.0L,
-                          -0.00048828125L, 123.456789L, 7.105427357601001859e-15L, 0.75L};
+const Real80 kValues[] = {0.333333333333333333L, -1.875L,     2484716031497041960.0L,    1.0L / 7.0L,
+                          -0.00048828125L,       123.456789L, 7.105427357601001859e-15L, 0.75L};
 
 void FormatF4520(benchmark::State& state) {
   char text[256];
@@ -146,8 +146,8 @@ void ReadSeriesTermLines(benchmark::State& state) {
   char line[128];
   for (int i = 0; i < Lines; ++i) {
     std::string c = FormatReal(static_cast<Real80>(i % 97 - 48) / 64.0L, 30, 16);
-    std::snprintf(line, sizeof line, "%5d%10d%5d%5d%10d%5d%s\r\n", i % 3000 + 1, i % 13 - 6, i % 7, i % 12,
-                  i % 14 - 7, i % 5 - 2, c.c_str());
+    std::snprintf(line, sizeof line, "%5d%10d%5d%5d%10d%5d%s\r\n", i % 3000 + 1, i % 13 - 6, i % 7, i % 12, i % 14 - 7,
+                  i % 5 - 2, c.c_str());
     text += line;
   }
   ReadTermFile(state, text, 6, Lines);

@@ -241,32 +241,22 @@ inline void RunTarget(StageTarget target, const std::uint8_t* data, std::size_t 
       GeneratingFunctionTableCheck();
       break;
     case StageTarget::LegendreTable:
-    case StageTarget::LegendrePowers:
-      LegendreOfPCosAStage();
-      break;
-    case StageTarget::SeriesComparison:
-      RunSeriesComparison();
-      break;
+    case StageTarget::LegendrePowers: LegendreOfPCosAStage(); break;
+    case StageTarget::SeriesComparison: RunSeriesComparison(); break;
     case StageTarget::ZonalLegendre:
     case StageTarget::ZonalRadius:
       OpenResultFile(OutputName);
       ZonalStage();
       CloseResultFile();
       break;
-    case StageTarget::RadiusPower:
-      RunRadiusPowerChecks();
-      break;
-    case StageTarget::VariantCheck:
-      RunVariantCheck();
-      break;
+    case StageTarget::RadiusPower: RunRadiusPowerChecks(); break;
+    case StageTarget::VariantCheck: RunVariantCheck(); break;
     case StageTarget::Integration:
       OpenResultFile(OutputName);
       IntegrationStage();
       CloseResultFile();
       break;
-    case StageTarget::Reading:
-      ReadAcrossRefill(data, size);
-      break;
+    case StageTarget::Reading: ReadAcrossRefill(data, size); break;
   }
 }
 

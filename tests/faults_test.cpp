@@ -154,7 +154,7 @@ struct FaultCase {
   int operation;
   std::vector<const char*> complete;
   std::vector<const char*> absent;
-  std::string errors = "";  // standard error: the fallbacks said
+  std::string errors = "";                                         // standard error: the fallbacks said
   std::function<void(const ProgramOutcome&)> alsoCheck = nullptr;  // what this case shows beyond the rest
 };
 
@@ -202,20 +202,55 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
   // /dev/full is a device: its output is written out at every line end, so
   // the first line written to it fails.
   const FaultCase cases[] = {
-      {"lect0201.res", [] { LinkToFullDisk("lect0201.res"); }, 101, Step::CoefficientTable, Write, {},
+      {"lect0201.res",
+       [] { LinkToFullDisk("lect0201.res"); },
+       101,
+       Step::CoefficientTable,
+       Write,
+       {},
        {"lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez", "probmain.txt"}},
-      {"probmain.txt", [] { LinkToFullDisk("probmain.txt"); }, 101, Step::LogHeading, Write, {"lect0201.res"},
+      {"probmain.txt",
+       [] { LinkToFullDisk("probmain.txt"); },
+       101,
+       Step::LogHeading,
+       Write,
+       {"lect0201.res"},
        {"lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0201.rez", [] { LinkToFullDisk("lect0201.rez"); }, 101, Step::PowersOfPCosA, Write, {"lect0201.res"},
+      {"lect0201.rez",
+       [] { LinkToFullDisk("lect0201.rez"); },
+       101,
+       Step::PowersOfPCosA,
+       Write,
+       {"lect0201.res"},
        {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0201.rep", [] { LinkToFullDisk("lect0201.rep"); }, 101, Step::LegendreOfPCosA, Write,
-       {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
-      {"lect0301.res", [] { LinkToFullDisk("lect0301.res"); }, 101, Step::PowersOfOnePlusPCosA, Write,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0301.rez", "lect0302.rez"}},
-      {"lect0301.rez", [] { LinkToFullDisk("lect0301.rez"); }, 101, Step::ZonalBuild, Write,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {"lect0302.rez"}},
-      {"lect0302.rez", [] { LinkToFullDisk("lect0302.rez"); }, 101, Step::Integration, Write,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}},
+      {"lect0201.rep",
+       [] { LinkToFullDisk("lect0201.rep"); },
+       101,
+       Step::LegendreOfPCosA,
+       Write,
+       {"lect0201.res", "lect0201.rez"},
+       {"lect0301.res", "lect0301.rez", "lect0302.rez"}},
+      {"lect0301.res",
+       [] { LinkToFullDisk("lect0301.res"); },
+       101,
+       Step::PowersOfOnePlusPCosA,
+       Write,
+       {"lect0201.res", "lect0201.rez", "lect0201.rep"},
+       {"lect0301.rez", "lect0302.rez"}},
+      {"lect0301.rez",
+       [] { LinkToFullDisk("lect0301.rez"); },
+       101,
+       Step::ZonalBuild,
+       Write,
+       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"},
+       {"lect0302.rez"}},
+      {"lect0302.rez",
+       [] { LinkToFullDisk("lect0302.rez"); },
+       101,
+       Step::Integration,
+       Write,
+       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"},
+       {}},
   };
   for (const FaultCase& c : cases) RunCase(c, RunSettings{false, {}, true});
 }
@@ -223,20 +258,47 @@ TEST(FullDisk, AtEachResultFileAndAtTheLogEndsWithAFailedWrite) {
 TEST(MissingInput, EachFileThatAStageOpensByNameEndsTheRunWithError2) {
   // The writer falls back to the null device, so the reader finds no file.
   const FaultCase cases[] = {
-      {"lect0201.res, read by the Legendre stage", [] { LinkToNowhere("lect0201.res"); }, 2, Step::LegendreOfPCosA,
-       OpenRead, {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
-       Discarded("lect0201.res", "No such file or directory"), ExpectTableChecksWithoutData},
-      {"lect0201.rez, read by the Legendre stage", [] { LinkToNowhere("lect0201.rez"); }, 2, Step::LegendreOfPCosA,
-       OpenRead, {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
-       Discarded("lect0201.rez", "No such file or directory"), ExpectPowersAnnounced},
-      {"lect0201.rep, read by the comparison", [] { LinkToNowhere("lect0201.rep"); }, 2, Step::SeriesComparison, Reopen,
-       {"lect0201.res", "lect0201.rez"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+      {"lect0201.res, read by the Legendre stage",
+       [] { LinkToNowhere("lect0201.res"); },
+       2,
+       Step::LegendreOfPCosA,
+       OpenRead,
+       {"lect0201.rez"},
+       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.res", "No such file or directory"),
+       ExpectTableChecksWithoutData},
+      {"lect0201.rez, read by the Legendre stage",
+       [] { LinkToNowhere("lect0201.rez"); },
+       2,
+       Step::LegendreOfPCosA,
+       OpenRead,
+       {"lect0201.res"},
+       {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.rez", "No such file or directory"),
+       ExpectPowersAnnounced},
+      {"lect0201.rep, read by the comparison",
+       [] { LinkToNowhere("lect0201.rep"); },
+       2,
+       Step::SeriesComparison,
+       Reopen,
+       {"lect0201.res", "lect0201.rez"},
+       {"lect0301.res", "lect0301.rez", "lect0302.rez"},
        Discarded("lect0201.rep", "No such file or directory")},
-      {"lect0301.res, read by the zonal build", [] { LinkToNowhere("lect0301.res"); }, 2, Step::ZonalBuild, OpenRead,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep"}, {"lect0302.rez"},
+      {"lect0301.res, read by the zonal build",
+       [] { LinkToNowhere("lect0301.res"); },
+       2,
+       Step::ZonalBuild,
+       OpenRead,
+       {"lect0201.res", "lect0201.rez", "lect0201.rep"},
+       {"lect0302.rez"},
        Discarded("lect0301.res", "No such file or directory")},
-      {"lect0301.rez, read by the integration", [] { LinkToNowhere("lect0301.rez"); }, 2, Step::Integration,
-       OpenRead, {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"}, {},
+      {"lect0301.rez, read by the integration",
+       [] { LinkToNowhere("lect0301.rez"); },
+       2,
+       Step::Integration,
+       OpenRead,
+       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res"},
+       {},
        Discarded("lect0301.rez", "No such file or directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
@@ -249,16 +311,19 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
     std::function<void()> stage;
   };
   const LibraryCase cases[] = {
-      {"TableEvaluationCheck", [] {
+      {"TableEvaluationCheck",
+       [] {
          ResultFile.state = ChannelState::Closed;
          NameChannel(ResultFile, "lect0201.res");
          TableEvaluationCheck();
        }},
-      {"VariantCheck", [] {
+      {"VariantCheck",
+       [] {
          NameChannel(ResultFile, "lect0301.rez");
          VariantCheck(7000.0L, 0.1L, 0.5L, 1.0L, 2.0L);
        }},
-      {"ZonalStage without lect0201.rep", [] {
+      {"ZonalStage without lect0201.rep",
+       [] {
          OpenResultFile("lect0301.rez");
          ZonalStage();
        }},
@@ -274,12 +339,30 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
 
 TEST(ResultNameIsADirectory, WriterFallsBackReaderDenied) {
   const FaultCase cases[] = {
-      {"lect0201.rez", [] { fs::create_directory("lect0201.rez"); }, 5, Step::LegendreOfPCosA, OpenRead,
-       {"lect0201.res"}, {"lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.rez", "Is a directory")},
-      {"lect0201.res", [] { fs::create_directory("lect0201.res"); }, 5, Step::LegendreOfPCosA, OpenRead,
-       {"lect0201.rez"}, {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"}, Discarded("lect0201.res", "Is a directory")},
-      {"lect0302.rez, which nothing reads", [] { fs::create_directory("lect0302.rez"); }, 0, Step::None, 0,
-       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"}, {}, Discarded("lect0302.rez", "Is a directory")},
+      {"lect0201.rez",
+       [] { fs::create_directory("lect0201.rez"); },
+       5,
+       Step::LegendreOfPCosA,
+       OpenRead,
+       {"lect0201.res"},
+       {"lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.rez", "Is a directory")},
+      {"lect0201.res",
+       [] { fs::create_directory("lect0201.res"); },
+       5,
+       Step::LegendreOfPCosA,
+       OpenRead,
+       {"lect0201.rez"},
+       {"lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"},
+       Discarded("lect0201.res", "Is a directory")},
+      {"lect0302.rez, which nothing reads",
+       [] { fs::create_directory("lect0302.rez"); },
+       0,
+       Step::None,
+       0,
+       {"lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez"},
+       {},
+       Discarded("lect0302.rez", "Is a directory")},
   };
   for (const FaultCase& c : cases) RunCase(c);
 }
@@ -331,7 +414,8 @@ TEST(UnwritableDirectory, AllFallBackFirstReaderByNameFindsNone) {
   EXPECT_EQ(run.status, 2);
   ExpectEndsWithMessage(run, Message(2, Step::LegendreOfPCosA, OpenRead));
   // Each file that the run tried to create before it ended, said in the order of the steps.
-  EXPECT_EQ(run.errors, Discarded("lect0201.res", "Permission denied") + Discarded("probmain.txt", "Permission denied") +
+  EXPECT_EQ(run.errors, Discarded("lect0201.res", "Permission denied") +
+                            Discarded("probmain.txt", "Permission denied") +
                             Discarded("lect0201.rez", "Permission denied"));
   // The stage before still ran in full, on the null device.
   EXPECT_NE(run.output.find("power is  50"), std::string::npos);

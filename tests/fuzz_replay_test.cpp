@@ -68,18 +68,15 @@ TEST_P(Corpus, EndsNormallyOrByItsRuntimeError) {
   fuzzing::PrepareTargetDirectory();
   for (const fs::path& file : files) {
     std::string bytes = ReadWholeFile(file.string());
-    fuzzing::RunOutcome outcome = fuzzing::RunStageOnInput(
-        entry.target, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    fuzzing::RunOutcome outcome =
+        fuzzing::RunStageOnInput(entry.target, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     std::string name = file.filename().string();
     switch (outcome.end) {
-      case fuzzing::RunEnd::Normal:
-        break;
+      case fuzzing::RunEnd::Normal: break;
       case fuzzing::RunEnd::FatalError:
         EXPECT_TRUE(IsErrorOfTheInput(outcome.number)) << name << ": error " << outcome.number;
         break;
-      case fuzzing::RunEnd::FloatingPointFault:
-        EXPECT_TRUE(IsFloatingPointFault(outcome.number)) << name;
-        break;
+      case fuzzing::RunEnd::FloatingPointFault: EXPECT_TRUE(IsFloatingPointFault(outcome.number)) << name; break;
     }
     int stated = StatedEnd(name);
     if (stated >= 0) {

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr std::uint32_t kGuideSeed = 441914425;
-constexpr int kObservedSeeds = 100;  // the guide's observations are over the seeds 0 … 99
+constexpr int kObservedSeeds = 100;             // the guide's observations are over the seeds 0 … 99
 constexpr long double kEarthRadius = 6378.14L;  // r0 in km
 
 const char* const kGuideDocuments[] = {"README.md", "docs/files.md", "docs/protocol.md", "docs/mathematics.md"};
@@ -433,7 +433,8 @@ TEST(GuideAgainstRun, FileTableHoldsTheRunsCounts) {
     std::string start = std::string("| `") + kRunFiles[f] + "` |";
     auto row = std::find_if(table.begin(), table.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     ASSERT_NE(row, table.end()) << kRunFiles[f];
-    std::string ending = " | " + std::to_string(lines.size()) + " | " + std::to_string(lines.size() - 2 * blocks) + " |";
+    std::string ending =
+        " | " + std::to_string(lines.size()) + " | " + std::to_string(lines.size() - 2 * blocks) + " |";
     EXPECT_EQ(row->substr(row->size() - std::min(row->size(), ending.size())), ending) << *row;
     EXPECT_NE(row->find(" | " + std::to_string(blocks) + ", "), std::string::npos) << *row;
   }
@@ -478,17 +479,17 @@ TEST(GuideAgainstRun, ResultFilesFiguresAreTheRuns) {
       {"docs/files.md", "up to P_" + std::to_string(lastExact) + " every one of them fits the 18 digits"},
       {"docs/files.md", "by up to " + Power10(textError[16], 1) + " in P_16, " + Power10(textError[20], 1) +
                             " in P_20 and about " + Fixed(textError[53], 0) + " in P_53"},
-      {"docs/protocol.md", "(by up to " + Power10(textError[16], 1) + " in P_16 and about " +
-                               Fixed(textError[53], 0) + " in P_53)"},
+      {"docs/protocol.md",
+       "(by up to " + Power10(textError[16], 1) + " in P_16 and about " + Fixed(textError[53], 0) + " in P_53)"},
       {"docs/protocol.md", "They show exactly 1 up to n = " + std::to_string(lastExact) + ", then drift"},
-      {"docs/files.md", "The last term of block 50, 2^−49, shows only four significant digits in its 18 decimals (`" +
-                            smallest + "`)"},
+      {"docs/files.md",
+       "The last term of block 50, 2^−49, shows only four significant digits in its 18 decimals (`" + smallest + "`)"},
       {"docs/files.md", "(" + std::to_string(rep.front().terms.size()) + " for n = 2, " +
                             std::to_string(rep.back().terms.size()) + " for n = 50)"},
       {"docs/protocol.md", "as large as " + Power10(largestRep, 2) + " at n = 50"},
       {"docs/files.md", std::to_string(powers.front().terms.size()) + " terms for n = 1, " +
-                            std::to_string(powers.back().terms.size()) + " for n = 50, " +
-                            std::to_string(powerTerms) + " in all"},
+                            std::to_string(powers.back().terms.size()) + " for n = 50, " + std::to_string(powerTerms) +
+                            " in all"},
   });
 }
 
@@ -537,19 +538,18 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
       {"docs/files.md", "The counts N are " + countList + "."},
       {"docs/protocol.md", "(" + countList + ")"},
       {"docs/files.md", "up to 2^" + std::to_string(denominator) + " in degree 13"},
-      {"docs/files.md", std::to_string(above999) + " of the " + std::to_string(last.terms.size()) +
-                            " coefficients exceed 999"},
+      {"docs/files.md",
+       std::to_string(above999) + " of the " + std::to_string(last.terms.size()) + " coefficients exceed 999"},
       {"docs/protocol.md", std::to_string(above999) + " of degree 13 exceed 999"},
       {"docs/files.md", "term " + std::to_string(largestTerm + 1) + " (line " +
                             std::to_string(last.firstLine + 2 + static_cast<int>(largestTerm)) + ")"},
       {"docs/protocol.md", "the largest is " + Decimals(largest, 2) + "…"},
-      {"docs/mathematics.md", Decimals(largest12, 2) + "… in degree 12 and " + Decimals(largest, 2) +
-                                  "… in degree 13"},
+      {"docs/mathematics.md", Decimals(largest12, 2) + "… in degree 12 and " + Decimals(largest, 2) + "… in degree 13"},
       {"docs/mathematics.md", "about " + Decimals(largest / largest12, 1) + "-fold per degree at the end"},
       {"docs/files.md", "keeps " + std::to_string(keptDecimals) + " of its 16 decimals"},
       {"docs/files.md", "without a power of e no coefficient of degree 13 exceeds " + Decimals(largestWithoutE, 2) +
-                            ", while term " + std::to_string(largestTerm + 1) + " stands for " +
-                            Decimals(largest, 2) + "… · (r0/p)^12 · e^" + std::to_string(eccentricityPower)},
+                            ", while term " + std::to_string(largestTerm + 1) + " stands for " + Decimals(largest, 2) +
+                            "… · (r0/p)^12 · e^" + std::to_string(eccentricityPower)},
       {"docs/files.md", "off by up to ½ · 10^−" + std::to_string(keptDecimals)},
       {"docs/protocol.md", "off by up to ½ · 10^−" + std::to_string(keptDecimals)},
       {"docs/files.md", "e^" + std::to_string(eccentricityPower) + " is at most " + Power10(heaviest, 2) +
@@ -559,10 +559,10 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
                                std::to_string(eccentricityPower) + " is at most " + Power10(heaviest, 2)},
       {"docs/mathematics.md", "(" + Decimals(kEarthRadius / (nearest.a * (1 - nearest.e * nearest.e)), 3) +
                                   " per degree for the first sample orbit)"},
-      {"docs/mathematics.md", std::to_string(counts.front()) + " at n = 2, " + std::to_string(counts.back()) +
-                                  " at n = 13"},
-      {"docs/mathematics.md", "gives " + std::to_string(count14) + " terms for n = 14 and " +
-                                  std::to_string(count15) + " for n = 15"},
+      {"docs/mathematics.md",
+       std::to_string(counts.front()) + " at n = 2, " + std::to_string(counts.back()) + " at n = 13"},
+      {"docs/mathematics.md",
+       "gives " + std::to_string(count14) + " terms for n = 14 and " + std::to_string(count15) + " for n = 15"},
   });
 }
 
@@ -590,8 +590,10 @@ TEST(GuideAgainstRun, ProtocolFiguresAreTheRuns) {
   std::map<int, long double> untextedDeviation;
   for (int n = 2; n <= 53; ++n) {
     std::vector<long double> row(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = 1; i <= n; ++i) row[static_cast<std::size_t>(i)] += (2 * n - 1) * rows[n - 1][static_cast<std::size_t>(i - 1)];
-    for (int i = 0; i <= n - 2; ++i) row[static_cast<std::size_t>(i)] -= (n - 1) * rows[n - 2][static_cast<std::size_t>(i)];
+    for (int i = 1; i <= n; ++i)
+      row[static_cast<std::size_t>(i)] += (2 * n - 1) * rows[n - 1][static_cast<std::size_t>(i - 1)];
+    for (int i = 0; i <= n - 2; ++i)
+      row[static_cast<std::size_t>(i)] -= (n - 1) * rows[n - 2][static_cast<std::size_t>(i)];
     long double sum = 0;
     for (long double& c : row) sum += (c /= n);
     rows.push_back(row);
@@ -607,21 +609,22 @@ TEST(GuideAgainstRun, ProtocolFiguresAreTheRuns) {
     return LeadingNumbers(p[static_cast<std::size_t>(LineStartingWith(p, RightAligned(n, 5) + " ", first) - 1)]);
   };
   int fromTable = LineStartingWith(p, " with analytic expression");
-  int byRecurrence = LineStartingWith(p, " with right calculations", LineStartingWith(p, " with right calculations") + 1);
+  int byRecurrence =
+      LineStartingWith(p, " with right calculations", LineStartingWith(p, " with right calculations") + 1);
   std::vector<Sample> samples = SamplesOf(p);
   ASSERT_EQ(samples.size(), 5u);
   auto atFifty = [&](int s, int digits) {
     long double d = std::fabs(samples[static_cast<std::size_t>(s)].lines.back()[3]);
-    return (digits > 0 ? Power10(d, digits) : Fixed(d, 2)) + " for i = " +
-           std::to_string(samples[static_cast<std::size_t>(s)].inclination) + "°";
+    return (digits > 0 ? Power10(d, digits) : Fixed(d, 2)) +
+           " for i = " + std::to_string(samples[static_cast<std::size_t>(s)].inclination) + "°";
   };
   int lastZeroDegree = 50;
   for (const Sample& s : samples)
     for (const std::vector<long double>& line : s.lines)
       if (line[3] != 0) lastZeroDegree = std::min(lastZeroDegree, static_cast<int>(line[0]) - 1);
   ExpectStated({
-      {"docs/protocol.md", Power10(tableDeviation(16), 2) + " at n = 16, " + Power10(tableDeviation(20), 2) + " at n = 20, +" +
-                               Fixed(tableDeviation(53), 1) + " at n = 53"},
+      {"docs/protocol.md", Power10(tableDeviation(16), 2) + " at n = 16, " + Power10(tableDeviation(20), 2) +
+                               " at n = 20, +" + Fixed(tableDeviation(53), 1) + " at n = 53"},
       {"docs/protocol.md", "gives exactly 1 up to n = " + std::to_string(lastUntextedExact) + " and is off by " +
                                Fixed(untextedDeviation[53], 2) + " at n = 53 (" + Fixed(largestUntexted, 2) +
                                " at most, at n = " + std::to_string(largestUntextedDegree) + ")"},
@@ -685,13 +688,13 @@ TEST(GuideAgainstRun, RadiusFiguresAreTheRuns) {
   long double apogee = kEarthRadius / (orbit6.a * (1 + orbit6.e));
   int kept = static_cast<int>(std::floor(-15 / std::log10(apogee)));
   ExpectStated({
-      {"docs/protocol.md", "(" + Power10(first.lines.back().difference, 2) + " at k = " +
-                               std::to_string(first.lines.back().k) + " on a value of " +
+      {"docs/protocol.md", "(" + Power10(first.lines.back().difference, 2) +
+                               " at k = " + std::to_string(first.lines.back().k) + " on a value of " +
                                Fixed(first.lines.back().value, 0) + " for orbit 1)"},
       {"docs/protocol.md", "stops between k = " + std::to_string(shortest) + " and k = " + std::to_string(longest)},
-      {"docs/protocol.md", "loses about " + Power10(l27.difference / l27.value, 2) + " of the value at k = " +
-                               std::to_string(l27.k) + " (" + Fixed(l27.difference, 0) + " on " +
-                               Power10(l27.value, 2) + ")"},
+      {"docs/protocol.md", "loses about " + Power10(l27.difference / l27.value, 2) +
+                               " of the value at k = " + std::to_string(l27.k) + " (" + Fixed(l27.difference, 0) +
+                               " on " + Power10(l27.value, 2) + ")"},
       {"docs/protocol.md", "the difference is " + Power10(std::fabs(relative(12)), 2) + " of the value at k = 12, " +
                                Fixed(std::fabs(relative(24)) * 100, 1) + " % at k = 24"},
       {"docs/protocol.md", "at k = 27 (" + Fixed(s27.difference, 1) + " on " + Fixed(s27.value, 1) + ")"},
@@ -786,11 +789,11 @@ TEST(GuideAgainstRun, DecodedLinesAreRecomputed) {
       {"docs/protocol.md", "(a/r0)(1 − e cos " + whole(check.angle) + "°) = " + Decimals(q, 1) + " · (1 − " +
                                Decimals(check.e, 3) + " · " + Decimals(cosine, 3) + ") = " + Decimals(radius, 4) +
                                ", squared " + Decimals(radius * radius, 4)},
-      {"docs/protocol.md", "r = p/(1 + e cos " + whole(v) + "°) = " + Decimals(r, 2) + " km, r0/r = " +
-                               Decimals(kEarthRadius / r, 5) + ", z/r = sin " + Decimals(i, 1) + "° · sin " +
-                               whole(u) + "° = " + Fixed(zr, 5) + ", and (r0/r) P_2(z/r) = " +
-                               Decimals(kEarthRadius / r, 5) + " · (1.5 · " + Decimals(zr * zr, 5) +
-                               " − 0.5) = " + Fixed(kEarthRadius / r * (1.5L * zr * zr - 0.5L), 5)},
+      {"docs/protocol.md",
+       "r = p/(1 + e cos " + whole(v) + "°) = " + Decimals(r, 2) + " km, r0/r = " + Decimals(kEarthRadius / r, 5) +
+           ", z/r = sin " + Decimals(i, 1) + "° · sin " + whole(u) + "° = " + Fixed(zr, 5) +
+           ", and (r0/r) P_2(z/r) = " + Decimals(kEarthRadius / r, 5) + " · (1.5 · " + Decimals(zr * zr, 5) +
+           " − 0.5) = " + Fixed(kEarthRadius / r * (1.5L * zr * zr - 0.5L), 5)},
   });
 }
 
@@ -813,8 +816,8 @@ TEST(GuideAgainstRun, SeedsAndSamplesAreTheGeneratorsAndTheRuns) {
       {"README.md", "(56·256 + 78)·65536 + 12·256 + 34 = " + seed(12, 34, 56, 78)},
       {"docs/files.md", "(26 · 256 + 87) · 65536 + 20 · 256 + 57 = " + seed(20, 57, 26, 87)},
       {"docs/files.md", "A run draws " + std::to_string(draws) + " numbers"},
-      {"docs/files.md", "20:57:27.00 gives " + seed(20, 57, 27, 0) + " and, for 20:57:26.99 before it, " +
-                            seed(20, 57, 26, 99)},
+      {"docs/files.md",
+       "20:57:27.00 gives " + seed(20, 57, 27, 0) + " and, for 20:57:26.99 before it, " + seed(20, 57, 26, 99)},
       {"docs/files.md", "the first sample has the inclination " + std::to_string(samples[0].inclination) +
                             "° and the argument " + std::to_string(samples[0].argument) + "°"},
   });
@@ -834,10 +837,8 @@ TEST(GuideAgainstRun, SeedRecoveryScriptBorrowsAcrossTheClock) {
     int h, m, s, c, hBefore, mBefore, sBefore, cBefore;
   };
   const Case cases[] = {
-      {"20:57:26.871234567", 20, 57, 26, 87, 20, 57, 26, 86},
-      {"20:57:27.004000000", 20, 57, 27, 0, 20, 57, 26, 99},
-      {"12:00:00.000000001", 12, 0, 0, 0, 11, 59, 59, 99},
-      {"00:00:00.009999999", 0, 0, 0, 0, 23, 59, 59, 99},
+      {"20:57:26.871234567", 20, 57, 26, 87, 20, 57, 26, 86}, {"20:57:27.004000000", 20, 57, 27, 0, 20, 57, 26, 99},
+      {"12:00:00.000000001", 12, 0, 0, 0, 11, 59, 59, 99},    {"00:00:00.009999999", 0, 0, 0, 0, 23, 59, 59, 99},
       {"08:09:08.090000000", 8, 9, 8, 9, 8, 9, 8, 8},  // leading zeros are decimal, not octal
   };
   std::string directory = MakeTemporaryDirectory("seminar-guide-script");
@@ -928,8 +929,8 @@ TEST(GuideAgainstRun, ObservationsOverTheSeedsHoldAgain) {
       {"docs/protocol.md", Power10(largestVariant, 2) + " at most over the seeds 0 to 99"},
       {"docs/protocol.md", "0 to 16 decimals up to n = " + std::to_string(firstNonZero - 1) +
                                " (in this run and in every run of the seeds 0 to 99)"},
-      {"docs/protocol.md", "no line of the sections 7 and 8 exceeded " +
-                               Decimals(std::ceil(largestShare * 10) / 10, 1) + " of it"},
+      {"docs/protocol.md",
+       "no line of the sections 7 and 8 exceeded " + Decimals(std::ceil(largestShare * 10) / 10, 1) + " of it"},
   });
 }
 

@@ -63,8 +63,7 @@ StageRun RunIntegrationOn(const std::string& zonal) {
 }
 
 TEST(IntegrationStageOnCraftedFile, BlocksIndicesEchoAndStop) {
-  const StageRun run =
-      RunIntegrationOn(ReadWholeFile(std::string(SEMINAR_TEST_DATA) + "/integration/crafted.rez"));
+  const StageRun run = RunIntegrationOn(ReadWholeFile(std::string(SEMINAR_TEST_DATA) + "/integration/crafted.rez"));
   ASSERT_EQ(run.fatal, 0);
   // Indices 99, 98, 97 are not used; order 5 has no term; order 11 is read in
   // full and the block of order 12 (with a token that would not read) never.
@@ -92,9 +91,7 @@ TEST(IntegrationStageOnCraftedFile, BlocksIndicesEchoAndStop) {
   EXPECT_EQ(run.log, "for analytic integration\r\n" + screen);
 }
 
-TEST(IntegrationStageOnCraftedFile, MissingZonalFileEndsWithError2) {
-  EXPECT_EQ(RunIntegrationOn("").fatal, 2);
-}
+TEST(IntegrationStageOnCraftedFile, MissingZonalFileEndsWithError2) { EXPECT_EQ(RunIntegrationOn("").fatal, 2); }
 
 // ---------------------------------------------------------------- the pipeline's own inputs
 

@@ -48,8 +48,7 @@ TEST(TableEvaluationCheck, SumsAtPlusAndMinusOneForEveryDegree) {
   CheckOutput out = RunWithLog(TableEvaluationCheck);
   ASSERT_EQ(out.fatal, 0);
   ASSERT_EQ(out.log.size(), 53u);
-  EXPECT_EQ(out.log[0], "    n    i" + Blanks(9) + "z" + Blanks(17) + "Pn(z)" + Blanks(9) + "z" +
-                            Blanks(17) + "Pn(z)");
+  EXPECT_EQ(out.log[0], "    n    i" + Blanks(9) + "z" + Blanks(17) + "Pn(z)" + Blanks(9) + "z" + Blanks(17) + "Pn(z)");
   EXPECT_EQ(out.log[1], "    2    2       1.0    1.0000000000000000      -1.0    1.0000000000000000");
   EXPECT_EQ(out.log[2], "    3    2       1.0    1.0000000000000000      -1.0   -1.0000000000000000");
   ASSERT_EQ(out.screen.size(), 18u);
@@ -128,8 +127,8 @@ TEST(EndpointRecurrenceCheck, PlusOneAndSignedOneUpTo255) {
   for (int n = 2; n <= 255; ++n) {
     const std::string& line = out.log[static_cast<std::size_t>(n - 1)];
     EXPECT_EQ(std::stoi(line.substr(0, 4)), n);
-    EXPECT_EQ(line.substr(4), "  1.0    1.0000000000000000      -1.0" +
-                                  std::string(n % 2 == 0 ? "    1" : "   -1") + ".0000000000000000")
+    EXPECT_EQ(line.substr(4), "  1.0    1.0000000000000000      -1.0" + std::string(n % 2 == 0 ? "    1" : "   -1") +
+                                  ".0000000000000000")
         << n;
   }
 }

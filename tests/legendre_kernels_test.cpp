@@ -37,7 +37,8 @@ TEST(LegendreRecurrence, BothRoundingOrdersGiveTheClosedForms) {
       Real80 older = 1.0L, previous = z;
       for (int n = 2; n <= 6; ++n) {
         Real80 current = step(n, z, previous, older);
-        EXPECT_NEAR(static_cast<double>(current), static_cast<double>(ClosedForm(n, z)), 1e-17) << n << " " << static_cast<double>(z);
+        EXPECT_NEAR(static_cast<double>(current), static_cast<double>(ClosedForm(n, z)), 1e-17)
+            << n << " " << static_cast<double>(z);
         older = previous;
         previous = current;
       }
@@ -49,7 +50,8 @@ TEST(LegendreRecurrence, ValueByQuotientsFromDegreeZero) {
   EXPECT_EQ(LegendreValueByQuotients(0, 0.3L), 1.0L);
   EXPECT_EQ(LegendreValueByQuotients(1, 0.3L), 0.3L);
   EXPECT_EQ(LegendreValueByQuotients(2, 0.5L), -0.125L);  // every step exact
-  for (int n = 3; n <= 6; ++n) EXPECT_NEAR(double(LegendreValueByQuotients(n, 0.7L)), double(ClosedForm(n, 0.7L)), 1e-17) << n;
+  for (int n = 3; n <= 6; ++n)
+    EXPECT_NEAR(double(LegendreValueByQuotients(n, 0.7L)), double(ClosedForm(n, 0.7L)), 1e-17) << n;
   // |P_n(z)| <= 1 on [-1, 1]; P_255(1) stays 1 within the roundings of 254 steps.
   EXPECT_NEAR(double(LegendreValueByQuotients(255, 1.0L)), 1.0, 1e-15);
 }

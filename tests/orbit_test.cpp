@@ -48,8 +48,8 @@ std::string PowerExpansionText(int lastPower = 50) {
       for (int m = j % 2; m <= j; m += 2) {
         Dyadic w = CosinePowerCoefficient(j, m);
         long double c = Dyadic{Binomial(k, j) * w.numerator, w.exponent}.Value();
-        text += IntegerField(j, 5) + IntegerField(m, 5) + FormatReal(c, 45, 20) + "  p^" + std::to_string(j) + " * cos(" +
-                std::to_string(m) + "*A)\r\n";
+        text += IntegerField(j, 5) + IntegerField(m, 5) + FormatReal(c, 45, 20) + "  p^" + std::to_string(j) +
+                " * cos(" + std::to_string(m) + "*A)\r\n";
       }
     }
   }
@@ -92,13 +92,13 @@ std::vector<ZonalTerm> ZonalSeriesOf(int n) {
 }
 
 std::string ZonalTermLine(int index, const ZonalTerm& t) {
-  return IntegerField(index, 5) + IntegerField(t.kp, 10) + IntegerField(t.ke, 5) + IntegerField(t.ki, 5) + IntegerField(t.ku, 10) + IntegerField(t.kv, 5) +
-         FormatReal(t.coefficient, 30, 16) + "\r\n";
+  return IntegerField(index, 5) + IntegerField(t.kp, 10) + IntegerField(t.ke, 5) + IntegerField(t.ki, 5) +
+         IntegerField(t.ku, 10) + IntegerField(t.kv, 5) + FormatReal(t.coefficient, 30, 16) + "\r\n";
 }
 
 std::string ZonalBlock(int n, const std::vector<ZonalTerm>& terms) {
-  std::string text = IntegerField(n, 5) + "  power of zonal harmonic\r\n" + IntegerField(static_cast<long long>(terms.size()), 5) +
-                     "  number of terms\r\n";
+  std::string text = IntegerField(n, 5) + "  power of zonal harmonic\r\n" +
+                     IntegerField(static_cast<long long>(terms.size()), 5) + "  number of terms\r\n";
   for (std::size_t i = 0; i < terms.size(); ++i) text += ZonalTermLine(static_cast<int>(i) + 1, terms[i]);
   return text;
 }
@@ -123,7 +123,8 @@ void UseZonalFile(const std::string& text) {
 }
 
 std::vector<std::string> From(const std::vector<std::string>& lines, std::size_t first) {
-  return first >= lines.size() ? std::vector<std::string>{} : std::vector<std::string>(lines.begin() + first, lines.end());
+  return first >= lines.size() ? std::vector<std::string>{}
+                               : std::vector<std::string>(lines.begin() + first, lines.end());
 }
 
 Real80 Number(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
@@ -141,8 +142,13 @@ Real80 DivisorGiving(Real80 target) {
   return y;
 }
 
-const char* const SemiAxisText[] = {"", "    7015.954000", "    9567.210000", "   10205.024000",
-                                    "   11480.652000", "   12756.280000", "   25512.560000"};
+const char* const SemiAxisText[] = {"",
+                                    "    7015.954000",
+                                    "    9567.210000",
+                                    "   10205.024000",
+                                    "   11480.652000",
+                                    "   12756.280000",
+                                    "   25512.560000"};
 
 // ---------------------------------------------------------------- sample orbits
 
@@ -155,8 +161,8 @@ TEST(SampleOrbits, TablesOfTheSixOrbits) {
   const double semiLatus[] = {0, 7015.946984046, 9566.97081975, 10200.9419904, 11365.84548, 12246.0288, 13011.4056};
   // sin i, the amplitude of z/r that the variant checks take, for i = 51.2, 98.1,
   // 47.7, 73.4, 109.0 and 64.3 degrees (computed apart, in double precision).
-  const double sinInclination[] = {0,        0.779337964931, 0.990023657717, 0.739631094979,
-                                   0.958322574465, 0.945518575599, 0.901077021322};
+  const double sinInclination[] = {
+      0, 0.779337964931, 0.990023657717, 0.739631094979, 0.958322574465, 0.945518575599, 0.901077021322};
   FillSampleOrbits();
   for (int i = 1; i <= SampleOrbitCount; ++i) {
     SCOPED_TRACE(i);
@@ -179,8 +185,14 @@ TEST(IntPower, RepeatedMultiplication) {
     Real80 x, expected;
   };
   const Case cases[] = {
-      {0, 0.0L, 1.0L},   {0, 7.5L, 1.0L},   {3, 2.0L, 8.0L},       {5, -2.0L, -32.0L},
-      {255, 1.0L, 1.0L}, {255, -1.0L, -1.0L}, {64, 0.5L, std::ldexp(1.0L, -64)}, {1, 0.1L, 0.1L},
+      {0, 0.0L, 1.0L},
+      {0, 7.5L, 1.0L},
+      {3, 2.0L, 8.0L},
+      {5, -2.0L, -32.0L},
+      {255, 1.0L, 1.0L},
+      {255, -1.0L, -1.0L},
+      {64, 0.5L, std::ldexp(1.0L, -64)},
+      {1, 0.1L, 0.1L},
   };
   for (const Case& c : cases) EXPECT_EQ(IntPower(c.k, c.x), c.expected) << int(c.k) << " " << double(c.x);
 }
@@ -191,8 +203,8 @@ TEST(ShortScientific, TwelveCharactersNoLeadingExponentDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0L, " 0.000E+00"},     {1.234e-16L, " 1.234E-16"}, {-9.8765e-16L, "-9.877E-16"},
-      {Threshold, " 1.000E-15"}, {12345.0L, " 1.235E+04"}, {-0.5L, "-5.000E-01"},
+      {0.0L, " 0.000E+00"},      {1.234e-16L, " 1.234E-16"}, {-9.8765e-16L, "-9.877E-16"},
+      {Threshold, " 1.000E-15"}, {12345.0L, " 1.235E+04"},   {-0.5L, "-5.000E-01"},
   };
   for (const Case& c : cases) EXPECT_STREQ(ShortScientific(c.x).text, c.text);
 }
@@ -213,7 +225,8 @@ TEST(RadiusPowerCheck, HeadersOfOrbitOneAt37Degrees) {
     ScratchDirectory scratch;
     FillSampleOrbits();
     ReadPowerFile("");
-    CheckOutput out = RunWithLog([&] { RadiusPowerCheck(c.kind, SampleSemiAxis[1], SampleEccentricity[1], 37 * DegToRad); });
+    CheckOutput out =
+        RunWithLog([&] { RadiusPowerCheck(c.kind, SampleSemiAxis[1], SampleEccentricity[1], 37 * DegToRad); });
     const std::vector<std::string> screen = {
         c.screenTitle, "a=    7015.954000  km,  e=    0.001000000,   angle=   37.000000000  degree"};
     const std::vector<std::string> log = {c.logTitle, "    a=    7015.954000  km", "    e=    0.001000000",
@@ -279,7 +292,8 @@ TEST(RadiusPowerCheck, OrbitSixAt180DegreesLeavesTheRangeAtItsEdge) {
     ReadPowerFile(PowerExpansionText());
     std::vector<std::string> lines = RadiusBlockLines(c.kind, SampleSemiAxis[6], SampleEccentricity[6], 180 * DegToRad);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.lastWritten)) << c.kind;
-    for (int k = 1; k <= c.lastWritten; ++k) EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(k - 1)].substr(0, 3)), k);
+    for (int k = 1; k <= c.lastWritten; ++k)
+      EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(k - 1)].substr(0, 3)), k);
     Real80 direct = Number(lines.back().substr(7, 35));
     Real80 expected = std::pow(c.lastDirect, static_cast<Real80>(c.lastWritten));
     if (c.kind == 'E') {
@@ -364,7 +378,8 @@ TEST(VariantCheck, HeadersOfOrbitOneVariantOne) {
     VariantHeader(1, 1, SampleSemiAxis[1], SampleEccentricity[1], SampleInclination[1], (90 * DegToRad) * RadToDeg,
                   (45 * DegToRad) * RadToDeg);
   });
-  const std::vector<std::string> header = {"  variant    1    1", "  a=    7015.954000  e=       0.001000  i=      51.200000",
+  const std::vector<std::string> header = {"  variant    1    1",
+                                           "  a=    7015.954000  e=       0.001000  i=      51.200000",
                                            "  u=      90.000000  v=      45.000000"};
   EXPECT_EQ(out.screen, header);
   std::vector<std::string> log = header;
@@ -374,7 +389,8 @@ TEST(VariantCheck, HeadersOfOrbitOneVariantOne) {
 
 TEST(VariantCheck, ExactSeriesWrittenHereHaveTheZonalBuildsTerms) {
   EXPECT_EQ(ZonalBlock(2, ZonalSeriesOf(2)), exact::ZonalDegreeTwoBlock);
-  for (int n = 2; n <= 13; ++n) EXPECT_EQ(ZonalSeriesOf(n).size(), static_cast<std::size_t>(exact::ZonalSeriesTermCounts[n - 2])) << n;
+  for (int n = 2; n <= 13; ++n)
+    EXPECT_EQ(ZonalSeriesOf(n).size(), static_cast<std::size_t>(exact::ZonalSeriesTermCounts[n - 2])) << n;
 }
 
 struct Variant {
@@ -504,7 +520,8 @@ TEST(VariantStage, SeventyTwoDrawsUThenV) {
     EXPECT_EQ(out.screen[at + 1].substr(0, 19), std::string("  a=") + SemiAxisText[orbit]);
     EXPECT_EQ(out.screen[at + 1].substr(42), FormatReal(SampleInclination[orbit], 15, 6));
     int u = draws.Below(360), v = draws.Below(360);
-    EXPECT_EQ(out.screen[at + 2], "  u=" + IntegerField(u, 8) + ".000000  v=" + IntegerField(v, 8) + ".000000") << variant;
+    EXPECT_EQ(out.screen[at + 2], "  u=" + IntegerField(u, 8) + ".000000  v=" + IntegerField(v, 8) + ".000000")
+        << variant;
     EXPECT_EQ(out.log[static_cast<std::size_t>(4 * variant + 3)], VariantColumns);
   }
   EXPECT_EQ(RandomSeed, draws.seed);

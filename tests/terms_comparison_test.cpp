@@ -102,8 +102,7 @@ void CheckResultLines(const std::vector<std::string>& lines, std::size_t first, 
     int h = n / 2;
     EXPECT_EQ(r.n, n) << line;
     EXPECT_EQ(r.m, (h + 1) * (h + 2) / 2) << line;
-    EXPECT_LE(std::fabs(r.P - LegendreByCosines(n, at.z)), 2e-16L)
-        << "i=" << iDeg << " u=" << uDeg << ": " << line;
+    EXPECT_LE(std::fabs(r.P - LegendreByCosines(n, at.z)), 2e-16L) << "i=" << iDeg << " u=" << uDeg << ": " << line;
     long double bound = DifferenceBound(n, at) + PrintedRounding(r.difference, 16);
     EXPECT_LE(std::fabs(r.difference), bound) << "i=" << iDeg << " u=" << uDeg << ": " << line;
   }
@@ -217,8 +216,7 @@ TEST_F(SeriesComparison, SampleAtTheNorthPoint) {
     }
     // Both sums, the stage's and this one, round at most once per term.
     long double rounding = 2 * static_cast<long double>(blocks[n - 2].terms.size()) * Ulp64 * size;
-    EXPECT_LE(std::fabs(r.difference - (sum - 1.0L)), PrintedRounding(r.difference, 16) + rounding)
-        << log[n];
+    EXPECT_LE(std::fabs(r.difference - (sum - 1.0L)), PrintedRounding(r.difference, 16) + rounding) << log[n];
   }
 }
 

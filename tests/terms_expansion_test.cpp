@@ -184,12 +184,9 @@ TEST(LegendreOfPCosA, SeriesFileAgainstExactCoefficients) {
   }
   EXPECT_EQ(PairsAndValues(blocks[0]), (Expected{{0, -0.5L}, {200, 0.75L}, {202, 0.75L}}));
   EXPECT_EQ(PairsAndValues(blocks[1]), (Expected{{101, -1.5L}, {301, 1.875L}, {303, 0.625L}}));
-  EXPECT_EQ(PairsAndValues(blocks[2]), (Expected{{0, 0.375L},
-                                                 {200, -1.875L},
-                                                 {202, -1.875L},
-                                                 {400, 1.640625L},
-                                                 {402, 2.1875L},
-                                                 {404, 0.546875L}}));
+  EXPECT_EQ(
+      PairsAndValues(blocks[2]),
+      (Expected{{0, 0.375L}, {200, -1.875L}, {202, -1.875L}, {400, 1.640625L}, {402, 2.1875L}, {404, 0.546875L}}));
   EXPECT_EQ(SplitCrLfLines(text)[0], "    2  PolLeg power P_2(z/r)");
   EXPECT_EQ(SplitCrLfLines(text)[1], "    3  number of terms");
 }

@@ -65,8 +65,8 @@ const std::string Rep3Lines = Lines({
 struct StageCase {
   const char* name;
   std::string rez, res;
-  int error;             // 0: the stage completes
-  std::string rep;       // the whole series file afterwards, when given
+  int error;                 // 0: the stage completes
+  std::string rep;           // the whole series file afterwards, when given
   std::vector<int> degrees;  // else the degrees of its complete blocks
 };
 
@@ -75,20 +75,43 @@ TEST(RangeErrors, LegendreStageOnCraftedFiles) {
   for (int b = 1; b <= 20; ++b) manyBlocks += UniformBlock(b, 255, "1 1 0.5");
   const std::vector<StageCase> cases = {
       {"the files as written", Rez1 + Rez2 + Rez3 + Rez4, Res2 + Res3 + Res4, 0, "", {2, 3, 4}},
-      {"a table block of another degree is read past", Rez1 + Rez2 + Rez3 + Rez4,
-       Res2 + Block(7, {"1 9.0", "60 9.0"}) + Res4, 0, "", {2, 4}},
-      {"a power of z above 50", Rez1 + Rez2 + Rez3 + Rez4, Res2 + Block(3, {"1 -1.5", "51 2.5"}), RangeError,
-       Rep2Lines, {}},
-      {"a power of z that keeps 255 in 8 bits", Rez1 + Rez2 + Rez3 + Rez4, Res2 + Block(3, {"-1 -1.5", "3 2.5"}),
-       RangeError, Rep2Lines, {}},
-      {"a block of the powers file never given (gap after 4)", Rez1 + Rez2 + Rez3 + Rez4 + Block(6, {"6 0 1.0"}),
-       Res2 + Res3 + Res4, RangeError, Rep2Lines + Rep3Lines, {}},
-      {"the powers file ends before the block", Rez1 + Rez2 + Rez3, Res2 + Res3 + Res4, RangeError,
-       Rep2Lines + Rep3Lines, {}},
-      {"a block past the 5000 terms stored", manyBlocks, Res2 + Block(3, {"1 -1.5", "20 2.5"}), RangeError, "",
+      {"a table block of another degree is read past",
+       Rez1 + Rez2 + Rez3 + Rez4,
+       Res2 + Block(7, {"1 9.0", "60 9.0"}) + Res4,
+       0,
+       "",
+       {2, 4}},
+      {"a power of z above 50",
+       Rez1 + Rez2 + Rez3 + Rez4,
+       Res2 + Block(3, {"1 -1.5", "51 2.5"}),
+       RangeError,
+       Rep2Lines,
+       {}},
+      {"a power of z that keeps 255 in 8 bits",
+       Rez1 + Rez2 + Rez3 + Rez4,
+       Res2 + Block(3, {"-1 -1.5", "3 2.5"}),
+       RangeError,
+       Rep2Lines,
+       {}},
+      {"a block of the powers file never given (gap after 4)",
+       Rez1 + Rez2 + Rez3 + Rez4 + Block(6, {"6 0 1.0"}),
+       Res2 + Res3 + Res4,
+       RangeError,
+       Rep2Lines + Rep3Lines,
+       {}},
+      {"the powers file ends before the block",
+       Rez1 + Rez2 + Rez3,
+       Res2 + Res3 + Res4,
+       RangeError,
+       Rep2Lines + Rep3Lines,
+       {}},
+      {"a block past the 5000 terms stored", manyBlocks, Res2 + Block(3, {"1 -1.5", "20 2.5"}), RangeError, "", {2}},
+      {"ListA past 5000 terms",
+       UniformBlock(1, 255, "1 1 0.5"),
+       Block(2, {"0 -0.5"}) + UniformBlock(3, 20, "1 1.0"),
+       RangeError,
+       "",
        {2}},
-      {"ListA past 5000 terms", UniformBlock(1, 255, "1 1 0.5"),
-       Block(2, {"0 -0.5"}) + UniformBlock(3, 20, "1 1.0"), RangeError, "", {2}},
   };
   for (const StageCase& c : cases) {
     ScratchDirectory scratch;

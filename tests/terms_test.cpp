@@ -188,18 +188,10 @@ TEST_F(TermLists, OperationsAsATableOfCases) {
     Fill(ListC, c.startC);
     for (const Step& s : c.steps) {
       switch (s.op) {
-        case Op::Merge:
-          MergeIntoB(s.term);
-          break;
-        case Op::Append:
-          AppendTerm(s.letter, s.term);
-          break;
-        case Op::Move:
-          MoveBToA();
-          break;
-        case Op::Multiply:
-          MultiplyTerms(s.term, s.factor);
-          break;
+        case Op::Merge: MergeIntoB(s.term); break;
+        case Op::Append: AppendTerm(s.letter, s.term); break;
+        case Op::Move: MoveBToA(); break;
+        case Op::Multiply: MultiplyTerms(s.term, s.factor); break;
       }
     }
     ExpectList(c.name, "ListA", ListA, c.endA);
@@ -215,8 +207,7 @@ TEST_F(TermLists, ProductOfTwoListsInOrderOfFirstArrival) {
   Fill(ListB, {{7, 7, 7.0L}});
   Fill(ListC, {{0, 0, 1.0L}, {1, 1, 1.0L}});
   MultiplyAByC();
-  ExpectList("(p cos A + 1)(1 + p cos A)", "ListB", ListB,
-             {{1, 1, 2.0L}, {2, 0, 0.5L}, {2, 2, 0.5L}, {0, 0, 1.0L}});
+  ExpectList("(p cos A + 1)(1 + p cos A)", "ListB", ListB, {{1, 1, 2.0L}, {2, 0, 0.5L}, {2, 2, 0.5L}, {0, 0, 1.0L}});
   EXPECT_EQ(ListA.count, 2);
   EXPECT_EQ(ListC.count, 2);
 }

@@ -139,8 +139,8 @@ inline std::vector<SeriesTerm> ExactLegendreSeries(int n) {
       long double q = CosinePowerCoefficient(i, k).Value();
       long double deltaQ = i == 0 ? 0.0L : PrintedRounding(q, 18) + ReadRounding(q);
       long double r = c * q;
-      long double bound = std::fabs(q) * deltaC + std::fabs(c) * deltaQ + deltaC * deltaQ +
-                          4 * Ulp64 * std::fabs(r) + PrintedRounding(r, 18) + ReadRounding(r);
+      long double bound = std::fabs(q) * deltaC + std::fabs(c) * deltaQ + deltaC * deltaQ + 4 * Ulp64 * std::fabs(r) +
+                          PrintedRounding(r, 18) + ReadRounding(r);
       terms.push_back(SeriesTerm{i, k, r, bound});
     }
   }

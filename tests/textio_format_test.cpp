@@ -20,7 +20,9 @@ struct FormatCase {
   const char* characters;
 };
 
-std::string Expected(const FormatCase& c) { return std::string(static_cast<std::size_t>(c.blanks), ' ') + c.characters; }
+std::string Expected(const FormatCase& c) {
+  return std::string(static_cast<std::size_t>(c.blanks), ' ') + c.characters;
+}
 
 class WorkedExample : public ::testing::TestWithParam<FormatCase> {};
 
@@ -250,7 +252,8 @@ TEST(FormatReal, FieldBuiltInPlaceAgreesWithTheWideField) {
     const int decimals = static_cast<int>((state >> 8) % 21);
     const std::string inPlace = FormatReal(x, 1, decimals);
     const std::string wide = FormatReal(x, 129, decimals);
-    ASSERT_EQ(wide.substr(wide.find_first_not_of(' ')), inPlace) << static_cast<double>(x) << " F(w," << decimals << ")";
+    ASSERT_EQ(wide.substr(wide.find_first_not_of(' ')), inPlace)
+        << static_cast<double>(x) << " F(w," << decimals << ")";
     ASSERT_EQ(FormatReal(x, 45, decimals), std::string(inPlace.size() < 45 ? 45 - inPlace.size() : 0, ' ') + inPlace);
   }
 }

@@ -48,8 +48,7 @@ struct Reading {
   bool replayed = false;
 
   bool operator==(const Reading& other) const {
-    return integers == other.integers && reals == other.reals && error == other.error &&
-           operation == other.operation;
+    return integers == other.integers && reals == other.reals && error == other.error && operation == other.operation;
   }
 };
 
@@ -127,10 +126,8 @@ void IntegerToLetter(std::string& s) { s[s.find("    2    2")] = 'q'; }
 void AppendLine(std::string& s) { s += "    4\r\n"; }
 
 const Change Changes[] = {
-    {"OneDigit", ChangeOneDigit},        {"OneBlankByte", ChangeOneBlank},
-    {"CutOff", CutInALine},              {"Code26", PutCode26},
-    {"BadReal", DigitToLetter},          {"BadInteger", IntegerToLetter},
-    {"OneMoreLine", AppendLine},
+    {"OneDigit", ChangeOneDigit}, {"OneBlankByte", ChangeOneBlank}, {"CutOff", CutInALine},      {"Code26", PutCode26},
+    {"BadReal", DigitToLetter},   {"BadInteger", IntegerToLetter},  {"OneMoreLine", AppendLine},
 };
 
 class ChangedBytes : public ::testing::TestWithParam<Change> {};

@@ -30,13 +30,26 @@ struct IntegerCase {
 
 TEST(IntegerTokens, PatternAndRange) {
   const IntegerCase cases[] = {
-      {"-12", true, -12},        {"+7", true, 7},           {"0", true, 0},
-      {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN},
-      {"2147483648", false, 0},  {"-2147483649", false, 0}, {"$1F", true, 31},
-      {"$ff", true, 255},        {"-$10", true, -16},       {"$7FFFFFFF", true, 2147483647},
-      {"$80000000", false, 0},   {"12a", false, 0},         {"1.0", false, 0},
-      {"--1", false, 0},         {"+-1", false, 0},         {"-", false, 0},
-      {"$", false, 0},           {"$G", false, 0},          {"99999999999999999999", false, 0},
+      {"-12", true, -12},
+      {"+7", true, 7},
+      {"0", true, 0},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"$1F", true, 31},
+      {"$ff", true, 255},
+      {"-$10", true, -16},
+      {"$7FFFFFFF", true, 2147483647},
+      {"$80000000", false, 0},
+      {"12a", false, 0},
+      {"1.0", false, 0},
+      {"--1", false, 0},
+      {"+-1", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
+      {"$G", false, 0},
+      {"99999999999999999999", false, 0},
   };
   for (const IntegerCase& c : cases) {
     std::int32_t value = 99;
@@ -312,8 +325,8 @@ TEST(RealTokens, AgreeWithTheLiteralRuleReadFromAFile) {
   const std::vector<PlainToken> tokens = RandomPlainTokens(60000);
   std::string text;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    text += "   " + std::to_string(i % 51) + "  " + std::to_string(static_cast<int>(i % 7) - 3) + "  " + tokens[i].text +
-            "   P(" + std::to_string(i % 13) + ")\r\n";
+    text += "   " + std::to_string(i % 51) + "  " + std::to_string(static_cast<int>(i % 7) - 3) + "  " +
+            tokens[i].text + "   P(" + std::to_string(i % 13) + ")\r\n";
   }
   for (bool byLine : {false, true}) {
     SCOPED_TRACE(byLine ? "line reader" : "ReadReal");

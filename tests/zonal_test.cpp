@@ -32,8 +32,13 @@ struct Term {
 };
 
 ElementTerm MakeTerm(const Term& t) {
-  return ElementTerm{static_cast<std::int8_t>(t.p), static_cast<std::int8_t>(t.e), static_cast<std::int8_t>(t.i),
-                     static_cast<std::int8_t>(t.u), static_cast<std::int8_t>(t.v), t.coefficient, 0};
+  return ElementTerm{static_cast<std::int8_t>(t.p),
+                     static_cast<std::int8_t>(t.e),
+                     static_cast<std::int8_t>(t.i),
+                     static_cast<std::int8_t>(t.u),
+                     static_cast<std::int8_t>(t.v),
+                     t.coefficient,
+                     0};
 }
 
 void FillSeries(ElementSeries& series, const std::vector<Term>& terms) {
@@ -117,22 +122,28 @@ struct LimitCase {
   int aCount;
   int splitFrom;
   std::vector<Term> b;
-  Term last;          // the term at position 3500
-  Term beforeLast;    // the term at position 3499
+  Term last;        // the term at position 3500
+  Term beforeLast;  // the term at position 3499
 };
 
 TEST_F(ZonalBlocks, ProductLimit) {
   const LimitCase cases[] = {
       {"one short of the limit before a split pair: only the difference term",
-       3500, 3500, {{-1, 1, 0, 0, 1, 1.0L}},
+       3500,
+       3500,
+       {{-1, 1, 0, 0, 1, 1.0L}},
        {-1, 1, 1, 1, -1, 0.5L * 3500},
        {-1, 1, 0, 0, 1, 3499.0L}},
       {"plain terms past the limit are dropped",
-       1751, 9999, {{-1, 0, 0, 0, 0, 1.0L}, {-1, 1, 0, 0, 1, 2.0L}},
+       1751,
+       9999,
+       {{-1, 0, 0, 0, 0, 1.0L}, {-1, 1, 0, 0, 1, 2.0L}},
        {-1, 1, 0, 0, 1, 2.0L * 1750},
        {-1, 0, 0, 0, 0, 1750.0L}},
       {"at the limit before a split pair: neither half",
-       1751, 1751, {{-1, 0, 0, 0, 0, 1.0L}, {-1, 1, 0, 0, 1, 1.0L}},
+       1751,
+       1751,
+       {{-1, 0, 0, 0, 0, 1.0L}, {-1, 1, 0, 0, 1, 1.0L}},
        {-1, 1, 0, 0, 1, 1750.0L},
        {-1, 0, 0, 0, 0, 1750.0L}},
   };
@@ -236,19 +247,27 @@ TEST_F(ZonalBlocks, ReadTermFileFillsIndexAndList) {
   constexpr std::uint16_t U = Untouched;
   const ReadCase cases[] = {
       // Blocks 2 and 3 of the Legendre file: 3 + 3 terms, closing entry 4.
-      {"short.rep", {0, U, 0, 3, 6, U, U, U, U, U, U, U, U, U, U}, 6,
+      {"short.rep",
+       {0, U, 0, 3, 6, U, U, U, U, U, U, U, U, U, U},
+       6,
        {{0, 0, 0, 0, 0, -0.5L}, {0, 0, 2, 0, 0, 0.75L}, {0, 0, 2, 2, 0, 0.75L}, {0, 0, 1, 1, 0, -1.5L}}},
       // Nothing but blanks and line ends: only entry 1, set to 0.
       {"empty.txt", {0, 0, U, U, U, U, U, U, U, U, U, U, U, U, U}, 0, {}},
       // Block 2 holds no term: entries 2 and 3 are equal.
-      {"zero_block.res", {0, 0, 2, 2, 6, U, U, U, U, U, U, U, U, U, U}, 6,
+      {"zero_block.res",
+       {0, 0, 2, 2, 6, U, U, U, U, U, U, U, U, U, U},
+       6,
        {{0, 0, 0, 0, 0, 1.0L}, {0, 0, 1, 1, 0, 1.0L}, {0, 0, 0, 0, 0, 1.0L}, {0, 0, 1, 1, 0, 3.0L}}},
       // Header 0 records nothing, header 258 is header 2 (low 8 bits), header
       // 20 records nothing and ends the reading; no closing entry 21.
-      {"odd_headers.rep", {0, U, 1, U, U, U, U, U, U, U, U, U, U, U, U}, 4,
+      {"odd_headers.rep",
+       {0, U, 1, U, U, U, U, U, U, U, U, U, U, U, U},
+       4,
        {{0, 0, 5, 1, 0, 2.5L}, {0, 0, 0, 0, 0, -0.5L}, {0, 0, 4, 2, 0, 1.25L}, {0, 0, 7, 7, 0, 0.125L}}},
       // The last block read is 13: the closing entry 14 ends it; degree 14 is not read.
-      {"to_degree_13.res", {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 13,
+      {"to_degree_13.res",
+       {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+       13,
        {{0, 0, 0, 0, 0, 1.0L}, {0, 0, 0, 0, 0, 2.0L}}},
   };
   for (const ReadCase& c : cases) {
@@ -333,7 +352,8 @@ TEST(ZonalStageOnShortFiles, MissingDegreesGiveEmptyProducts) {
   const std::size_t four = run.file.find("    4  power of zonal harmonic");
   EXPECT_EQ(run.file.substr(four), tail);
   // The log tables of degrees 4 and 5 are headers without terms.
-  EXPECT_NE(run.log.find(SummaryLine(5, 0) + "\r\n    5  power of zonal harmonic\r\n    0  number of terms\r\n"
+  EXPECT_NE(run.log.find(SummaryLine(5, 0) +
+                         "\r\n    5  power of zonal harmonic\r\n    0  number of terms\r\n"
                          "    n         p    e    i         u    v                             A\r\n" +
                          SummaryLine(6, 0) + "\r\n"),
             std::string::npos);
@@ -453,8 +473,7 @@ TEST_F(ZonalPipeline, DegreeTwoBlockAndLogTablesForDegreesTwoToFive) {
                      "(r_0/r)**1*P_(2)(z/r)         7  terms\r\n"
                      "    2  power of zonal harmonic\r\n"
                      "    7  number of terms\r\n" +
-                     letters +
-                     "    1        -1    0    0         0    0           -0.5000000000000000\r\n"),
+                     letters + "    1        -1    0    0         0    0           -0.5000000000000000\r\n"),
             std::string::npos);
   int tables = 0;
   for (std::size_t at = log.find("power of zonal harmonic"); at != std::string::npos;

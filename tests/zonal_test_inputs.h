@@ -90,8 +90,8 @@ struct StageOutputs {
   std::string zonalScreen;
   std::string integrationScreen;
   std::string log;
-  std::string zonalFile;        // "lect0301.rez"
-  std::string integratedFile;   // "lect0302.rez"
+  std::string zonalFile;       // "lect0301.rez"
+  std::string integratedFile;  // "lect0302.rez"
 };
 
 inline StageOutputs RunZonalAndIntegration() {

@@ -129,8 +129,7 @@ RadiusPowerScale RadiusPowerHeader(char kind, Real80 a, Real80 e, Real80 A) {
   Real80 degrees = A * RadToDeg;
   bool eccentric = kind == EccentricAnomaly;
   WriteLine(Screen, eccentric ? "eccentric anomaly" : "true anomaly");
-  WriteLine(LogFile, eccentric ? "to compare (a/r0*(1-e*cos(E))**k"
-                               : "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k");
+  WriteLine(LogFile, eccentric ? "to compare (a/r0*(1-e*cos(E))**k" : "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k");
   WriteScreenParameters(a, e, degrees);
   WriteLogParameters(a, e, degrees);
   WriteColumnHeader();

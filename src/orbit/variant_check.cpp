@@ -98,7 +98,8 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
       highestW = keys.w > highestW ? keys.w : highestW;
       highestE = keys.e > highestE ? keys.e : highestE;
       highestT = keys.t > highestT ? keys.t : highestT;
-      bool known = keys.smallPair ? IsRemembered(CosinesOfSmallPair, keys.pair) : IsRemembered(CosinesOfPair, keys.pair);
+      bool known =
+          keys.smallPair ? IsRemembered(CosinesOfSmallPair, keys.pair) : IsRemembered(CosinesOfPair, keys.pair);
       if (!known) NewCosineOfPair(MultipleOfUAt(batch, i), MultipleOfVAt(batch, i), keys.smallPair, keys.pair, point);
     }
     RememberPowersThrough(PowersOfW, highestW, point.w);
@@ -141,8 +142,7 @@ void WriteBlockLine(TextChannel& channel, std::uint8_t n, std::uint16_t nt, Real
   WriteLineEnd(channel);
 }
 
-void WriteHeaderLines(TextChannel& channel, int i, int j, Real80 a, Real80 e, Real80 incl,
-                      Real80 uDeg, Real80 vDeg) {
+void WriteHeaderLines(TextChannel& channel, int i, int j, Real80 a, Real80 e, Real80 incl, Real80 uDeg, Real80 vDeg) {
   WriteText(channel, "  variant");
   WriteInteger(channel, i, 5);
   WriteInteger(channel, j, 5);

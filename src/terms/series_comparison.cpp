@@ -48,7 +48,10 @@ Real80 SumSeriesBlock(TextChannel& series, std::uint16_t m, const PowersTable& p
   Real80 S = 0.0L;
   for (int t = 1; t <= m; ++t) {
     TrigTerm term = ReadTermLine(series);
-    S = (term.coefficient * PowerEntry(powers, term.power)) * RecalledCosine(CosinesOfA, static_cast<std::uint8_t>(term.multiple), static_cast<Real80>(term.multiple), A) + S;
+    S = (term.coefficient * PowerEntry(powers, term.power)) * RecalledCosine(CosinesOfA,
+                                                                             static_cast<std::uint8_t>(term.multiple),
+                                                                             static_cast<Real80>(term.multiple), A) +
+        S;
   }
   return S;
 }

@@ -13,4 +13,3 @@ void WriteTermLine(TextChannel& channel, const TrigTerm& term) {
   WriteText(channel, "*A)");
   WriteLineEnd(channel);
 }
-

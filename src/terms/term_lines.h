@@ -26,7 +26,9 @@ inline TrigTerm ReadTermLine(TextChannel& channel) {
 // the file is held in the room. Power, multiple
 // (low 8 bits, signed) and coefficient of line n of the run, as ReadTermLine
 // gives them.
-inline LineRun ReadTermLines(TextChannel& channel, int most, LineRoom& room) { return ReadLineRun<2>(channel, most, room); }
+inline LineRun ReadTermLines(TextChannel& channel, int most, LineRoom& room) {
+  return ReadLineRun<2>(channel, most, room);
+}
 inline std::int8_t PowerAt(const LineRun& lines, int n) { return Low8Signed(LineInteger(lines, n, 0)); }
 inline std::int8_t MultipleAt(const LineRun& lines, int n) { return Low8Signed(LineInteger(lines, n, 1)); }
 inline Real80 CoefficientAt(const LineRun& lines, int n) { return LineReal(lines, n); }

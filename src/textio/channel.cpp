@@ -46,17 +46,13 @@ bool NamesNullDevice(const char* name) { return std::strcmp(name, NullDeviceName
 // (docs/numbers.md, "Error numbers").
 int OpenErrorNumber(int error, bool forReading) {
   switch (error) {
-    case ENOENT:
-      return forReading ? FileNotFound : PathNotFound;
+    case ENOENT: return forReading ? FileNotFound : PathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return PathNotFound;
+    case ELOOP: return PathNotFound;
     case EMFILE:
-    case ENFILE:
-      return TooManyOpenFiles;
-    default:
-      return AccessDenied;
+    case ENFILE: return TooManyOpenFiles;
+    default: return AccessDenied;
   }
 }
 
@@ -192,11 +188,10 @@ inline int DecimalDigitCount(unsigned v) {
 }
 
 void PutBlanks(TextChannel& channel, int count) {
-  static const char blanks[64] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  static const char blanks[64] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                  ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   while (count > 0) {
     int n = count < 64 ? count : 64;
     PutBytes(channel, blanks, n);
@@ -360,7 +355,8 @@ void SayDiscarded(const char* name, int platformError) {
   int length = std::snprintf(line, sizeof line, "seminar: cannot create %s: %s; its text is discarded\n", name,
                              std::strerror(platformError));
   if (length <= 0) return;
-  std::size_t size = static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1;
+  std::size_t size =
+      static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1;
   std::size_t done = 0;
   while (done < size) {
     ssize_t n = write(2, line + done, size - done);
@@ -420,8 +416,8 @@ void WriteInteger(TextChannel& channel, std::int64_t value, int width) {
   }
   char digits[24];
   int length = 0;
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
+  unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   char reversed[24];
   int n = 0;
   do {
@@ -438,7 +434,8 @@ void WriteReal(TextChannel& channel, Real80 x, int width, int decimals) {
   RequireWriting(Ready(channel));
   // With room for the longest text (and its terminating 0) it is formatted in place.
   if (ChannelBufferSize - channel.end > 256) {
-    channel.end += FormatRealInto(x, width, decimals < 0 ? 0 : decimals, reinterpret_cast<char*>(channel.buffer + channel.end));
+    channel.end +=
+        FormatRealInto(x, width, decimals < 0 ? 0 : decimals, reinterpret_cast<char*>(channel.buffer + channel.end));
     return;
   }
   char text[256];

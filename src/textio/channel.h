@@ -19,9 +19,9 @@ struct TextChannel {
   int fd = -1;            // -1 for the null device
   bool isDevice = false;  // screen or null device: written out at every line end
   bool isNull = false;
-  bool atEnd = false;     // reading: the file has no more bytes beyond the buffer
-  int position = 0;       // next byte in buffer
-  int end = 0;            // bytes in buffer
+  bool atEnd = false;  // reading: the file has no more bytes beyond the buffer
+  int position = 0;    // next byte in buffer
+  int end = 0;         // bytes in buffer
   // Reading: the parse of this file being kept or replayed.
   ParseHold parse;
   alignas(4096) unsigned char buffer[ChannelBufferSize];
@@ -63,7 +63,7 @@ void WriteText(TextChannel& channel, const char* text, int width = 0);
 void WriteChar(TextChannel& channel, char c, int width);
 void WriteInteger(TextChannel& channel, std::int64_t value, int width);
 void WriteReal(TextChannel& channel, Real80 x, int width, int decimals);  // F(w,d)
-void WriteRealE(TextChannel& channel, Real80 x, int width);                 // E(w)
+void WriteRealE(TextChannel& channel, Real80 x, int width);               // E(w)
 void WriteLineEnd(TextChannel& channel);
 
 // Writes out pending output without closing (used before a fatal message).

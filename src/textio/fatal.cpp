@@ -19,8 +19,8 @@ void FormatFatalMessage(const FatalErrorSignal& signal, char* text, int capacity
   location[4] = ':';
   for (int i = 0; i < 4; ++i) location[5 + i] = HexDigit(signal.operation >> (12 - 4 * i));
   location[9] = 0;
-  std::snprintf(text, static_cast<std::size_t>(capacity), "Runtime error %03d at %s.\r\n",
-                signal.number % 1000, location);
+  std::snprintf(text, static_cast<std::size_t>(capacity), "Runtime error %03d at %s.\r\n", signal.number % 1000,
+                location);
 }
 
 void EnableFloatingPointTraps() {

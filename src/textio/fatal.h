@@ -21,7 +21,7 @@ enum ErrorNumber : int {
   BadNumberToken = 106,
   DeviceReadFault = 154,  // 150 + device code 4 (data error): a failed read
   DivisionByZero = 200,
-  RangeError = 201,       // an index, position or count read from a file is out of its table
+  RangeError = 201,  // an index, position or count read from a file is out of its table
   OutOfMemory = 203,
   FloatOverflow = 205,
   InvalidOperation = 207,

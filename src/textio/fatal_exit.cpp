@@ -57,12 +57,9 @@ namespace {
 int FloatingPointErrorNumber(int code) {
   switch (code) {
     case FPE_FLTDIV:
-    case FPE_INTDIV:
-      return DivisionByZero;
-    case FPE_FLTOVF:
-      return FloatOverflow;
-    default:
-      return InvalidOperation;
+    case FPE_INTDIV: return DivisionByZero;
+    case FPE_FLTOVF: return FloatOverflow;
+    default: return InvalidOperation;
   }
 }
 
@@ -96,4 +93,3 @@ void InstallFaultHandlers() {
   // A closed standard output gives a failed write (101), not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
 }
-

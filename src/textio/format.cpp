@@ -179,9 +179,7 @@ struct TextBuilder {
   }
 };
 
-char DigitAt(const DecimalDigits& d, int index) {
-  return index < d.count ? d.digits[index] : '0';
-}
+char DigitAt(const DecimalDigits& d, int index) { return index < d.count ? d.digits[index] : '0'; }
 
 void BuildScientific(Real80 x, int significant, TextBuilder& t) {
   DecimalDigits d = DigitsOf(x);

@@ -173,7 +173,8 @@ void StartKeepingParse(ParseHold& hold, const char* name, std::int64_t size) {
 
 unsigned char* RoomForFileBytes(ParseHold& hold, int count) {
   ParseRecord* record = hold.record;
-  if (!Reserve(record->bytes, record->byteCapacity, std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
+  if (!Reserve(record->bytes, record->byteCapacity,
+               std::uint64_t{record->byteCount} + static_cast<std::uint64_t>(count))) {
     StopKeepingParse(hold);
     return nullptr;
   }

@@ -97,7 +97,7 @@ bool RecallEndOfData(ParseHold& hold, bool& atEnd);
 struct TapeLines {
   const unsigned char* first;  // the tag of the first line
   int count;
-  int stride;                  // bytes from one line to the next
+  int stride;  // bytes from one line to the next
 };
 inline TapeLines RecallLinesInPlace(ParseHold& hold, int integers, int most);
 // Recording: the results of a line or an end-of-data test just read.
@@ -159,7 +159,6 @@ inline unsigned char* EncodeTapeLine(unsigned char* t, int integers, bool withRe
   }
   return t;
 }
-
 
 // The integers of one line entry after its tag; the real (if any) after them.
 inline const unsigned char* TapeLineIntegers(const unsigned char* t, bool wide, int integers, std::int32_t* values) {

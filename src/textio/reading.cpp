@@ -49,7 +49,8 @@ bool Refill(TextChannel& channel, std::uint16_t operation) {
       channel.atEnd = true;
       return false;
     }
-    if (channel.parse.record != nullptr && !channel.parse.record->complete) KeepFileBytes(channel.parse, channel.buffer, static_cast<int>(n));
+    if (channel.parse.record != nullptr && !channel.parse.record->complete)
+      KeepFileBytes(channel.parse, channel.buffer, static_cast<int>(n));
     return true;
   }
 }

@@ -9,5 +9,4 @@ using Real80 = long double;
 
 static_assert(std::numeric_limits<Real80>::digits == 64,
               "Real80 must be the x87 extended format with a 64-bit significand");
-static_assert(std::numeric_limits<Real80>::max_exponent == 16384,
-              "Real80 must have a 15-bit exponent");
+static_assert(std::numeric_limits<Real80>::max_exponent == 16384, "Real80 must have a 15-bit exponent");

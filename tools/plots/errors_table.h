@@ -15,7 +15,7 @@ inline constexpr std::string_view ResultFileNames[] = {
     "lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"};
 
 struct CoefficientError {
-  int file;     // position in ResultFileNames
+  int file;  // position in ResultFileNames
   int degree;
   double errorOverTolerance;  // non-negative
 };

@@ -85,13 +85,13 @@ AxisChoice ChooseAxis(const Figure& figure) {
   axis.allZero = points > 0 && axis.smallest == 0;
   if (points == 0) return axis;
   // printed zeros need a floor, which only a logarithmic axis has below its values
-  axis.logarithmic = figure.logarithmic || axis.anyZero ||
-                     axis.largest / axis.smallest > SpanForLogarithmic;
+  axis.logarithmic =
+      figure.logarithmic || axis.anyZero || axis.largest / axis.smallest > SpanForLogarithmic;
   if (figure.floor > 0) {
     axis.floor = figure.floor;
   } else {
-    double lowest = axis.smallest > 0 && axis.smallest < figure.resolution ? axis.smallest
-                                                                           : figure.resolution;
+    double lowest =
+        axis.smallest > 0 && axis.smallest < figure.resolution ? axis.smallest : figure.resolution;
     axis.floor = std::pow(10.0, std::floor(std::log10(lowest)) - 1.0);
   }
   return axis;
@@ -176,8 +176,8 @@ void AppendSettings(const Figure& f, const AxisChoice& axis, const XRange& range
       // nothing above the floor: the axis reaches a decade above the printed
       // place, or above the reference line
       double top = f.reference > f.resolution ? f.reference : f.resolution;
-      script += "set yrange [" + Number("%.3e", axis.floor / 3) + ":" + Number("%.3e", 10 * top) +
-                "]\n";
+      script +=
+          "set yrange [" + Number("%.3e", axis.floor / 3) + ":" + Number("%.3e", 10 * top) + "]\n";
     } else if (axis.anyZero) {
       script += "set yrange [" + Number("%.3e", axis.floor / 3) + ":*]\n";
     }

@@ -29,4 +29,3 @@ struct IndexSources {
 // notes: one sentence for each input that is incomplete or malformed.
 std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources& sources,
                       const std::vector<std::string>& notes);
-

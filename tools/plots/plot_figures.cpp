@@ -127,7 +127,8 @@ void SpreadSeries(Figure& figure, double width) {
   std::size_t count = figure.series.size();
   if (count < 2) return;
   for (std::size_t s = 0; s < count; ++s) {
-    figure.series[s].shift = width * (static_cast<double>(s) / static_cast<double>(count - 1) - 0.5);
+    figure.series[s].shift =
+        width * (static_cast<double>(s) / static_cast<double>(count - 1) - 0.5);
   }
 }
 
@@ -157,8 +158,9 @@ long double LargestLegendreCoefficient(int n) {
 // ---- Legendre checks ----------------------------------------------------------
 
 void BuildTableEvaluation(const ProtocolRecord& r, Figure& f) {
-  f.title = "Coefficient table evaluated at z = ±1: Σ c_i z^i against the exact "
-            "P_n(+1) = 1 and P_n(−1) = (−1)^n";
+  f.title =
+      "Coefficient table evaluated at z = ±1: Σ c_i z^i against the exact "
+      "P_n(+1) = 1 and P_n(−1) = (−1)^n";
   f.xLabel = "degree n of P_n";
   f.yLabel = "|sum − exact value|  (dimensionless)";
   std::size_t plus = AddSeries(f, "|Σ c_i − 1|  at z = +1  (drawn at n − ¼)");
@@ -179,43 +181,47 @@ void BuildTableEvaluation(const ProtocolRecord& r, Figure& f) {
   std::string course =
       firstDeparture == 0
           ? "every sum is printed as exactly ±1"
-          : Printf("the sums are printed as exactly ±1 up to n = %d and depart from n = %d on, "
-                   "reaching %s and %s at n = %d",
-                   firstDeparture - 1, firstDeparture, Brief(last.plusSum).c_str(),
-                   Brief(last.minusSum).c_str(), last.degree);
-  long double growth = std::pow(LargestLegendreCoefficient(last.degree) /
-                                    LargestLegendreCoefficient(first.degree),
-                                1.0L / (last.degree > first.degree ? last.degree - first.degree : 1));
-  f.explanation = "The table's polynomials summed at z = +1 and z = −1 against 1 and (−1)^n "
-                  "(both deviations coincide; the two series are drawn a half degree apart): " +
-                  course +
-                  ", because the table's coefficients carry only 18 significant digits: one of "
-                  "100 or more keeps fewer than 16 correct decimals, and the largest coefficient "
-                  "of P_n grows about " +
-                  Printf("%.1Lf", growth) + "-fold per degree, to about " +
-                  Brief(LargestLegendreCoefficient(last.degree)) +
-                  Printf(" at n = %d.", last.degree);
+          : Printf(
+                "the sums are printed as exactly ±1 up to n = %d and depart from n = %d on, "
+                "reaching %s and %s at n = %d",
+                firstDeparture - 1, firstDeparture, Brief(last.plusSum).c_str(),
+                Brief(last.minusSum).c_str(), last.degree);
+  long double growth =
+      std::pow(LargestLegendreCoefficient(last.degree) / LargestLegendreCoefficient(first.degree),
+               1.0L / (last.degree > first.degree ? last.degree - first.degree : 1));
+  f.explanation =
+      "The table's polynomials summed at z = +1 and z = −1 against 1 and (−1)^n "
+      "(both deviations coincide; the two series are drawn a half degree apart): " +
+      course +
+      ", because the table's coefficients carry only 18 significant digits: one of "
+      "100 or more keeps fewer than 16 correct decimals, and the largest coefficient "
+      "of P_n grows about " +
+      Printf("%.1Lf", growth) + "-fold per degree, to about " +
+      Brief(LargestLegendreCoefficient(last.degree)) + Printf(" at n = %d.", last.degree);
 }
 
 void BuildGenerating(const GeneratingCheck& check, const char* source, Figure& f) {
   const std::vector<GeneratingLine>& lines = check.lines;
-  f.title = Printf("Generating function at α = %.2Lf, z = %.2Lf: partial sums S_n with P_n(z) %s "
-                   "against the closed form G = 1/√(1 − 2αz + α^2)",
-                   check.alpha, check.z, source);
+  f.title = Printf(
+      "Generating function at α = %.2Lf, z = %.2Lf: partial sums S_n with P_n(z) %s "
+      "against the closed form G = 1/√(1 − 2αz + α^2)",
+      check.alpha, check.z, source);
   f.xLabel = "degree n of the last term of S_n";
   f.yLabel = "|S_n − G|  (dimensionless)";
   std::size_t s = AddSeries(f, Printf("|S_n − G|,  G = %.16Lf", check.closedForm));
   for (const GeneratingLine& line : lines) AddPoint(f.series[s], line.degree, line.difference);
-  f.explanation = Printf("Partial sums of Σ α^n P_n(z) with P_n(z) %s, at α = %.2Lf and z = %.2Lf, "
-                         "against G = %.16Lf: |S_n − G| goes from %s at n = %d to %s at n = %d.",
-                         source, check.alpha, check.z, check.closedForm,
-                         Brief(std::fabs(lines.front().difference)).c_str(), lines.front().degree,
-                         Brief(std::fabs(lines.back().difference)).c_str(), lines.back().degree);
+  f.explanation = Printf(
+      "Partial sums of Σ α^n P_n(z) with P_n(z) %s, at α = %.2Lf and z = %.2Lf, "
+      "against G = %.16Lf: |S_n − G| goes from %s at n = %d to %s at n = %d.",
+      source, check.alpha, check.z, check.closedForm,
+      Brief(std::fabs(lines.front().difference)).c_str(), lines.front().degree,
+      Brief(std::fabs(lines.back().difference)).c_str(), lines.back().degree);
 }
 
 void BuildEndpoint(const ProtocolRecord& r, Figure& f) {
-  f.title = "Endpoint values by the three-term recurrence: P_n(+1) against 1 and P_n(−1) "
-            "against (−1)^n";
+  f.title =
+      "Endpoint values by the three-term recurrence: P_n(+1) against 1 and P_n(−1) "
+      "against (−1)^n";
   f.xLabel = "degree n of P_n";
   f.yLabel = "|P_n(±1) − exact value|  (dimensionless)";
   std::size_t plus = AddSeries(f, "|P_n(+1) − 1|  (drawn at n − ¼)");
@@ -237,16 +243,17 @@ void BuildEndpoint(const ProtocolRecord& r, Figure& f) {
   f.explanation =
       Printf("P_n(+1) and P_n(−1) by the recurrence for n = %d to %d against +1 and (−1)^n: ",
              r.endpoint.front().degree, r.endpoint.back().degree) +
-      (largestAt == 0 ? std::string("every value is printed as exactly ±1 to 16 decimals.")
-                      : "the largest deviation is " + Brief(largest) +
-                            Printf(", at n = %d.", largestAt));
+      (largestAt == 0
+           ? std::string("every value is printed as exactly ±1 to 16 decimals.")
+           : "the largest deviation is " + Brief(largest) + Printf(", at n = %d.", largestAt));
 }
 
 void BuildSeriesComparison(const ProtocolRecord& r, Figure& f) {
   std::string samples = CountText(r.samples.size());
-  f.title = "P_n(z/r) as a series in p = −sin i and A = u + 90° against the recurrence at "
-            "z/r = sin i · sin u, " +
-            samples + " random samples";
+  f.title =
+      "P_n(z/r) as a series in p = −sin i and A = u + 90° against the recurrence at "
+      "z/r = sin i · sin u, " +
+      samples + " random samples";
   f.xLabel = "degree n of P_n";
   f.yLabel = "|series − recurrence|  (dimensionless)";
   long double largest = 0;
@@ -265,20 +272,20 @@ void BuildSeriesComparison(const ProtocolRecord& r, Figure& f) {
     }
   }
   SpreadSeries(f, GroupSpread);
-  f.explanation = "The series of P_n(p cos A) evaluated at p = −sin i, A = u + 90° minus P_n(z/r) "
-                  "by the recurrence, for " +
-                  samples + " random inclinations i and arguments u: " +
-                  (largestSample == 0
-                       ? std::string("every difference is printed as 0.")
-                       : "the largest |difference| is " + Brief(largest) +
-                             Printf(" (sample %d, n = %d).", largestSample, largestDegree));
+  f.explanation =
+      "The series of P_n(p cos A) evaluated at p = −sin i, A = u + 90° minus P_n(z/r) "
+      "by the recurrence, for " +
+      samples + " random inclinations i and arguments u: " +
+      (largestSample == 0 ? std::string("every difference is printed as 0.")
+                          : "the largest |difference| is " + Brief(largest) +
+                                Printf(" (sample %d, n = %d).", largestSample, largestDegree));
 }
 
 // ---- radius powers --------------------------------------------------------------
 
 struct RadiusKind {
-  const char* letter;     // E or v
-  const char* quantity;   // the power that the check compares, enhanced notation
+  const char* letter;    // E or v
+  const char* quantity;  // the power that the check compares, enhanced notation
   const char* plainQuantity;
   const char* expansion;
 };
@@ -353,8 +360,8 @@ FigureOutcome BuildRadiusAll(const ProtocolRecord& r, Section section, Figure& f
     OrbitChecks own = ChecksOfOrbit(checks, orbit);
     if (own.count == 0) break;
     const RadiusCheck& firstCheck = checks[own.first];
-    std::size_t series = AddSeries(f, Printf("orbit %d: ", orbit) +
-                                          OrbitText(firstCheck.semiAxis, firstCheck.eccentricity));
+    std::size_t series = AddSeries(
+        f, Printf("orbit %d: ", orbit) + OrbitText(firstCheck.semiAxis, firstCheck.eccentricity));
     int top = 0;
     for (std::size_t c = own.first; c < own.first + own.count; ++c) {
       for (const CheckLine& line : checks[c].lines) {
@@ -365,13 +372,14 @@ FigureOutcome BuildRadiusAll(const ProtocolRecord& r, Section section, Figure& f
     highest += (highest.empty() ? "" : ", ") + std::to_string(top);
   }
   SpreadSeries(f, GroupSpread);
-  f.explanation = Printf("All %zu checks in the %s, one colour per orbit: the expansion of %s against "
-                         "the direct power, as the difference relative to the direct value, so "
-                         "that orbits of any size compare (one unit in the last place of an 80-bit "
-                         "real is 1.08e-19 relative); a power is printed only while the direct "
-                         "value lies between 1e-15 and 1e16 and the difference below 1e4. Highest "
-                         "power printed per orbit: %s.",
-                         checks.size(), kind.expansion, kind.plainQuantity, highest.c_str());
+  f.explanation = Printf(
+      "All %zu checks in the %s, one colour per orbit: the expansion of %s against "
+      "the direct power, as the difference relative to the direct value, so "
+      "that orbits of any size compare (one unit in the last place of an 80-bit "
+      "real is 1.08e-19 relative); a power is printed only while the direct "
+      "value lies between 1e-15 and 1e16 and the difference below 1e4. Highest "
+      "power printed per orbit: %s.",
+      checks.size(), kind.expansion, kind.plainQuantity, highest.c_str());
   return FigureOutcome::Built;
 }
 
@@ -395,10 +403,11 @@ FigureOutcome BuildRadiusOrbit(const ProtocolRecord& r, Section section, int orb
     highest += (highest.empty() ? "" : ", ") + std::to_string(HighestPower(checks[c]));
   }
   SpreadSeries(f, GroupSpread);
-  f.explanation = Printf("Orbit %d (%s) at its %s random angles of the %s: |series − direct| / "
-                         "|direct| of %s; highest power printed per angle: %s.",
-                         orbit, orbitText.c_str(), CountText(own.count).c_str(), kind.expansion,
-                         kind.plainQuantity, highest.c_str());
+  f.explanation = Printf(
+      "Orbit %d (%s) at its %s random angles of the %s: |series − direct| / "
+      "|direct| of %s; highest power printed per angle: %s.",
+      orbit, orbitText.c_str(), CountText(own.count).c_str(), kind.expansion, kind.plainQuantity,
+      highest.c_str());
   return FigureOutcome::Built;
 }
 
@@ -429,9 +438,10 @@ void SetVariantAxes(const ProtocolRecord& r, Figure& f) {
 }
 
 FigureOutcome BuildVariantsAll(const ProtocolRecord& r, Figure& f) {
-  f.title = Printf("Zonal series %s in the elements, summed term by term, against direct "
-                   "computation, all variants",
-                   VariantQuantity);
+  f.title = Printf(
+      "Zonal series %s in the elements, summed term by term, against direct "
+      "computation, all variants",
+      VariantQuantity);
   SetVariantAxes(r, f);
   f.connect = false;
   std::size_t byOrbit[OrbitCount + 1] = {};  // series position + 1, 0 for none yet
@@ -452,16 +462,16 @@ FigureOutcome BuildVariantsAll(const ProtocolRecord& r, Figure& f) {
     }
   }
   SpreadSeries(f, GroupSpread);
-  f.explanation = Printf("All %zu variants, one colour per orbit: the zonal series of "
-                         "(r0/r)^(n−1) P_n(z/r) in the elements against the direct value at random "
-                         "u and v; a degree is printed only while |direct| lies between 1e-15 and "
-                         "1e16. ",
-                         r.variants.size()) +
-                  (worst == nullptr
-                       ? std::string("Every difference is printed as 0.")
-                       : "Largest |difference| " + Brief(largest) +
-                             Printf(" (orbit %d, variant %d, n = %d).", worst->orbit,
-                                    worst->number, worstDegree));
+  f.explanation = Printf(
+                      "All %zu variants, one colour per orbit: the zonal series of "
+                      "(r0/r)^(n−1) P_n(z/r) in the elements against the direct value at random "
+                      "u and v; a degree is printed only while |direct| lies between 1e-15 and "
+                      "1e16. ",
+                      r.variants.size()) +
+                  (worst == nullptr ? std::string("Every difference is printed as 0.")
+                                    : "Largest |difference| " + Brief(largest) +
+                                          Printf(" (orbit %d, variant %d, n = %d).", worst->orbit,
+                                                 worst->number, worstDegree));
   return FigureOutcome::Built;
 }
 
@@ -480,18 +490,20 @@ FigureOutcome BuildVariantsOrbit(const ProtocolRecord& r, int orbit, Figure& f) 
                    orbit, orbitText.c_str());
   SetVariantAxes(r, f);
   SpreadSeries(f, GroupSpread);
-  f.explanation = Printf("Orbit %d (%s) at its %s random pairs of argument of latitude u and true "
-                         "anomaly v: |series − direct| of (r0/r)^(n−1) P_n(z/r) for each degree "
-                         "printed.",
-                         orbit, orbitText.c_str(), CountText(f.series.size()).c_str());
+  f.explanation = Printf(
+      "Orbit %d (%s) at its %s random pairs of argument of latitude u and true "
+      "anomaly v: |series − direct| of (r0/r)^(n−1) P_n(z/r) for each degree "
+      "printed.",
+      orbit, orbitText.c_str(), CountText(f.series.size()).c_str());
   return FigureOutcome::Built;
 }
 
 // ---- coefficient errors --------------------------------------------------------------
 
 void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
-  f.title = "Printed coefficients against their exact rational values: error in units of the "
-            "coefficient's tolerance";
+  f.title =
+      "Printed coefficients against their exact rational values: error in units of the "
+      "coefficient's tolerance";
   f.xLabel = "degree (or power) of the coefficient's block";
   f.yLabel = "|printed − exact| / tolerance";
   f.logarithmic = true;
@@ -518,16 +530,17 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
   SpreadSeries(f, GroupSpread);
   f.resolution = smallest > 0 ? smallest : 1e-3;
   f.explanation =
-      Printf("Every coefficient of the %zu result files in the table (%zu coefficients), checked "
-             "against its exact value in rational arithmetic by seminar-verify: its error in units "
-             "of its tolerance, one colour per file; above the dashed line at 1 a coefficient lies "
-             "outside its tolerance (%d do). ",
-             f.series.size(), errors.rows.size(), above) +
-      (worst == nullptr ? std::string("The table names no coefficient.")
-                        : "Largest: " + Brief(worst->errorOverTolerance) +
-                              Printf(" (%s, degree %d).",
-                                     std::string(ResultFileNames[worst->file]).c_str(),
-                                     worst->degree));
+      Printf(
+          "Every coefficient of the %zu result files in the table (%zu coefficients), checked "
+          "against its exact value in rational arithmetic by seminar-verify: its error in units "
+          "of its tolerance, one colour per file; above the dashed line at 1 a coefficient lies "
+          "outside its tolerance (%d do). ",
+          f.series.size(), errors.rows.size(), above) +
+      (worst == nullptr
+           ? std::string("The table names no coefficient.")
+           : "Largest: " + Brief(worst->errorOverTolerance) +
+                 Printf(" (%s, degree %d).", std::string(ResultFileNames[worst->file]).c_str(),
+                        worst->degree));
 }
 
 // ---- titles -----------------------------------------------------------------------------
@@ -541,8 +554,7 @@ std::string PageTitle(const FigureDescriptor& d, const ProtocolRecord& r) {
   const GeneratingCheck& check =
       d.kind == Kind::GeneratingTable ? r.generatingTable : r.generatingRecurrence;
   if (!check.alphaSeen) return title;
-  return title.insert(title.find(':'),
-                      Printf(" (α = %.6Lg, z = %.6Lg)", check.alpha, check.z));
+  return title.insert(title.find(':'), Printf(" (α = %.6Lg, z = %.6Lg)", check.alpha, check.z));
 }
 
 void ClearFigure(Figure& figure, const FigureDescriptor& d, const ProtocolRecord& r) {

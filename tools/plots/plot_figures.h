@@ -21,9 +21,9 @@ struct FigureSeries {
 };
 
 struct Figure {
-  std::string name;         // file name without extension
-  std::string title;        // plot title, gnuplot's enhanced notation
-  std::string pageTitle;    // the same as plain text, for the index page
+  std::string name;       // file name without extension
+  std::string title;      // plot title, gnuplot's enhanced notation
+  std::string pageTitle;  // the same as plain text, for the index page
   std::string xLabel;
   std::string yLabel;
   std::string explanation;  // one line of plain text for the index page
@@ -34,7 +34,7 @@ struct Figure {
   bool logarithmic = false;   // a logarithmic y axis whatever the values span
   double reference = 0;       // a dashed horizontal line at this value (0: none)
   std::string referenceLabel;
-  bool connect = true;        // lines between the points of one series
+  bool connect = true;  // lines between the points of one series
   std::vector<FigureSeries> series;
 };
 

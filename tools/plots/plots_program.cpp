@@ -1,7 +1,7 @@
 // seminar-plots: the protocol (and a table of coefficient errors, when one is
 // named) is read, never written; its complete sections become figures, and
-// plots/ receives the gnuplot script, the PNG and SVG of every figure and index.html. Only this program's own files in plots/ are
-// replaced; nothing else in the directory is touched.
+// plots/ receives the gnuplot script, the PNG and SVG of every figure and index.html. Only this
+// program's own files in plots/ are replaced; nothing else in the directory is touched.
 #include "plots_program.h"
 
 #include <cerrno>
@@ -166,9 +166,9 @@ int RunSeminarPlots(int argc, char** argv) {
     ++built;
   }
   fs::path seriesPage = directory / "series" / IndexFileName;
-  IndexSources sources{RelativeToFolder(protocol, folder),
-                       errorsGiven ? RelativeToFolder(errorsFile, folder) : "",
-                       fs::is_regular_file(seriesPage, error) ? RelativeToFolder(seriesPage, folder) : ""};
+  IndexSources sources{
+      RelativeToFolder(protocol, folder), errorsGiven ? RelativeToFolder(errorsFile, folder) : "",
+      fs::is_regular_file(seriesPage, error) ? RelativeToFolder(seriesPage, folder) : ""};
   std::vector<std::string> notes;
   if (!problem.empty()) notes.push_back("The protocol is incomplete: " + problem + ".");
   if (!errorsProblem.empty()) {
@@ -206,7 +206,8 @@ int RunSeminarPlots(int argc, char** argv) {
              (folder / GnuplotLogName).string());
     return PlottingFailed;
   }
-  if (fs::file_size(folder / GnuplotLogName, error) == 0) fs::remove(folder / GnuplotLogName, error);
+  if (fs::file_size(folder / GnuplotLogName, error) == 0)
+    fs::remove(folder / GnuplotLogName, error);
   std::printf("seminar-plots: %d figures as PNG and SVG in %s, see %s\n", built,
               folder.string().c_str(), (folder / IndexFileName).string().c_str());
   return status;

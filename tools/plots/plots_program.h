@@ -7,8 +7,9 @@
 
 inline constexpr int PlotsDone = 0;
 inline constexpr int ProtocolIncomplete = 1;  // plots drawn for the complete inputs only
-inline constexpr int ProtocolMissing = 2;     // the protocol or the errors table unreadable, nothing drawn
-inline constexpr int PlottingFailed = 3;      // plots folder not writable, gnuplot absent or failing
+inline constexpr int ProtocolMissing =
+    2;  // the protocol or the errors table unreadable, nothing drawn
+inline constexpr int PlottingFailed = 3;  // plots folder not writable, gnuplot absent or failing
 inline constexpr int UsageError = MisuseExitStatus;
 
 // seminar-plots [directory] [--errors FILE]: the directory holds the protocol

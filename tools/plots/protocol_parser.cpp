@@ -107,7 +107,8 @@ constexpr SectionDescriptor SectionTable[SectionCount] = {
     {"table evaluation check", nullptr, TableLineCount, 'n', TableLineCount + 1},
     {"generating function from the table", nullptr, TableLineCount, 'n', TableLineCount + 1},
     {"endpoint values by recurrence", nullptr, RecurrenceLineCount, 'n', RecurrenceLineCount + 1},
-    {"generating function by recurrence", nullptr, RecurrenceLineCount, 'n', RecurrenceLineCount + 1},
+    {"generating function by recurrence", nullptr, RecurrenceLineCount, 'n',
+     RecurrenceLineCount + 1},
     {"series against recurrence", "sample", SampleCount, 'n', SampleLineCount + 1},
     {"radius powers in the eccentric anomaly", "check", RadiusCheckCount, 'k', RadiusLastPower},
     {"radius powers in the true anomaly", "check", RadiusCheckCount, 'k', RadiusLastPower},
@@ -226,8 +227,9 @@ void EnterPreamble(Parser& p, Place place) {
 bool RoomForGroup(Parser& p, Section s, std::size_t groups) {
   const SectionDescriptor& d = DescriptorOf(s);
   if (groups < static_cast<std::size_t>(d.entries)) return true;
-  NoteProblem(p, s, std::string("is a ") + d.group + " beyond the " + std::to_string(d.entries) +
-                        " of the pipeline");
+  NoteProblem(p, s,
+              std::string("is a ") + d.group + " beyond the " + std::to_string(d.entries) +
+                  " of the pipeline");
   return false;
 }
 
@@ -264,10 +266,10 @@ void StartVariant(Parser& p, const long double* numbers) {
 // The alpha line opens the generating-function check that its preamble named;
 // without a preamble, the first one not yet seen.
 void StartGenerating(Parser& p, const long double* numbers) {
-  bool fromTable = p.place == Place::GeneratingTablePreamble ||
-                   (p.place != Place::RightCalculations &&
-                    !State(p, Section::GeneratingTable).headingSeen &&
-                    !State(p, Section::Endpoint).headingSeen);
+  bool fromTable =
+      p.place == Place::GeneratingTablePreamble ||
+      (p.place != Place::RightCalculations && !State(p, Section::GeneratingTable).headingSeen &&
+       !State(p, Section::Endpoint).headingSeen);
   ProtocolRecord& r = *p.record;
   if (fromTable) {
     StartSection(p, Section::GeneratingTable, Place::GeneratingTable);
@@ -369,8 +371,9 @@ bool NextDegreeFits(Parser& p, Section s, const std::vector<Line>& lines, int n,
   }
   int expected = static_cast<int>(lines.size()) + 2;
   if (n != expected) {
-    NoteProblem(p, s, "has degree " + std::to_string(n) + " where " + std::to_string(expected) +
-                          " belongs");
+    NoteProblem(
+        p, s,
+        "has degree " + std::to_string(n) + " where " + std::to_string(expected) + " belongs");
     return false;
   }
   return true;
@@ -424,8 +427,8 @@ void ReadSeriesLine(Parser& p, std::string_view line) {
     if (Matches(line, SeriesHeaderLines[r.seriesHeaderLines])) {
       ++r.seriesHeaderLines;
     } else {
-      NoteProblem(p, s, "is not the comparison's header line " +
-                            std::to_string(r.seriesHeaderLines + 1));
+      NoteProblem(p, s,
+                  "is not the comparison's header line " + std::to_string(r.seriesHeaderLines + 1));
     }
     return;
   }
@@ -516,9 +519,7 @@ void ReadRadiusLine(Parser& p, std::string_view line) {
       if (!Matches(line, RadiusColumnsLine)) break;
       ++check->headerLines;
       return;
-    default:
-      ReadCheckLine(p, s, line, FifteenDecimals, check->lines, 1, RadiusLastPower);
-      return;
+    default: ReadCheckLine(p, s, line, FifteenDecimals, check->lines, 1, RadiusLastPower); return;
   }
   NoteProblem(p, s, "is not the check's header line " + std::to_string(check->headerLines + 2));
 }
@@ -577,8 +578,7 @@ void ReadDataLine(Parser& p, std::string_view line) {
       return;
     case Place::Zonal:
     case Place::Integration:
-    case Place::Closed:
-      return;  // the zonal build's and the integration's own lines carry no check
+    case Place::Closed: return;  // the zonal build's and the integration's own lines carry no check
     case Place::Closing:
       NoteProblem(p, Section::ClosingLines, "stands between the two closing lines");
       return;

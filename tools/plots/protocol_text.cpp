@@ -36,8 +36,7 @@ bool ParseReal(std::string_view token, long double& value) {
 
 // Cuts a token of several fixed-notation numbers after `decimals` digits behind
 // each point; a token in scientific notation is never cut.
-int ReadToken(std::string_view token, int decimals, long double* values, int count,
-              int capacity) {
+int ReadToken(std::string_view token, int decimals, long double* values, int count, int capacity) {
   bool scientific = token.find_first_of("Ee") != std::string_view::npos;
   while (!token.empty()) {
     std::size_t length = token.size();

@@ -9,7 +9,7 @@
 
 struct ProtocolLines {
   std::vector<std::string_view> lines;  // without their line ends
-  bool cutLastLine;  // the text's last line had no line end (it is not in lines)
+  bool cutLastLine;                     // the text's last line had no line end (it is not in lines)
 };
 
 // Splits text into lines; the views point into text, which must outlive them.

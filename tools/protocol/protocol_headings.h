@@ -28,13 +28,11 @@ inline constexpr std::string_view SeriesHeader[6] = {
 inline constexpr std::string_view AnalyticalOperations = " analytical operations";
 inline constexpr std::string_view EccentricTitle = "to compare (a/r0*(1-e*cos(E))**k";
 inline constexpr std::string_view TrueTitle = "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k";
-inline constexpr std::string_view RadiusColumns =
-    "  k   n                    value in km                   dif";
+inline constexpr std::string_view RadiusColumns = "  k   n                    value in km                   dif";
 inline constexpr std::string_view Zonal = " some zonal harmonics as functions of the elements";
 inline constexpr std::string_view ZonalLetters =
     "    n         p    e    i         u    v                             A";
-inline constexpr std::string_view VariantColumns =
-    "    n        nt                         value               dif";
+inline constexpr std::string_view VariantColumns = "    n        nt                         value               dif";
 inline constexpr std::string_view Integration = "for analytic integration";
 
 // The texts around the numbers of the lines that carry them.

@@ -56,8 +56,7 @@ bool ReadFixedField(std::string_view field, int width, int decimals, mpz_class& 
 const char* FixedTextFault(std::string_view field, int width, int decimals);
 
 // The blank-separated tokens of a line, the first `most` of them.
-std::vector<std::string_view> Tokens(std::string_view line,
-                                     std::size_t most = std::numeric_limits<std::size_t>::max());
+std::vector<std::string_view> Tokens(std::string_view line, std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // A decimal token read exactly: an optional sign, digits with an optional
 // point; at most 64 characters, the longest real token the reading rules take.

@@ -86,9 +86,9 @@ SeriesReadStatus ReadSeriesFile(const std::string& path, int integerFields, Seri
     }
     ++n;
     if (count > lines - n) {
-      return Damaged(fault, path, lines, "the file is cut off: the block of line " +
-                                             std::to_string(block.headerLine) + " lacks " +
-                                             std::to_string(count - (lines - n)) + " of its terms");
+      return Damaged(fault, path, lines,
+                     "the file is cut off: the block of line " + std::to_string(block.headerLine) + " lacks " +
+                         std::to_string(count - (lines - n)) + " of its terms");
     }
     block.terms.resize(static_cast<std::size_t>(count));
     for (SeriesTerm& term : block.terms) {

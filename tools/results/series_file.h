@@ -16,12 +16,12 @@ int SeriesIntegerFields(const std::string& name);
 inline constexpr int SeriesMostIntegerFields = 6;
 
 struct SeriesTerm {
-  int line = 0;                                 // its line in the file, from 1
-  int integers[SeriesMostIntegerFields] = {};   // the fields before the coefficient
+  int line = 0;                                // its line in the file, from 1
+  int integers[SeriesMostIntegerFields] = {};  // the fields before the coefficient
   int integerCount = 0;
-  std::string coefficientText;                  // the coefficient as printed
-  mpq_class coefficient;                        // its exact value
-  std::string tail;                             // the rest of the line, blanks trimmed
+  std::string coefficientText;  // the coefficient as printed
+  mpq_class coefficient;        // its exact value
+  std::string tail;             // the rest of the line, blanks trimmed
 };
 
 struct SeriesBlock {

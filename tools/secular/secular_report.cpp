@@ -49,14 +49,10 @@ std::string Column(double value) {
 
 const char* TaskTitle(SecularTask task) {
   switch (task) {
-    case SecularTask::SunSynchronous:
-      return "the sun-synchronous inclination";
-    case SecularTask::CriticalInclination:
-      return "the critical inclination";
-    case SecularTask::FrozenOrbit:
-      return "the frozen orbit";
-    case SecularTask::Rates:
-      break;
+    case SecularTask::SunSynchronous: return "the sun-synchronous inclination";
+    case SecularTask::CriticalInclination: return "the critical inclination";
+    case SecularTask::FrozenOrbit: return "the frozen orbit";
+    case SecularTask::Rates: break;
   }
   return "the rates of the elements";
 }

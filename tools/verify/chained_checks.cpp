@@ -118,8 +118,8 @@ std::string LineOf(const char* file, const FoundTerm& term) {
 
 }  // namespace
 
-CheckResult LegendreOfPCosAFromPrinted(const FileWalk& table, const FileWalk& cosinePowers,
-                                       const FileWalk& legendre, std::vector<PrintedStepRow>* rows) {
+CheckResult LegendreOfPCosAFromPrinted(const FileWalk& table, const FileWalk& cosinePowers, const FileWalk& legendre,
+                                       std::vector<PrintedStepRow>* rows) {
   Comparison c = StartComparison(
       "lect0201.rep", "lect0201.rep coefficients as the 80-bit products of the printed lect0201.res and lect0201.rez",
       TermDecimals, rows);
@@ -166,16 +166,16 @@ CheckResult ZonalFromPrinted(const FileWalk& legendre, const FileWalk& binomialP
     RoundedValue x = ReadBack(a->value, TermDecimals);
     if (u != 0 && v != 0) x = Halved(x);
     Compare(c, *placed.term, Product(x, ReadBack(b->value, TermDecimals)),
-            "block " + std::to_string(n) + ", term " + std::to_string(k[0]) + " from " +
-                LineOf("lect0201.rep", *a) + " and " + LineOf("lect0301.res", *b));
+            "block " + std::to_string(n) + ", term " + std::to_string(k[0]) + " from " + LineOf("lect0201.rep", *a) +
+                " and " + LineOf("lect0301.res", *b));
   }
   return Finished(c);
 }
 
 CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated, std::vector<PrintedStepRow>* rows) {
-  Comparison c = StartComparison(
-      "lect0302.rez", "lect0302.rez terms carried over from lect0301.rez by the rule of their flag", SeriesDecimals,
-      rows);
+  Comparison c =
+      StartComparison("lect0302.rez", "lect0302.rez terms carried over from lect0301.rez by the rule of their flag",
+                      SeriesDecimals, rows);
   // The integration reads the zonal series up to the first block of order 11 or more.
   std::size_t blocks = 0;
   while (blocks < zonal.blocks.size() && zonal.blocks[blocks++].degree < 11) {
@@ -193,8 +193,9 @@ CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated, 
     std::size_t fromLines = from.terms.size() + static_cast<std::size_t>(from.extraTerms);
     std::size_t toLines = to.terms.size() + static_cast<std::size_t>(to.extraTerms);
     if (fromLines != toLines) {
-      Fail(c, to.line + 1, std::to_string(toLines) + " terms where lect0301.rez has " + std::to_string(fromLines) +
-                               " in block " + std::to_string(from.degree));
+      Fail(c, to.line + 1,
+           std::to_string(toLines) + " terms where lect0301.rez has " + std::to_string(fromLines) + " in block " +
+               std::to_string(from.degree));
     }
     for (std::size_t t = 0; t < from.terms.size() && t < to.terms.size(); ++t) {
       const FoundTerm& a = from.terms[t];
@@ -213,8 +214,9 @@ CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated, 
       int rate = a.integers[4] + a.integers[5];
       char flag = rate != 0 ? 'S' : 'Z';
       if (z.mark != flag) {
-        Fail(c, z.line, std::string("flag ") + (z.mark ? z.mark : '?') + " where the rate " + std::to_string(rate) +
-                            " asks for " + flag);
+        Fail(c, z.line,
+             std::string("flag ") + (z.mark ? z.mark : '?') + " where the rate " + std::to_string(rate) + " asks for " +
+                 flag);
         continue;
       }
       RoundedValue read = ReadBack(a.value, SeriesDecimals);

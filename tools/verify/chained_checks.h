@@ -23,8 +23,8 @@ struct PrintedStepRow {
 // Each coefficient of P_n(p cos A): the coefficient of z^j read from
 // lect0201.res times that of p^j cos(kA) read from lect0201.rez, one
 // rounded product; the constant term the number read.
-CheckResult LegendreOfPCosAFromPrinted(const FileWalk& table, const FileWalk& cosinePowers,
-                                       const FileWalk& legendre, std::vector<PrintedStepRow>* rows = nullptr);
+CheckResult LegendreOfPCosAFromPrinted(const FileWalk& table, const FileWalk& cosinePowers, const FileWalk& legendre,
+                                       std::vector<PrintedStepRow>* rows = nullptr);
 
 // Each term of the zonal series of degree n: the coefficient of p^i cos(uA)
 // read from block n of lect0201.rep times that of p^e cos(|v|A) read from

@@ -20,14 +20,12 @@ std::string Printed(const char* format, int a, int b = 0, int c = 0, int d = 0, 
 template <typename Coefficient, typename Tol>
 void AppendPowerTerms(ExpectedBlock& block, int j, Coefficient coefficient, Tol tolerance) {
   for (int k = j % 2; k <= j; k += 2) {
-    block.terms.push_back({Printed("%5d%5d", j, k), Printed("  p^%d * cos(%d*A)", j, k), coefficient(j, k),
-                           tolerance(j, k)});
+    block.terms.push_back(
+        {Printed("%5d%5d", j, k), Printed("  p^%d * cos(%d*A)", j, k), coefficient(j, k), tolerance(j, k)});
   }
 }
 
-ExpectedBlock PowerBlock(int n, const char* title) {
-  return {n, Printed("%5d", n) + title, "", {}};
-}
+ExpectedBlock PowerBlock(int n, const char* title) { return {n, Printed("%5d", n) + title, "", {}}; }
 
 void SetCount(ExpectedBlock& block) {
   block.count = Printed("%5d  number of terms", static_cast<int>(block.terms.size()));
@@ -63,8 +61,8 @@ ExpectedFile ExpectedLegendreTable() {
   for (int n = 2; n <= 53; ++n) {
     ExpectedBlock block{n, Printed("%5d   P(%d)(z)", n, n), Printed("%5d  terms ", n / 2 + 1), {}};
     for (int i = n % 2; i <= n; i += 2) {
-      block.terms.push_back({Printed("%5d  ", i), Printed("  *z^%d", i), LegendreCoefficient(n, i),
-                             LegendreTableTolerance(n, i)});
+      block.terms.push_back(
+          {Printed("%5d  ", i), Printed("  *z^%d", i), LegendreCoefficient(n, i), LegendreTableTolerance(n, i)});
     }
     file.blocks.push_back(std::move(block));
   }
@@ -137,8 +135,8 @@ ExpectedFile ExpectedIntegratedSeries() {
       int rate = t.u + t.v;
       mpq_class c = ZonalCoefficient(n, t.e, t.i, t.u, t.v);
       if (rate != 0) c /= rate;
-      block.terms.push_back({Printed("%5d%6d%4d%4d%6d%4d", ++k, t.p, t.e, t.i, t.u, t.v), rate != 0 ? " S" : " Z",
-                             c, IntegratedTolerance(n, t.e, t.i, t.u, t.v)});
+      block.terms.push_back({Printed("%5d%6d%4d%4d%6d%4d", ++k, t.p, t.e, t.i, t.u, t.v), rate != 0 ? " S" : " Z", c,
+                             IntegratedTolerance(n, t.e, t.i, t.u, t.v)});
     }
     file.blocks.push_back(std::move(block));
   }

@@ -32,9 +32,9 @@ struct ExpectedFile {
   std::vector<ExpectedBlock> blocks;
 };
 
-ExpectedFile ExpectedLegendreTable();          // lect0201.res
-ExpectedFile ExpectedCosinePowers();           // lect0201.rez
-ExpectedFile ExpectedLegendreOfPCosA();        // lect0201.rep
-ExpectedFile ExpectedBinomialPowers();         // lect0301.res
-ExpectedFile ExpectedZonalSeries();            // lect0301.rez
-ExpectedFile ExpectedIntegratedSeries();       // lect0302.rez
+ExpectedFile ExpectedLegendreTable();     // lect0201.res
+ExpectedFile ExpectedCosinePowers();      // lect0201.rez
+ExpectedFile ExpectedLegendreOfPCosA();   // lect0201.rep
+ExpectedFile ExpectedBinomialPowers();    // lect0301.res
+ExpectedFile ExpectedZonalSeries();       // lect0301.rez
+ExpectedFile ExpectedIntegratedSeries();  // lect0302.rez

@@ -128,8 +128,8 @@ void WalkTerm(Walker& w, const ExpectedBlock& block, int t, FoundBlock& found) {
     }
     found.terms.push_back(std::move(term));
   } else {
-    w.Fault(name + " is one more than its " + std::to_string(block.terms.size()) + " terms: " +
-            QuotedLine(w.Current()));
+    w.Fault(name + " is one more than its " + std::to_string(block.terms.size()) +
+            " terms: " + QuotedLine(w.Current()));
     ++found.extraTerms;
   }
   ++w.walk.terms;
@@ -170,8 +170,9 @@ FileWalk WalkResultFile(const ResultText& text, const ExpectedFile& expected) {
 }
 
 CheckResult StructureCheck(const ExpectedFile& expected, const FileWalk& walk) {
-  CheckResult result{expected.name, std::string(expected.name) + " blocks and terms", walk.faults.empty(), "",
-                     walk.faults, walk.unkeptFaults};
+  CheckResult result{expected.name,       std::string(expected.name) + " blocks and terms",
+                     walk.faults.empty(), "",
+                     walk.faults,         walk.unkeptFaults};
   std::size_t terms = 0;
   for (const ExpectedBlock& block : expected.blocks) terms += block.terms.size();
   result.figure = std::to_string(walk.blocks.size()) + " blocks, " + std::to_string(walk.terms) +
@@ -192,8 +193,8 @@ std::string DecimalText(const mpq_class& value, int decimals) {
 }
 
 CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk, std::vector<ErrorRow>* rows) {
-  CheckResult result{expected.name, std::string(expected.name) + " " + expected.content + " against exact values",
-                     true, "", {}};
+  CheckResult result{
+      expected.name, std::string(expected.name) + " " + expected.content + " against exact values", true, "", {}};
   int checked = 0;
   double worstRatio = -1.0;
   double worstUnits = 0.0;
@@ -210,8 +211,7 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
       long double err = static_cast<long double>(error.get_d());
       long double magnitude = std::fabs(static_cast<long double>(want.exact.get_d()));
       double ratio = static_cast<double>(err / want.tolerance.total);
-      double units = static_cast<double>(
-          err / LastInformativeUnit(magnitude, expected.decimals, want.tolerance.total));
+      double units = static_cast<double>(err / LastInformativeUnit(magnitude, expected.decimals, want.tolerance.total));
       ++checked;
       toleranceUnits.push_back(static_cast<double>(want.tolerance.total / PrintedUnit(magnitude, expected.decimals)));
       if (rows != nullptr) rows->push_back({expected.name, block.degree, ratio});
@@ -234,8 +234,8 @@ CheckResult CoefficientCheck(const ExpectedFile& expected, const FileWalk& walk,
   result.figure = std::to_string(checked) + " checked";
   if (checked > 0) {
     result.figure += "; worst " + FractionOfTolerance(worstRatio) + " of its tolerance (" + ThreeDigits(worstUnits) +
-                     " units of its last informative digit) at line " + std::to_string(worstLine) +
-                     "; largest error " + ThreeDigits(largestUnits) + " units of the last informative digit; " +
+                     " units of its last informative digit) at line " + std::to_string(worstLine) + "; largest error " +
+                     ThreeDigits(largestUnits) + " units of the last informative digit; " +
                      ToleranceFigure(std::move(toleranceUnits));
   }
   return result;

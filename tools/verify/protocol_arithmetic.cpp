@@ -73,8 +73,8 @@ std::vector<long double> LibmCandidates(Quad truth) {
     high = std::nextafter(high, HUGE_VALL);
   }
   // The unit in the last place at the truth: the wider gap beside its nearest value.
-  long double ulp = std::fmax(std::nextafter(nearest, HUGE_VALL) - nearest,
-                              nearest - std::nextafter(nearest, -HUGE_VALL));
+  long double ulp =
+      std::fmax(std::nextafter(nearest, HUGE_VALL) - nearest, nearest - std::nextafter(nearest, -HUGE_VALL));
   std::vector<long double> candidates;
   for (long double c = low; c <= high; c = std::nextafter(c, HUGE_VALL)) {
     if (AbsQ(static_cast<Quad>(c) - truth) <= static_cast<Quad>(LibmUlps * ulp)) candidates.push_back(c);

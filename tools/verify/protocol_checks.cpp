@@ -84,8 +84,9 @@ CheckResult SeedOf(const ProtocolWalk& walk, std::optional<std::uint32_t> givenS
       return check;
     }
     check.figure = "no seed draws the sample angles";
-    check.faults.push_back({line, "the angles from here on are not the draws of any seed; the numbers are checked "
-                                  "at the angles shown"});
+    check.faults.push_back({line,
+                            "the angles from here on are not the draws of any seed; the numbers are checked "
+                            "at the angles shown"});
     return check;
   }
   Generator generator{*seed};

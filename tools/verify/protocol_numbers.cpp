@@ -162,8 +162,9 @@ void Compare(Tally& t, int line, const char* what, long double printed, const st
     auto value = static_cast<long double>(e.value);
     long double tolerance = e.bound + TextBound(value, e.bound, decimals, shortForm);
     auto off = static_cast<long double>(AbsQ(static_cast<Quad>(printed) - e.value));
-    double ratio = off == 0.0L ? 0.0 : tolerance > 0.0L ? static_cast<double>(off / tolerance)
-                                                        : std::numeric_limits<double>::infinity();
+    double ratio = off == 0.0L        ? 0.0
+                   : tolerance > 0.0L ? static_cast<double>(off / tolerance)
+                                      : std::numeric_limits<double>::infinity();
     if (ratio < best) {
       best = ratio;
       nearest = e;
@@ -183,8 +184,9 @@ void Compare(Tally& t, int line, const char* what, long double printed, const st
   }
   if (best <= 1.0) return;
   auto value = static_cast<long double>(nearest.value);
-  Fail(t, line, std::string(what) + " " + Text(printed, 18) + " lies " + Text(std::fabs(printed - value), 3) +
-                    " from its value " + Text(value, 21) + ", beyond its tolerance " + Text(nearestTolerance, 3));
+  Fail(t, line,
+       std::string(what) + " " + Text(printed, 18) + " lies " + Text(std::fabs(printed - value), 3) +
+           " from its value " + Text(value, 21) + ", beyond its tolerance " + Text(nearestTolerance, 3));
 }
 
 void CompareExact(Tally& t, int line, const char* what, long double printed, long double value, int decimals) {
@@ -279,7 +281,8 @@ using PowerRow = std::array<long double, LastMultiple + 1>;
 
 Quad GroupedValue(const GroupedSum& g, const PowerRow& powers) {
   Quad value = 0;
-  for (int j = 0; j <= LastMultiple; ++j) value += static_cast<Quad>(powers[static_cast<std::size_t>(j)]) * g.grouped[j];
+  for (int j = 0; j <= LastMultiple; ++j)
+    value += static_cast<Quad>(powers[static_cast<std::size_t>(j)]) * g.grouped[j];
   return value;
 }
 
@@ -576,7 +579,7 @@ bool DrawnDegrees(const std::vector<int>& drawn, std::size_t place, long double 
 // its series; a line is written when the filter lets the program's values
 // through, which for outcomes on both sides allows either.
 struct CheckPoint {
-  std::vector<long double> directs;    // the direct outcomes
+  std::vector<long double> directs;   // the direct outcomes
   std::vector<Expected> differences;  // series - direct for each outcome, in the same order
   int count = 0;
   bool known = false;
@@ -609,8 +612,9 @@ void CompareCheckLines(Tally& t, const std::vector<ProtocolLine>& lines, const s
     if (line == nullptr) {
       if (certain) {
         int at = next < lines.size() ? lines[next].line : endLine;
-        Fail(t, at, "the line of " + std::string(radius ? "power " : "degree ") + std::to_string(k) +
-                        " is missing before this line");
+        Fail(t, at,
+             "the line of " + std::string(radius ? "power " : "degree ") + std::to_string(k) +
+                 " is missing before this line");
       }
       continue;
     }
@@ -677,8 +681,7 @@ void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, 
     for (const TermText& term : block->terms) {
       int j = term.ints[0] & 0xFF, m = term.ints[1] & 0xFF;
       if (j > LastMultiple || m > LastMultiple) continue;
-      AddTerm(sum, term.value * factors[j][m], term.read80 * approximateFactors[j][m],
-              LibmRelative + 3 * U);
+      AddTerm(sum, term.value * factors[j][m], term.read80 * approximateFactors[j][m], LibmRelative + 3 * U);
     }
     ScaleSum(sum, static_cast<Quad>(qk), qk);
     long double bound = FinalBound(sum);
@@ -694,7 +697,8 @@ CheckResult RadiusSectionCheck(const std::vector<RadiusGroup>& groups, bool ecce
                                const std::vector<TermBlock>& powers) {
   Tally t = NewTally(eccentric ? "probmain.txt radius powers in the eccentric anomaly"
                                : "probmain.txt radius powers in the true anomaly");
-  for (std::size_t c = 0; c < groups.size(); ++c) RadiusCheck(t, groups[c], static_cast<int>(c), eccentric, drawn, powers);
+  for (std::size_t c = 0; c < groups.size(); ++c)
+    RadiusCheck(t, groups[c], static_cast<int>(c), eccentric, drawn, powers);
   return Finish(t);
 }
 
@@ -734,7 +738,8 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
   int uDeg = 0, vDeg = 0;
   if (group.angles.line == 0) return;
   std::size_t place = static_cast<std::size_t>(FirstVariantDraw + 2 * index);
-  if (!DrawnDegrees(drawn, place, group.angles.v[0], uDeg) || !DrawnDegrees(drawn, place + 1, group.angles.v[1], vDeg)) {
+  if (!DrawnDegrees(drawn, place, group.angles.v[0], uDeg) ||
+      !DrawnDegrees(drawn, place + 1, group.angles.v[1], vDeg)) {
     Fail(t, group.angles.line, "has no whole angles of 0 to 359 degrees");
     return;
   }
@@ -801,7 +806,8 @@ CheckResult VariantSectionCheck(const std::vector<VariantGroup>& groups, const s
                                 const std::vector<TermBlock>& zonal) {
   Tally t = NewTally("probmain.txt variant checks of the zonal series");
   PairCosines cosines;
-  for (std::size_t c = 0; c < groups.size(); ++c) VariantCheck(t, groups[c], static_cast<int>(c), drawn, zonal, cosines);
+  for (std::size_t c = 0; c < groups.size(); ++c)
+    VariantCheck(t, groups[c], static_cast<int>(c), drawn, zonal, cosines);
   return Finish(t);
 }
 

@@ -98,9 +98,8 @@ bool MatchShort(std::string_view s, std::size_t& at, long double& value) {
   std::size_t lead = ShortFormWidth - ShortFormText;
   if (Blanks(f, 0) < lead) return false;
   std::string_view t = f.substr(lead);
-  bool shape = (t[0] == ' ' || t[0] == '-') && IsDigit(t[1]) && t[2] == '.' && IsDigit(t[3]) &&
-               IsDigit(t[4]) && IsDigit(t[5]) && t[6] == 'E' && (t[7] == '+' || t[7] == '-') &&
-               IsDigit(t[8]) && IsDigit(t[9]);
+  bool shape = (t[0] == ' ' || t[0] == '-') && IsDigit(t[1]) && t[2] == '.' && IsDigit(t[3]) && IsDigit(t[4]) &&
+               IsDigit(t[5]) && t[6] == 'E' && (t[7] == '+' || t[7] == '-') && IsDigit(t[8]) && IsDigit(t[9]);
   std::string_view number = t[0] == ' ' ? t.substr(1) : t;
   if (!shape || !ReadValue(number, value)) return false;
   at += ShortFormWidth;
@@ -133,22 +132,23 @@ bool MatchLayout(std::string_view s, std::initializer_list<Field> fields, Protoc
 
 // The layouts of the lines with numbers.
 const std::initializer_list<Field> TableLayout = {Int(5), Int(5), Fix(10, 1), Fix(22, 16), Fix(10, 1), Fix(22, 16)};
-const std::initializer_list<Field> AlphaLayout = {Lit(headings::Alpha), Fix(10, 2), Lit(headings::AlphaZ),
-                                                  Fix(10, 2), Lit(headings::AlphaClosedForm), Fix(22, 16)};
+const std::initializer_list<Field> AlphaLayout = {
+    Lit(headings::Alpha), Fix(10, 2), Lit(headings::AlphaZ), Fix(10, 2), Lit(headings::AlphaClosedForm), Fix(22, 16)};
 const std::initializer_list<Field> GeneratingLayout = {Int(5), Fix(18, 10), Fix(18, 10), Fix(25, 16)};
 const std::initializer_list<Field> EndpointLayout = {Int(4), Fix(5, 1), Fix(22, 16), Fix(10, 1), Fix(22, 16)};
 const std::initializer_list<Field> InclinationLayout = {Lit(headings::Inclination), Int(5), Lit(headings::InDegree)};
 const std::initializer_list<Field> ArgumentLayout = {Lit(headings::Argument), Int(5), Lit(headings::InDegree)};
 const std::initializer_list<Field> SeriesLayout = {Int(4), Int(6), Fix(22, 16), Fix(22, 16)};
-const std::initializer_list<Field> SemiAxisLayout = {Lit(headings::RadiusSemiAxis), Fix(15, 6), Lit(headings::RadiusKm)};
+const std::initializer_list<Field> SemiAxisLayout = {Lit(headings::RadiusSemiAxis), Fix(15, 6),
+                                                     Lit(headings::RadiusKm)};
 const std::initializer_list<Field> EccentricityLayout = {Lit(headings::RadiusEccentricity), Fix(15, 9)};
 const std::initializer_list<Field> AngleLayout = {Lit(headings::RadiusAngle), Fix(15, 9), Lit(headings::RadiusDegree)};
 const std::initializer_list<Field> RadiusLayout = {Int(3), Int(4), Fix(35, 15), Dif(30, 15)};
-const std::initializer_list<Field> SummaryLayout = {Lit("(r_0/r)**"), Int(1), Lit("*P_("), Int(1), Lit(")(z/r)"),
-                                                    Int(10), Lit("  terms")};
+const std::initializer_list<Field> SummaryLayout = {Lit("(r_0/r)**"), Int(1),  Lit("*P_("),   Int(1),
+                                                    Lit(")(z/r)"),    Int(10), Lit("  terms")};
 const std::initializer_list<Field> VariantTitleLayout = {Lit(headings::Variant), Int(5), Int(5)};
-const std::initializer_list<Field> VariantOrbitLayout = {Lit(headings::VariantA), Fix(15, 6), Lit(headings::VariantE),
-                                                         Fix(15, 6), Lit(headings::VariantI), Fix(15, 6)};
+const std::initializer_list<Field> VariantOrbitLayout = {
+    Lit(headings::VariantA), Fix(15, 6), Lit(headings::VariantE), Fix(15, 6), Lit(headings::VariantI), Fix(15, 6)};
 const std::initializer_list<Field> VariantAnglesLayout = {Lit(headings::VariantU), Fix(15, 6), Lit(headings::VariantV),
                                                           Fix(15, 6)};
 const std::initializer_list<Field> VariantLayout = {Int(5), Int(10), Fix(30, 16), Dif(30, 16)};
@@ -158,7 +158,7 @@ const std::initializer_list<Field> AllTermsLayout = {Lit(headings::AllTerms), In
 
 // ---- the pipeline's counts ---------------------------------------------------
 
-constexpr int TableLines = 52;       // degrees 2..53
+constexpr int TableLines = 52;        // degrees 2..53
 constexpr int RecurrenceLines = 254;  // degrees 2..255
 constexpr int Samples = 5;
 constexpr int SampleLines = 49;  // degrees 2..50
@@ -226,10 +226,10 @@ void ExpectFixed(Walker& w, std::string_view fixed) {
 // line of a check. It is never taken for a damaged line with numbers.
 bool IsOpeningLine(std::string_view line) {
   if (line.empty()) return true;
-  for (std::string_view fixed : {headings::RightCalculations, headings::EndpointExact, headings::AnalyticExpression,
-                                 headings::SeriesHeader[0], headings::EccentricTitle, headings::TrueTitle,
-                                 headings::Zonal, headings::Integration, headings::Inclination, headings::Variant,
-                                 headings::MaximumOrder}) {
+  for (std::string_view fixed :
+       {headings::RightCalculations, headings::EndpointExact, headings::AnalyticExpression, headings::SeriesHeader[0],
+        headings::EccentricTitle, headings::TrueTitle, headings::Zonal, headings::Integration, headings::Inclination,
+        headings::Variant, headings::MaximumOrder}) {
     if (line.substr(0, fixed.size()) == fixed) return true;
   }
   return false;
@@ -271,8 +271,9 @@ void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const cha
       continue;
     }
     if (static_cast<int>(line.v[0]) != first + i) {
-      Note(w, line.line, "has degree " + std::to_string(static_cast<int>(line.v[0])) + " where " +
-                             std::to_string(first + i) + " belongs");
+      Note(w, line.line,
+           "has degree " + std::to_string(static_cast<int>(line.v[0])) + " where " + std::to_string(first + i) +
+               " belongs");
     }
     lines.push_back(line);
   }
@@ -393,15 +394,14 @@ void WalkVariants(Walker& w) {
     if (ExpectNumbers(w, VariantTitleLayout, "the variant's title line", group.title)) {
       int orbit = c / ChecksPerOrbit + 1, number = c % ChecksPerOrbit + 1;
       if (static_cast<int>(group.title.v[0]) != orbit || static_cast<int>(group.title.v[1]) != number) {
-        Note(w, group.title.line, "is not the title of variant " + std::to_string(orbit) + " " +
-                                      std::to_string(number));
+        Note(w, group.title.line,
+             "is not the title of variant " + std::to_string(orbit) + " " + std::to_string(number));
       }
     }
     ExpectNumbers(w, VariantOrbitLayout, "the variant's orbit line", group.orbit);
     ExpectNumbers(w, VariantAnglesLayout, "the variant's angle line", group.angles);
     ExpectFixed(w, headings::VariantColumns);
-    WalkCheckLines(w, VariantLayout, "a line n, nt, the value and its difference", 2, VariantLastDegree,
-                   group.lines);
+    WalkCheckLines(w, VariantLayout, "a line n, nt, the value and its difference", 2, VariantLastDegree, group.lines);
   }
 }
 

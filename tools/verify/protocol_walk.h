@@ -21,13 +21,13 @@ struct ProtocolLine {
 };
 
 struct GeneratingSection {
-  ProtocolLine alpha;  // alpha, z, G
+  ProtocolLine alpha;               // alpha, z, G
   std::vector<ProtocolLine> lines;  // n, G, S, S - G
 };
 
 struct SampleGroup {
-  ProtocolLine inclination;  // iDeg
-  ProtocolLine argument;     // uDeg
+  ProtocolLine inclination;         // iDeg
+  ProtocolLine argument;            // uDeg
   std::vector<ProtocolLine> lines;  // n, m, P, S - P
 };
 
@@ -37,9 +37,9 @@ struct RadiusGroup {
 };
 
 struct VariantGroup {
-  ProtocolLine title;   // orbit, variant
-  ProtocolLine orbit;   // a, e, i
-  ProtocolLine angles;  // u, v in degrees
+  ProtocolLine title;               // orbit, variant
+  ProtocolLine orbit;               // a, e, i
+  ProtocolLine angles;              // u, v in degrees
   std::vector<ProtocolLine> lines;  // n, nt, direct, difference
 };
 
@@ -63,8 +63,8 @@ ProtocolWalk WalkProtocol(const ResultText& protocol, const ResultText& zonal, c
 // Blocks of a result file as text: a header line, a count line and the term
 // lines; the walk stops at the first block it cannot read.
 struct TextBlock {
-  int key = 0;     // degree, power or order
-  int count = 0;   // term lines
+  int key = 0;                  // degree, power or order
+  int count = 0;                // term lines
   std::size_t headerIndex = 0;  // index of the header line in the file's lines
 };
 std::vector<TextBlock> TextBlocksOf(const ResultText& text);

@@ -15,9 +15,7 @@
 namespace {
 
 // |q| as a long double, rounded up by more than the double conversion can lose.
-long double Magnitude(const mpq_class& q) {
-  return std::fabs(static_cast<long double>(q.get_d())) * (1.0L + 0x1p-50L);
-}
+long double Magnitude(const mpq_class& q) { return std::fabs(static_cast<long double>(q.get_d())) * (1.0L + 0x1p-50L); }
 
 bool IsInteger80(const mpz_class& n) {
   if (n == 0) return true;

@@ -24,10 +24,22 @@ constexpr mpfr_prec_t Bits = 256;
 // A high-precision real that frees itself.
 struct Big {
   mpfr_t x;
-  Big() { mpfr_init2(x, Bits); mpfr_set_ui(x, 0, MPFR_RNDN); }
-  explicit Big(const char* decimal) { mpfr_init2(x, Bits); mpfr_set_str(x, decimal, 10, MPFR_RNDN); }
-  Big(const Big& other) { mpfr_init2(x, Bits); mpfr_set(x, other.x, MPFR_RNDN); }
-  Big& operator=(const Big& other) { mpfr_set(x, other.x, MPFR_RNDN); return *this; }
+  Big() {
+    mpfr_init2(x, Bits);
+    mpfr_set_ui(x, 0, MPFR_RNDN);
+  }
+  explicit Big(const char* decimal) {
+    mpfr_init2(x, Bits);
+    mpfr_set_str(x, decimal, 10, MPFR_RNDN);
+  }
+  Big(const Big& other) {
+    mpfr_init2(x, Bits);
+    mpfr_set(x, other.x, MPFR_RNDN);
+  }
+  Big& operator=(const Big& other) {
+    mpfr_set(x, other.x, MPFR_RNDN);
+    return *this;
+  }
   ~Big() { mpfr_clear(x); }
 };
 
@@ -43,10 +55,10 @@ struct ElementPoint {
 // Near-circular and eccentric orbits, low and polar inclinations, and angles
 // on and between the axes.
 constexpr ElementPoint Points[] = {
-    {"0.95", "0.001", "0.78", 37, 45},   {"0.9", "0.01", "0.5", 90, 0},     {"0.8", "0.1", "1", 123, 200},
-    {"0.99", "0.05", "0.2", 0, 180},     {"0.7", "0.3", "0.9", 250, 77},    {"0.5", "0.7", "0.6", 311, 301},
-    {"0.93", "0.2", "0.95", 15, 330},    {"0.85", "0.15", "0.35", 200, 10}, {"1", "0", "0.7", 60, 120},
-    {"0.6", "0.5", "1", 275, 260},       {"0.97", "0.02", "0.05", 170, 95}, {"0.75", "0.4", "0.8", 345, 355}};
+    {"0.95", "0.001", "0.78", 37, 45}, {"0.9", "0.01", "0.5", 90, 0},     {"0.8", "0.1", "1", 123, 200},
+    {"0.99", "0.05", "0.2", 0, 180},   {"0.7", "0.3", "0.9", 250, 77},    {"0.5", "0.7", "0.6", 311, 301},
+    {"0.93", "0.2", "0.95", 15, 330},  {"0.85", "0.15", "0.35", 200, 10}, {"1", "0", "0.7", 60, 120},
+    {"0.6", "0.5", "1", 275, 260},     {"0.97", "0.02", "0.05", 170, 95}, {"0.75", "0.4", "0.8", 345, 355}};
 
 void Radians(Big& angle, int degrees) {
   Big pi;
@@ -133,10 +145,12 @@ std::string Number(long double x) {
 }  // namespace
 
 CheckResult ZonalFunctionCheck(const FileWalk& zonal) {
-  CheckResult result{"lect0301.rez",
-                     "lect0301.rez series summed at " + std::to_string(std::size(Points)) +
-                         " points against (r0/r)^(n-1) P_n(z/r)",
-                     true, "", {}};
+  CheckResult result{
+      "lect0301.rez",
+      "lect0301.rez series summed at " + std::to_string(std::size(Points)) + " points against (r0/r)^(n-1) P_n(z/r)",
+      true,
+      "",
+      {}};
   double worst = 0.0;
   std::string worstAt;
   int sums = 0;
@@ -172,8 +186,7 @@ CheckResult ZonalFunctionCheck(const FileWalk& zonal) {
         mpfr_add(sum.x, sum.x, term.x, MPFR_RNDN);
         long double w = std::fabs(mpfr_get_ld(weight.x, MPFR_RNDU));
         long double c = std::fabs(static_cast<long double>(t.value.get_d()));
-        long double coefficientTolerance = t.matches ? t.expected->tolerance.total
-                                                     : PrintBound(c, c, SeriesDecimals);
+        long double coefficientTolerance = t.matches ? t.expected->tolerance.total : PrintBound(c, c, SeriesDecimals);
         // The cosine of a 256-bit angle is off by about 2^-256 (1 + |angle|) absolute,
         // also where the exact cosine is 0; 2^-230 of the term's size covers it.
         tolerance += coefficientTolerance * w + c * size * 0x1p-230L;
@@ -193,10 +206,9 @@ CheckResult ZonalFunctionCheck(const FileWalk& zonal) {
       }
       if (!(ratio <= 1.0)) {
         result.passed = false;
-        result.faults.push_back({block.line, where + ": series " + Number(mpfr_get_ld(sum.x, MPFR_RNDN)) +
-                                                 ", direct " + Number(mpfr_get_ld(at.direct.x, MPFR_RNDN)) +
-                                                 ", difference " + Number(d) + " beyond its tolerance " +
-                                                 Number(tolerance)});
+        result.faults.push_back({block.line, where + ": series " + Number(mpfr_get_ld(sum.x, MPFR_RNDN)) + ", direct " +
+                                                 Number(mpfr_get_ld(at.direct.x, MPFR_RNDN)) + ", difference " +
+                                                 Number(d) + " beyond its tolerance " + Number(tolerance)});
       }
     }
   }

@@ -71,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ErrorTooLarge", HEADER "lect0302.rez 2 1e999\n", 2, "non-negative decimal"},
         MalformedCase{"FieldMissing", HEADER "lect0301.res 7\n", 2, "is no line"},
         MalformedCase{"FieldExtra", HEADER "lect0301.res 7 0.1 0.2\n", 2, "is no line"},
-        MalformedCase{"CutLastLine", HEADER "lect0301.res 7 0.1\nlect0301.res 8 0.", 3,
-                      "cut off"}),
-    [](const testing::TestParamInfo<MalformedCase>& param) { return std::string(param.param.name); });
+        MalformedCase{"CutLastLine", HEADER "lect0301.res 7 0.1\nlect0301.res 8 0.", 3, "cut off"}),
+    [](const testing::TestParamInfo<MalformedCase>& param) {
+      return std::string(param.param.name);
+    });
 
 }  // namespace

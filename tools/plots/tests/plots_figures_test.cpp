@@ -98,7 +98,8 @@ TEST(PlotsFigures, RadiusPowersAreRelativeDifferencesOneSeriesPerAngle) {
 
 TEST(PlotsFigures, EveryFigureOfACheckHasTheSameFloor) {
   // variant 2 becomes orbit 2's; orbit 1 alone holds the smallest difference
-  std::string text = WithLineReplaced(FixtureProtocol(), "  variant    1    2", "  variant    2    1");
+  std::string text =
+      WithLineReplaced(FixtureProtocol(), "  variant    1    2", "  variant    2    1");
   text = WithLineReplaced(text, "    2         7            0.3739477854705983",
                           "    2         7            0.3739477854705983             4.441E-19");
   auto r = Parsed(text);
@@ -215,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Every script line is one of the program's own commands, a continuation of
 // its plot command, or a data line of two numbers.
 bool IsOwnScriptLine(const std::string& line) {
-  static const char* const starts[] = {"#", "set ", "unset ", "reset", "plot ", "replot", "eval(",
-                                       "pngterm = ", "svgterm = ", "EOD", "     $f", "     NaN ",
-                                       "     ("};
+  static const char* const starts[] = {"#",       "set ",      "unset ",     "reset",      "plot ",
+                                       "replot",  "eval(",     "pngterm = ", "svgterm = ", "EOD",
+                                       "     $f", "     NaN ", "     ("};
   for (const char* start : starts) {
     if (line.rfind(start, 0) == 0) return true;
   }
@@ -229,8 +230,8 @@ bool IsOwnScriptLine(const std::string& line) {
 }
 
 TEST(PlotsFigures, ScriptCarriesNoTextOfTheProtocol) {
-  std::string text = WithLineReplaced(FixtureProtocol(), "(r_0/r)**1*P_(2)(z/r)",
-                                      "\"; system(\"touch pwned\") #");
+  std::string text =
+      WithLineReplaced(FixtureProtocol(), "(r_0/r)**1*P_(2)(z/r)", "\"; system(\"touch pwned\") #");
   text = WithLineReplaced(text, "    4      1.1250879009",
                           "    4      1.1250879009  `touch pwned` \"; !touch pwned");
   auto r = Parsed(text);
@@ -250,7 +251,8 @@ TEST(PlotsFigures, ScriptCarriesNoTextOfTheProtocol) {
     EXPECT_TRUE(IsOwnScriptLine(line)) << line;
     // the only string literals are the program's: titles, labels, file names
     if (line.rfind("set output", 0) == 0) {
-      EXPECT_TRUE(line.find(".png\"") != std::string::npos || line.find(".svg\"") != std::string::npos)
+      EXPECT_TRUE(line.find(".png\"") != std::string::npos ||
+                  line.find(".svg\"") != std::string::npos)
           << line;
     }
   }

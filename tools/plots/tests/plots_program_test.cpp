@@ -33,9 +33,9 @@ std::map<std::string, std::string> FilesOutsidePlots(const std::string& folder) 
 }
 
 const char* const FixtureFigures[] = {
-    "table_evaluation", "gf_table",        "endpoint_recurrence", "gf_recurrence",
-    "series_recurrence", "radius_E_all",   "radius_E_orbit1",     "radius_v_all",
-    "radius_v_orbit1",  "variants_all",    "variants_orbit1",     "coefficient_errors"};
+    "table_evaluation",  "gf_table",     "endpoint_recurrence", "gf_recurrence",
+    "series_recurrence", "radius_E_all", "radius_E_orbit1",     "radius_v_all",
+    "radius_v_orbit1",   "variants_all", "variants_orbit1",     "coefficient_errors"};
 
 TEST(PlotsProgram, MissingProtocolIsOneLineAndStatusTwo) {
   ScratchFolder scratch;
@@ -53,7 +53,7 @@ TEST(PlotsProgram, MissingProtocolIsOneLineAndStatusTwo) {
 TEST(PlotsProgram, CutProtocolNamesTheSectionAndPlotsTheCompleteOnes) {
   ScratchFolder scratch;
   WriteWholeFile(scratch.path() + "/probmain.txt",
-                CutBeforeLine(FixtureProtocol(), "  variant    1    2"));
+                 CutBeforeLine(FixtureProtocol(), "  variant    1    2"));
   std::string bin = FakeGnuplotFolder(scratch, 0);
   ProgramOutcome run = RunPlots(scratch.path(), bin + ":" + TestPath());
   EXPECT_EQ(run.status, ProtocolIncomplete);
@@ -136,7 +136,7 @@ TEST(PlotsProgram, IndexNamesItsSourcesRelativeToThePage) {
   WriteWholeFile(scratch.path() + "/errors.txt", ErrorsFixture());
   std::string bin = FakeGnuplotFolder(scratch, 0);
   ProgramOutcome run = RunPlots({scratch.path(), "--errors", scratch.path() + "/errors.txt"},
-                          bin + ":" + TestPath());
+                                bin + ":" + TestPath());
   EXPECT_EQ(run.status, PlotsDone) << run.errors;
   std::string index = ReadWholeFile(scratch.path() + "/plots/index.html");
   EXPECT_NE(index.find("Source: <a href=\"../probmain.txt\">"), std::string::npos) << index;
@@ -170,7 +170,8 @@ TEST(PlotsProgram, MalformedErrorsTableIsStatusOneAndTheRestIsDrawn) {
 TEST(PlotsProgram, MissingErrorsTableIsStatusTwoAndNothingIsDrawn) {
   ScratchFolder scratch;
   WriteWholeFile(scratch.path() + "/probmain.txt", FixtureProtocol());
-  ProgramOutcome run = RunPlots({scratch.path(), "--errors", scratch.path() + "/none.txt"}, TestPath());
+  ProgramOutcome run =
+      RunPlots({scratch.path(), "--errors", scratch.path() + "/none.txt"}, TestPath());
   EXPECT_EQ(run.status, ProtocolMissing);
   EXPECT_EQ(LineCount(run.errors), 1) << run.errors;
   EXPECT_NE(run.errors.find("none.txt"), std::string::npos);
@@ -199,14 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, PlotsUsage,
     testing::Values(
         UsageCase{"TwoDirectories", {".", "."}, "seminar-plots: unexpected argument '.'"},
-        UsageCase{"ErrorsWithoutFile", {".", "--errors"},
+        UsageCase{"ErrorsWithoutFile",
+                  {".", "--errors"},
                   "seminar-plots: '--errors' needs a FILE, the table of coefficient errors"},
-        UsageCase{"ErrorsTwice", {"--errors", "a.txt", "--errors", "b.txt"},
+        UsageCase{"ErrorsTwice",
+                  {"--errors", "a.txt", "--errors", "b.txt"},
                   "seminar-plots: unexpected argument '--errors'"},
-        UsageCase{"EmptyErrorsFile", {"--errors", ""},
+        UsageCase{"EmptyErrorsFile",
+                  {"--errors", ""},
                   "seminar-plots: bad file name '': FILE names the table of coefficient errors"},
         UsageCase{"UnknownOption", {"--colour"}, "seminar-plots: unknown argument '--colour'"},
-        UsageCase{"HelpAfterADirectory", {".", "--help"}, "seminar-plots: unexpected argument '--help'"}),
+        UsageCase{
+            "HelpAfterADirectory", {".", "--help"}, "seminar-plots: unexpected argument '--help'"}),
     [](const testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 TEST(PlotsProgram, HelpAndVersionAnswerOnStandardOutput) {
@@ -214,7 +219,8 @@ TEST(PlotsProgram, HelpAndVersionAnswerOnStandardOutput) {
   for (const char* argument : {"--help", "-h"}) {
     ProgramOutcome help = RunPlots(argument, TestPath(), scratch.path());
     EXPECT_EQ(help.status, 0) << argument;
-    EXPECT_EQ(help.output.rfind("usage: seminar-plots [DIRECTORY] [--errors FILE]\n", 0), 0u) << help.output;
+    EXPECT_EQ(help.output.rfind("usage: seminar-plots [DIRECTORY] [--errors FILE]\n", 0), 0u)
+        << help.output;
     EXPECT_EQ(help.errors, "");
   }
   ProgramOutcome version = RunPlots("--version", TestPath(), scratch.path());

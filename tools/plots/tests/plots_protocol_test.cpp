@@ -16,8 +16,8 @@ namespace {
 long double Real(const char* text) { return std::strtold(text, nullptr); }
 
 void ExpectComplete(const ProtocolRecord& r, Section s) {
-  EXPECT_TRUE(StateOf(r, s).complete) << SectionName(s) << ": line " << StateOf(r, s).badLine
-                                      << " " << StateOf(r, s).problem;
+  EXPECT_TRUE(StateOf(r, s).complete)
+      << SectionName(s) << ": line " << StateOf(r, s).badLine << " " << StateOf(r, s).problem;
 }
 
 TEST(PlotsProtocol, FixtureGivesEverySectionComplete) {
@@ -153,12 +153,14 @@ TEST(PlotsProtocol, LineCutInsideDropsThatLine) {
   EXPECT_EQ(r->generatingTable.lines.size(), 3u);
   EXPECT_FALSE(StateOf(*r, Section::GeneratingTable).complete);
   ExpectComplete(*r, Section::TableEvaluation);
-  EXPECT_NE(DescribeIncompleteSections(*r).find("generating function from the table cut off after n = 4"),
-            std::string::npos);
+  EXPECT_NE(
+      DescribeIncompleteSections(*r).find("generating function from the table cut off after n = 4"),
+      std::string::npos);
 }
 
 TEST(PlotsProtocol, RemovedSectionNamedMissingOthersComplete) {
-  std::string text = WithoutLines(FixtureProtocol(), " with right calculations", " with right calculations");
+  std::string text =
+      WithoutLines(FixtureProtocol(), " with right calculations", " with right calculations");
   auto r = Parsed(text);
   EXPECT_EQ(DescribeIncompleteSections(*r), "endpoint values by recurrence missing");
   ExpectComplete(*r, Section::GeneratingTable);
@@ -166,7 +168,8 @@ TEST(PlotsProtocol, RemovedSectionNamedMissingOthersComplete) {
   EXPECT_EQ(r->generatingRecurrence.lines.size(), 4u);
   EXPECT_EQ(CompleteCheckCount(*r), 7);
 
-  auto without = Parsed(WithoutLines(FixtureProtocol(), " with analytic expression", " with right calculations"));
+  auto without = Parsed(
+      WithoutLines(FixtureProtocol(), " with analytic expression", " with right calculations"));
   EXPECT_EQ(DescribeIncompleteSections(*without), "generating function from the table missing");
   ExpectComplete(*without, Section::TableEvaluation);
 }
@@ -205,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& text) {
                       return WithoutLines(text, "    3    2       1.0", "    4    3       1.0");
                     },
-                    "    4    3       1.0", Section::TableEvaluation, "has degree 4 where 3 belongs"},
+                    "    4    3       1.0", Section::TableEvaluation,
+                    "has degree 4 where 3 belongs"},
         BadLineCase{"TextInANumberLine",
                     [](const std::string& text) {
                       return WithLineReplaced(text, "    4      1.1250879009",
@@ -240,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "  variant    7    2", Section::Variants, "names no orbit"},
         BadLineCase{"SampleWithoutArgument",
                     [](const std::string& text) {
-                      return WithoutLines(text, "  argument of perigei =   90", "   2     3   -0.5000000000000000");
+                      return WithoutLines(text, "  argument of perigei =   90",
+                                          "   2     3   -0.5000000000000000");
                     },
                     "   2     3   -0.5000000000000000", Section::SeriesComparison,
                     "stands before its sample's two lines"}),
@@ -248,14 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The table evaluation written in full (degrees 2..53), then the text ends.
 std::string FullTableThenEnd(int lastDegree) {
-  std::string text = " Seminar 3. the Main problem.\r\n\r\n"
-                     " recurrence formulae for Legandre polinoms\r\n"
-                     " accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n\r\n"
-                     "    n    i         z                 Pn(z)         z                 Pn(z)\r\n";
+  std::string text =
+      " Seminar 3. the Main problem.\r\n\r\n"
+      " recurrence formulae for Legandre polinoms\r\n"
+      " accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n\r\n"
+      "    n    i         z                 Pn(z)         z                 Pn(z)\r\n";
   char line[128];
   for (int n = 2; n <= lastDegree; ++n) {
     std::snprintf(line, sizeof line, "%5d%5d%10s%22s%10s%22s\r\n", n, n / 2 + 1, "1.0",
-                  "1.0000000000000000", "-1.0", n % 2 == 0 ? "1.0000000000000000" : "-1.0000000000000000");
+                  "1.0000000000000000", "-1.0",
+                  n % 2 == 0 ? "1.0000000000000000" : "-1.0000000000000000");
     text += line;
   }
   return text;
@@ -293,7 +300,9 @@ TEST(PlotsText, LineEndsAndTheEndOfDataMark) {
   ASSERT_EQ(b.lines.size(), 2u);
   EXPECT_EQ(b.lines[1], "");
   EXPECT_TRUE(b.cutLastLine);
-  ProtocolLines c = SplitProtocolLines(std::string("a\r\n\x1a" "b\r\n"));
+  ProtocolLines c =
+      SplitProtocolLines(std::string("a\r\n\x1a"
+                                     "b\r\n"));
   ASSERT_EQ(c.lines.size(), 1u);
   EXPECT_FALSE(c.cutLastLine);
 }
@@ -321,15 +330,20 @@ TEST_P(PlotsTextNumbers, ReadsTheFields) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlotsTextNumbers,
     testing::Values(
-        NumbersCase{"SixFields", "    2    2       1.0    1.0000000000000000      -1.0    1.0000000000000000", 16,
-                    6, "1.0"},
+        NumbersCase{"SixFields",
+                    "    2    2       1.0    1.0000000000000000      -1.0    1.0000000000000000",
+                    16, 6, "1.0"},
         // a difference of 1e13 and more grows into the direct value's field
-        NumbersCase{"GrownIntoItsNeighbour", "    5        90           -0.2852748831881390-12345678901234.5678901234567890",
+        NumbersCase{"GrownIntoItsNeighbour",
+                    "    5        90           -0.2852748831881390-12345678901234.5678901234567890",
                     16, 4, "-12345678901234.5678901234567890"},
-        NumbersCase{"ShortFormZero", "  2   3                  1.208068073826286             0.000E+00", 15, 4, "0"},
-        NumbersCase{"ShortFormNegative", "  4   5                  1.459428470998352            -4.441E-16", 15, 4,
+        NumbersCase{"ShortFormZero",
+                    "  2   3                  1.208068073826286             0.000E+00", 15, 4, "0"},
+        NumbersCase{"ShortFormNegative",
+                    "  4   5                  1.459428470998352            -4.441E-16", 15, 4,
                     "-4.441E-16"},
-        NumbersCase{"FourDigitExponent", "    7         1                     1.00000000000000000E+0036", 16, 3, "1e36"},
+        NumbersCase{"FourDigitExponent",
+                    "    7         1                     1.00000000000000000E+0036", 16, 3, "1e36"},
         NumbersCase{"Hexadecimal", "    3    2       0x10", 16, -1, ""},
         NumbersCase{"NotANumber", "    3    2       nan", 16, -1, ""},
         NumbersCase{"TrailingLetters", "    3    2       1.0abc", 16, -1, ""},
@@ -338,8 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlotsText, LabelledLines) {
   long double v[4] = {};
-  ASSERT_TRUE(MatchLabelledLine(" alpha=      0.70  z=      0.50  producting function=    1.1250879009260239",
-                                " alpha=#  z=#  producting function=#", v, 3));
+  ASSERT_TRUE(MatchLabelledLine(
+      " alpha=      0.70  z=      0.50  producting function=    1.1250879009260239",
+      " alpha=#  z=#  producting function=#", v, 3));
   EXPECT_EQ(v[1], Real("0.70"));
   EXPECT_EQ(v[3], Real("1.1250879009260239"));
   EXPECT_FALSE(MatchLabelledLine(" alpha=      0.70  producting function=    1.1",

@@ -24,8 +24,8 @@ std::vector<long double> NumbersOf(const std::string& line) {
 }
 
 // Position of the first line from `from` on that equals (or, with prefix, starts with) text.
-std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0,
-                 bool prefix = false) {
+std::size_t Find(const std::vector<std::string>& lines, const std::string& text,
+                 std::size_t from = 0, bool prefix = false) {
   for (std::size_t i = from; i < lines.size(); ++i) {
     if (prefix ? lines[i].rfind(text, 0) == 0 : lines[i] == text) return i;
   }
@@ -124,7 +124,8 @@ TEST_F(PlotsRealProtocol, FirstAndLastPointsAreTheProtocolsLines) {
   const VariantCheck& firstVariant = r->variants.front();
   const VariantCheck& lastVariant = r->variants.back();
   if (!firstVariant.lines.empty()) {
-    ExpectPoint(variant + 1, firstVariant.lines.front().power, firstVariant.lines.front().difference);
+    ExpectPoint(variant + 1, firstVariant.lines.front().power,
+                firstVariant.lines.front().difference);
   }
   if (!lastVariant.lines.empty()) {
     ExpectPoint(integration - 1, lastVariant.lines.back().power,

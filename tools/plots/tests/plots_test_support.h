@@ -37,10 +37,10 @@ std::string FakeGnuplotFolder(const ScratchFolder& scratch, int status);
 // Runs seminar-plots with the given arguments and PATH, in workingFolder
 // (when not empty).
 ProgramOutcome RunPlots(const std::vector<std::string>& arguments, const std::string& path,
-                  const std::string& workingFolder = "");
+                        const std::string& workingFolder = "");
 // The same with one argument, or none when it is empty.
 ProgramOutcome RunPlots(const std::string& argument, const std::string& path,
-                  const std::string& workingFolder = "");
+                        const std::string& workingFolder = "");
 
 // The PATH of the test's environment, and whether gnuplot is found on it.
 std::string TestPath();

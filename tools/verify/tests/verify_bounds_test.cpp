@@ -67,9 +67,12 @@ TEST(ReadBound, ExactIntegersUpToNineteenDigits) {
 // such files alone, stays below one printed unit: a last digit changed by one
 // away from the exact value is caught there.
 TEST(Tolerances, CoverTextBelowAUnitWhereExact) {
-  struct Case { ExpectedFile file; int exactUpTo; };
-  const Case cases[] = {{ExpectedLegendreTable(), 0},  {ExpectedCosinePowers(), 50}, {ExpectedLegendreOfPCosA(), 0},
-                        {ExpectedBinomialPowers(), 32}, {ExpectedZonalSeries(), 0},  {ExpectedIntegratedSeries(), 0}};
+  struct Case {
+    ExpectedFile file;
+    int exactUpTo;
+  };
+  const Case cases[] = {{ExpectedLegendreTable(), 0},   {ExpectedCosinePowers(), 50}, {ExpectedLegendreOfPCosA(), 0},
+                        {ExpectedBinomialPowers(), 32}, {ExpectedZonalSeries(), 0},   {ExpectedIntegratedSeries(), 0}};
   for (const Case& c : cases) {
     for (const ExpectedBlock& block : c.file.blocks) {
       for (const ExpectedTerm& term : block.terms) {

@@ -164,11 +164,10 @@ TEST_P(ChainedFile, OneUnitFailsExactLine) {
   EXPECT_EQ(FaultLines(check), changed) << file.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Printed, ChainedFile, testing::Values(2, 4, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                           std::string name = ResultFiles[info.param];
-                           return name.substr(0, 8) + "_" + name.substr(9);
-                         });
+INSTANTIATE_TEST_SUITE_P(Printed, ChainedFile, testing::Values(2, 4, 5), [](const testing::TestParamInfo<int>& info) {
+  std::string name = ResultFiles[info.param];
+  return name.substr(0, 8) + "_" + name.substr(9);
+});
 
 // The reading rules in 64-bit MPFR: the digits as one integer, v * 10 + digit
 // rounded at each step, then one division by 10^decimals.
@@ -239,9 +238,14 @@ TEST(RoundedSteps, EveryPrintedCoefficientReadWithinItsBound) {
 
 TEST(RoundedSteps, ProductsAndQuotientsStayWithinTheirBounds) {
   // Texts of F(45,16) and F(45,20) as the files carry them, large ones among them.
-  const char* const texts[] = {"-0.5000000000000000", "0.1101160347234629", "-5524943202473954.9600000000000000",
-                               "177461980606860.8930000000000000", "0.000000000000001776", "0.750000000000000000",
-                               "39182488719120.128500000000000000", "0.333333333333333333"};
+  const char* const texts[] = {"-0.5000000000000000",
+                               "0.1101160347234629",
+                               "-5524943202473954.9600000000000000",
+                               "177461980606860.8930000000000000",
+                               "0.000000000000001776",
+                               "0.750000000000000000",
+                               "39182488719120.128500000000000000",
+                               "0.333333333333333333"};
   mpfr_t a, b, r;
   mpfr_inits2(64, a, b, r, static_cast<mpfr_ptr>(nullptr));
   for (const char* x : texts) {

@@ -14,7 +14,8 @@ TEST(VerifyCommandLine, HelpAndVersionAnswerOnStandardOutput) {
   for (const char* argument : {"--help", "-h"}) {
     ProgramOutcome help = RunVerify({argument});
     EXPECT_EQ(help.status, 0) << argument;
-    EXPECT_EQ(help.output.rfind("usage: seminar-verify [DIRECTORY] [--errors FILE] [--seed N]\n", 0), 0u) << help.output;
+    EXPECT_EQ(help.output.rfind("usage: seminar-verify [DIRECTORY] [--errors FILE] [--seed N]\n", 0), 0u)
+        << help.output;
     EXPECT_EQ(help.errors, "");
   }
   ProgramOutcome version = RunVerify({"--version"});

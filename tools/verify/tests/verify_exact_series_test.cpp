@@ -19,10 +19,12 @@ mpq_class Q(long num, long den = 1) {
 
 TEST(ExactSeries, LegendreCoefficientsOfKnownPolynomials) {
   // P_2 = (3z^2 - 1)/2, P_3 = (5z^3 - 3z)/2, P_4 = (35z^4 - 30z^2 + 3)/8, P_5 = (63z^5 - 70z^3 + 15z)/8.
-  struct Case { int n, i; long num, den; };
-  const Case cases[] = {{2, 0, -1, 2}, {2, 2, 3, 2},   {3, 1, -3, 2}, {3, 3, 5, 2},  {4, 0, 3, 8},
-                        {4, 2, -30, 8}, {4, 4, 35, 8}, {5, 1, 15, 8}, {5, 3, -70, 8}, {5, 5, 63, 8},
-                        {4, 1, 0, 1},  {5, 6, 0, 1}};
+  struct Case {
+    int n, i;
+    long num, den;
+  };
+  const Case cases[] = {{2, 0, -1, 2}, {2, 2, 3, 2},  {3, 1, -3, 2},  {3, 3, 5, 2},  {4, 0, 3, 8}, {4, 2, -30, 8},
+                        {4, 4, 35, 8}, {5, 1, 15, 8}, {5, 3, -70, 8}, {5, 5, 63, 8}, {4, 1, 0, 1}, {5, 6, 0, 1}};
   for (const Case& c : cases) EXPECT_EQ(LegendreCoefficient(c.n, c.i), Q(c.num, c.den)) << c.n << " " << c.i;
 }
 
@@ -77,7 +79,11 @@ std::size_t TermCount(const ExpectedFile& file) {
 }
 
 TEST(ExpectedFiles, BlocksAndTermsOfEachFile) {
-  struct Case { ExpectedFile file; std::size_t blocks, terms; int first, last; };
+  struct Case {
+    ExpectedFile file;
+    std::size_t blocks, terms;
+    int first, last;
+  };
   const Case cases[] = {{ExpectedLegendreTable(), 52, 754, 2, 53},    {ExpectedCosinePowers(), 50, 675, 1, 50},
                         {ExpectedLegendreOfPCosA(), 49, 6199, 2, 50}, {ExpectedBinomialPowers(), 50, 12050, 1, 50},
                         {ExpectedZonalSeries(), 12, 8623, 2, 13},     {ExpectedIntegratedSeries(), 10, 4143, 2, 11}};
@@ -123,8 +129,7 @@ TEST(ExpectedFiles, FirstBlocksReadAsTheFormatsShowThem) {
                                       "    6        -1    1    2         2   -1            0.3750000000000000",
                                       "    7        -1    1    2         2    1            0.3750000000000000"}));
   EXPECT_EQ(BlockLines(ExpectedIntegratedSeries().blocks[0], 16, 30),
-            (std::vector<std::string>{"    2", "    7",
-                                      "    1    -1   0   0     0   0           -0.5000000000000000 Z",
+            (std::vector<std::string>{"    2", "    7", "    1    -1   0   0     0   0           -0.5000000000000000 Z",
                                       "    2    -1   1   0     0   1           -0.5000000000000000 S",
                                       "    3    -1   0   2     0   0            0.7500000000000000 Z",
                                       "    4    -1   1   2     0   1            0.7500000000000000 S",

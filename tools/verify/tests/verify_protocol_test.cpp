@@ -49,7 +49,7 @@ TEST(ProtocolSeed, AnySeedIsRecoveredFromItsDraws) {
 
 TEST(ProtocolSeed, RecoveredPastUnreadAndDamagedAngles) {
   std::vector<Draw> draws = DrawsFrom(441914425u);
-  draws[1].shown.reset();             // an argument line that could not be read
+  draws[1].shown.reset();                        // an argument line that could not be read
   draws[3].shown = (*draws[3].shown + 1) % 360;  // a damaged one
   EXPECT_EQ(RecoverSeed(draws), std::optional<std::uint32_t>(441914425u));
 }
@@ -65,14 +65,13 @@ TEST(ProtocolSeed, ClockTimesOfSeeds) {
   EXPECT_EQ(ClockTimeOf(944639010u), std::optional<std::string>("12:34:56.78"));
   EXPECT_EQ(ClockTimeOf(0u), std::optional<std::string>("00:00:00.00"));
   EXPECT_EQ(ClockTimeOf(996349755u), std::optional<std::string>("23:59:59.99"));
-  EXPECT_FALSE(ClockTimeOf(4294967295u).has_value());          // 255 s
+  EXPECT_FALSE(ClockTimeOf(4294967295u).has_value());                // 255 s
   EXPECT_FALSE(ClockTimeOf((59u * 256 + 100) * 65536).has_value());  // 100 hundredths
-  EXPECT_FALSE(ClockTimeOf(24u * 256).has_value());            // 24 h
-  EXPECT_FALSE(ClockTimeOf(60u).has_value());                  // 60 min
+  EXPECT_FALSE(ClockTimeOf(24u * 256).has_value());                  // 24 h
+  EXPECT_FALSE(ClockTimeOf(60u).has_value());                        // 60 min
 }
 
 // ---- whole runs ----------------------------------------------------------------
-
 
 bool RunSeminarWithSeed(const std::string& folder, std::uint32_t seed) {
 #ifdef SEMINAR_BINARY
@@ -122,12 +121,9 @@ TEST_P(SeededRun, PassesEveryCheckWithItsSeedFound) {
 }
 
 // Clock seeds (12:34:56.78, midnight, 23:59:59.99) and seeds no clock draws.
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededRun,
-                         testing::Values(944639010u, 0u, 996349755u, GuideSeed, 1u, 2147483648u, 3141592653u,
-                                         4294967295u),
-                         [](const testing::TestParamInfo<std::uint32_t>& info) {
-                           return "Seed" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SeededRun, testing::Values(944639010u, 0u, 996349755u, GuideSeed, 1u, 2147483648u, 3141592653u, 4294967295u),
+    [](const testing::TestParamInfo<std::uint32_t>& info) { return "Seed" + std::to_string(info.param); });
 
 class GuideRun : public testing::Test {
  protected:
@@ -226,7 +222,8 @@ const ProtocolDamage Damages[] = {
     {"TableSum", "    2    2       1.0", "1.0000000000000000      -1.0", "1.0000000000000001      -1.0", 0, 0,
      "probmain.txt table at z", 6},
     {"TableCount", "    3    2       1.0", "    3    2", "    3    3", 0, 0, "probmain.txt table at z", 7},
-    {"ClosedFormFromTable", " alpha=      0.70", "9260239", "9260240", 0, 0, "probmain.txt generating function from", 61},
+    {"ClosedFormFromTable", " alpha=      0.70", "9260239", "9260240", 0, 0, "probmain.txt generating function from",
+     61},
     {"PartialSumFromTable", "    2      1.1250879009", "0.1636620990739761", "0.1636620990739762", 0, 0,
      "probmain.txt generating function from", 62},
     {"EndpointValue", "   2  1.0", "1.0    1.0000000000000000", "1.0    1.0000000000000001", 0, 0,
@@ -252,8 +249,8 @@ const ProtocolDamage Damages[] = {
      "probmain.txt radius powers in the eccentric", 896},
     {"DifferenceInTheFixedForm", "  1   2                  1.099433458117599", "             0.000E+00",
      "             0.000000000000000", 0, 0, "probmain.txt radius powers in the eccentric", 896},
-    {"ZonalTableCoefficient", "    1        -1    0    0         0    0", "-0.5000000000000000",
-     "-0.5000000000000001", 0, 0, "probmain.txt structure", 0},
+    {"ZonalTableCoefficient", "    1        -1    0    0         0    0", "-0.5000000000000000", "-0.5000000000000001",
+     0, 0, "probmain.txt structure", 0},
     {"IntegrationTerm", "    1    -1   0   0     0   0", "0.5000000000000000 Z", "0.5000000000000001 Z", 0, 0,
      "probmain.txt structure", 0},
     {"AllTerms", "all number of the terms", "4143", "4144", 0, 0, "probmain.txt structure", 5510},
@@ -261,8 +258,8 @@ const ProtocolDamage Damages[] = {
     {"FieldOneColumnShort", "    5    3       1.0", "    5    3", "   5    3", 0, 0, "probmain.txt structure", 9},
     {"LeadingZero", "    6    4       1.0", "    1.0000000000000000      -1.0", "   01.0000000000000000      -1.0", 0,
      0, "probmain.txt structure", 10},
-    {"ShortFormWithALetterInItsExponent", "  1   2                  1.099433458117599", " 0.000E+00", " 0.000E+0X", 0, 0,
-     "probmain.txt structure", 896},
+    {"ShortFormWithALetterInItsExponent", "  1   2                  1.099433458117599", " 0.000E+00", " 0.000E+0X", 0,
+     0, "probmain.txt structure", 896},
     {"MissingHeading", " with analytic expression", nullptr, nullptr, 0, 0, "probmain.txt structure", 59},
     {"MissingAnalyticalOperations", " analytical operations", nullptr, nullptr, 0, 0, "probmain.txt structure", 890},
     {"CutInsideALine", nullptr, nullptr, nullptr, 3000, 25, "probmain.txt structure", 3001},

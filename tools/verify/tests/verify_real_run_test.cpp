@@ -17,7 +17,6 @@
 
 namespace {
 
-
 class RealRun : public testing::Test {
  protected:
   void SetUp() override {
@@ -80,9 +79,12 @@ TEST_F(RealRun, ErrorTableHasARowPerCoefficientWithinItsTolerance) {
     EXPECT_LE(ratio, 1.0) << file;
     ++rows[file];
   }
-  EXPECT_EQ(rows, (std::map<std::string, int>{{"lect0201.res", 754},   {"lect0201.rez", 675},
-                                               {"lect0201.rep", 6199},  {"lect0301.res", 12050},
-                                               {"lect0301.rez", 8623},  {"lect0302.rez", 4143}}));
+  EXPECT_EQ(rows, (std::map<std::string, int>{{"lect0201.res", 754},
+                                              {"lect0201.rez", 675},
+                                              {"lect0201.rep", 6199},
+                                              {"lect0301.res", 12050},
+                                              {"lect0301.rez", 8623},
+                                              {"lect0302.rez", 4143}}));
 }
 
 class MissingFile : public testing::TestWithParam<int> {};
@@ -132,48 +134,92 @@ struct Edit {
 struct Damage {
   const char* name;
   const char* file;
-  Edit edits[2];      // applied from the second to the first (higher lines first)
-  int keepLines;      // > 0: the file is cut after this many lines
-  int keepCharacters; // characters of the next line kept without its line end
-  const char* check;  // the failing check's title begins so
-  int line;           // the line its fault names
+  Edit edits[2];       // applied from the second to the first (higher lines first)
+  int keepLines;       // > 0: the file is cut after this many lines
+  int keepCharacters;  // characters of the next line kept without its line end
+  const char* check;   // the failing check's title begins so
+  int line;            // the line its fault names
 };
 
 const Damage Damages[] = {
-    {"CoefficientDigit", "lect0201.res", {{12, "-3.7500000000000000", "-3.7500000000100000"}}, 0, 0,
-     "lect0201.res coefficients", 12},
-    {"LastDigitOfExactTerm", "lect0301.rez", {{5, "0.7500000000000000", "0.7500000000000001"}}, 0, 0,
-     "lect0301.rez coefficients", 5},
-    {"SignOfCoefficient", "lect0201.rep", {{13, " 0.375000000000000000", "-0.375000000000000000"}}, 0, 0,
-     "lect0201.rep coefficients", 13},
+    {"CoefficientDigit",
+     "lect0201.res",
+     {{12, "-3.7500000000000000", "-3.7500000000100000"}},
+     0,
+     0,
+     "lect0201.res coefficients",
+     12},
+    {"LastDigitOfExactTerm",
+     "lect0301.rez",
+     {{5, "0.7500000000000000", "0.7500000000000001"}},
+     0,
+     0,
+     "lect0301.rez coefficients",
+     5},
+    {"SignOfCoefficient",
+     "lect0201.rep",
+     {{13, " 0.375000000000000000", "-0.375000000000000000"}},
+     0,
+     0,
+     "lect0201.rep coefficients",
+     13},
     {"ExponentOfE", "lect0301.rez", {{4, "-1    1    0", "-1    2    0"}}, 0, 0, "lect0301.rez blocks", 4},
     {"ExponentOfP", "lect0302.rez", {{5, "    3    -1", "    3    -2"}}, 0, 0, "lect0302.rez blocks", 5},
     {"Multiple", "lect0201.rez", {{10, "    3    1", "    3    5"}}, 0, 0, "lect0201.rez blocks", 10},
     {"LostTerm", "lect0201.rep", {{12, "    6", "    5"}, {15, "", nullptr}}, 0, 0, "lect0201.rep blocks", 15},
     {"ExtraTerm", "lect0301.res", {{6, "    4", "    5"}, {8, nullptr, ""}}, 0, 0, "lect0301.res blocks", 9},
-    {"LostZonalTerm", "lect0301.rez", {{2, "    7", "    6"}, {9, "", nullptr}}, 0, 0,
-     "lect0301.rez series summed", 1},
+    {"LostZonalTerm", "lect0301.rez", {{2, "    7", "    6"}, {9, "", nullptr}}, 0, 0, "lect0301.rez series summed", 1},
     {"Flag", "lect0302.rez", {{3, " Z", " S"}}, 0, 0, "lect0302.rez blocks", 3},
     {"FlagAgainstSource", "lect0302.rez", {{3, " Z", " S"}}, 0, 0, "lect0302.rez terms carried", 3},
-    {"UndividedCoefficient", "lect0302.rez", {{7, "0.3750000000000000", "0.7500000000000000"}}, 0, 0,
-     "lect0302.rez terms carried", 7},
+    {"UndividedCoefficient",
+     "lect0302.rez",
+     {{7, "0.3750000000000000", "0.7500000000000000"}},
+     0,
+     0,
+     "lect0302.rez terms carried",
+     7},
     {"BlockHeader", "lect0201.res", {{9, "    4   P", "    5   P"}}, 0, 0, "lect0201.res blocks", 9},
     {"CutInsideALine", "lect0301.rez", {}, 99, 20, "lect0301.rez blocks", 100},
     {"CutAtALineEnd", "lect0302.rez", {}, 500, 0, "lect0302.rez blocks", 501},
     // Texts that no 80-bit value has.
-    {"FillerDigit", "lect0301.res", {{11644, "128500000000000000", "128500000000000100"}}, 0, 0,
-     "lect0301.res blocks", 11644},
-    {"LeadingZero", "lect0301.rez", {{3, " -0.5000000000000000", "-00.5000000000000000"}}, 0, 0,
-     "lect0301.rez blocks", 3},
+    {"FillerDigit",
+     "lect0301.res",
+     {{11644, "128500000000000000", "128500000000000100"}},
+     0,
+     0,
+     "lect0301.res blocks",
+     11644},
+    {"LeadingZero",
+     "lect0301.rez",
+     {{3, " -0.5000000000000000", "-00.5000000000000000"}},
+     0,
+     0,
+     "lect0301.rez blocks",
+     3},
     // Against the arithmetic on the printed inputs: P_2's 0.75 = 1.5 * 0.5 with
     // a change in the 17th decimal; P_12(0) = 231/1024 in degree 12, which no
     // later file takes, five units off; 0.375 / 3 = 0.125 one unit off.
-    {"ProductOfPrintedInputs", "lect0201.rep", {{4, "0.750000000000000000", "0.750000000000000029"}}, 0, 0,
-     "lect0201.rep coefficients as the 80-bit products", 4},
-    {"ZonalTermOfDegreeTwelve", "lect0301.rez", {{4166, "0.2255859375000000", "0.2255859375000005"}}, 0, 0,
-     "lect0301.rez coefficients as the 80-bit products", 4166},
-    {"QuotientOfPrintedInput", "lect0302.rez", {{9, "0.1250000000000000", "0.1250000000000001"}}, 0, 0,
-     "lect0302.rez terms carried", 9},
+    {"ProductOfPrintedInputs",
+     "lect0201.rep",
+     {{4, "0.750000000000000000", "0.750000000000000029"}},
+     0,
+     0,
+     "lect0201.rep coefficients as the 80-bit products",
+     4},
+    {"ZonalTermOfDegreeTwelve",
+     "lect0301.rez",
+     {{4166, "0.2255859375000000", "0.2255859375000005"}},
+     0,
+     0,
+     "lect0301.rez coefficients as the 80-bit products",
+     4166},
+    {"QuotientOfPrintedInput",
+     "lect0302.rez",
+     {{9, "0.1250000000000000", "0.1250000000000001"}},
+     0,
+     0,
+     "lect0302.rez terms carried",
+     9},
 };
 
 // The run fails, and a failing check whose title begins with `check` names
@@ -255,18 +301,25 @@ const SpreadDamage SpreadDamages[] = {
     {"ZonalAndIntegratedTogether",
      {{"lect0301.rez", 3, "-0.5000000000000000", "-0.4999999999999999"},
       {"lect0302.rez", 3, "-0.5000000000000000", "-0.4999999999999999"}},
-     "lect0301.rez coefficients as the 80-bit products", "lect0301.rez", 3},
+     "lect0301.rez coefficients as the 80-bit products",
+     "lect0301.rez",
+     3},
     // P_2's 1.5 one unit up, and the two terms of P_2(p cos A) built from it
     // with it: the products agree, the table does not.
     {"TableAndLegendreTogether",
      {{"lect0201.res", 4, "1.5000000000000000", "1.5000000000000001"},
       {"lect0201.rep", 4, "0.750000000000000000", "0.750000000000000050"},
       {"lect0201.rep", 5, "0.750000000000000000", "0.750000000000000050"}},
-     "lect0201.res coefficients", "lect0201.res", 4},
+     "lect0201.res coefficients",
+     "lect0201.res",
+     4},
     // One unit in the 18th digit of P_50's coefficient of z^24 alone: the terms
     // of P_50(p cos A) printed from the old value no longer follow from it.
-    {"TableAlone", {{"lect0201.res", 759, "54.9600000000000000", "54.9700000000000000"}},
-     "lect0201.rep coefficients as the 80-bit products", "lect0201.rep", 6025},
+    {"TableAlone",
+     {{"lect0201.res", 759, "54.9600000000000000", "54.9700000000000000"}},
+     "lect0201.rep coefficients as the 80-bit products",
+     "lect0201.rep",
+     6025},
 };
 
 class SpreadRun : public testing::TestWithParam<SpreadDamage> {};
@@ -298,7 +351,8 @@ TEST_F(RealRun, FileFarLargerThanAnyRunIsRefusedWithStatusTwo) {
   std::filesystem::resize_file(folder.File("lect0301.res"), std::uintmax_t{1} << 30);
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, folder.File("lect0301.res") + ": 1073741824 bytes, more than any run writes (the bound is 16 MiB)\n");
+  EXPECT_EQ(run.output,
+            folder.File("lect0301.res") + ": 1073741824 bytes, more than any run writes (the bound is 16 MiB)\n");
 }
 
 // A header replaced by 100000 bytes of control characters and text: its fault

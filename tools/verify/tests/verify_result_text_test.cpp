@@ -31,19 +31,18 @@ TEST_P(FixedFieldTest, ReadsOnlyItsOwnFormat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, FixedFieldTest,
-    testing::Values(FieldCase{"Negative", "   -0.50", 8, 2, true, "-50"},
-                    FieldCase{"Positive", "   12.25", 8, 2, true, "1225"},
-                    FieldCase{"OutgrownField", "123456.25", 8, 2, true, "12345625"},
-                    FieldCase{"OutgrownWithBlank", " 12345.25", 8, 2, false, ""},
-                    FieldCase{"Narrow", "  12.25", 8, 2, false, ""},
-                    FieldCase{"TooFewDecimals", "    12.2", 8, 2, false, ""},
-                    FieldCase{"NoPoint", "    1225", 8, 2, false, ""},
-                    FieldCase{"NoIntegerDigit", "     .25", 8, 2, false, ""},
-                    FieldCase{"Letter", "   1x.25", 8, 2, false, ""},
-                    FieldCase{"TwoSigns", "  --1.25", 8, 2, false, ""}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, FixedFieldTest,
+                         testing::Values(FieldCase{"Negative", "   -0.50", 8, 2, true, "-50"},
+                                         FieldCase{"Positive", "   12.25", 8, 2, true, "1225"},
+                                         FieldCase{"OutgrownField", "123456.25", 8, 2, true, "12345625"},
+                                         FieldCase{"OutgrownWithBlank", " 12345.25", 8, 2, false, ""},
+                                         FieldCase{"Narrow", "  12.25", 8, 2, false, ""},
+                                         FieldCase{"TooFewDecimals", "    12.2", 8, 2, false, ""},
+                                         FieldCase{"NoPoint", "    1225", 8, 2, false, ""},
+                                         FieldCase{"NoIntegerDigit", "     .25", 8, 2, false, ""},
+                                         FieldCase{"Letter", "   1x.25", 8, 2, false, ""},
+                                         FieldCase{"TwoSigns", "  --1.25", 8, 2, false, ""}),
+                         [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 TEST(ResultText, LinesEndInCrLfAndALostEndIsNoted) {
   ScratchFolder folder;
