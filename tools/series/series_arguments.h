@@ -1,25 +1,22 @@
-// The command line of seminar-series read into a plain record: the directory
-// of the run, the folder the forms go to, the KaTeX to copy beside the page,
-// and whether help or the version was asked for.
+// The command line of seminar-series: its syntax for the shared reading of
+// every program's command line, and the plain record it gives: the directory
+// of the run, the folder the forms go to, the KaTeX to copy beside the pages.
 #pragma once
 
 #include <string>
 
+#include "arguments/program_arguments.h"
+
 struct SeriesArguments {
-  bool valid = true;
-  std::string problem;  // why the command line is wrong, one line
-  bool help = false;
-  bool version = false;
   std::string directory = ".";
-  bool directoryGiven = false;
   std::string output;  // empty: DIRECTORY/series
   std::string katex = "/usr/share/javascript/katex";
 };
 
-// Reads `seminar-series [DIRECTORY] [--output FOLDER] [--katex DIR]` with -h,
-// --help and --version; an option given twice or without its value, an
-// unknown option or a second directory make the record invalid.
-SeriesArguments ReadSeriesArguments(int argc, const char* const* argv);
+// `seminar-series [DIRECTORY] [--output FOLDER] [--katex DIR]`: at most one
+// DIRECTORY, each option once with a value that is not empty; its usage is
+// the text of --help.
+extern const ProgramSyntax SeriesSyntax;
 
-// The usage text that --help prints.
-const char* SeriesUsage();
+// The record of a command line that the syntax accepted (action Run).
+SeriesArguments SeriesArgumentsOf(const ParsedArguments& parsed);

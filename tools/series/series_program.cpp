@@ -77,19 +77,9 @@ bool WriteForms(const fs::path& folder, const ShownFile& shown) {
 }  // namespace
 
 int RunSeminarSeries(int argc, const char* const* argv) {
-  SeriesArguments arguments = ReadSeriesArguments(argc, argv);
-  if (!arguments.valid) {
-    Complain(arguments.problem + " (seminar-series --help shows the usage)");
-    return SeriesUsageError;
-  }
-  if (arguments.help) {
-    std::fputs(SeriesUsage(), stdout);
-    return SeriesWritten;
-  }
-  if (arguments.version) {
-    std::puts(SeriesVersion);
-    return SeriesWritten;
-  }
+  const ParsedArguments parsed = ParseArguments(SeriesSyntax, argc, argv);
+  if (parsed.action != ArgumentsAction::Run) return AnswerArguments(SeriesSyntax, parsed);
+  const SeriesArguments arguments = SeriesArgumentsOf(parsed);
   const fs::path directory = arguments.directory;
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
@@ -126,8 +116,8 @@ int RunSeminarSeries(int argc, const char* const* argv) {
       Complain("cannot write the forms of " + std::string(info.name) + " into " + folder.string());
       return SeriesOutputFault;
     }
-    std::fprintf(stderr, "seminar-series: %s: %zu block%s, %d terms (%d printed coefficients not exact)\n",
-                 info.name, shown.blocks.size(), shown.blocks.size() == 1 ? "" : "s", shown.terms, shown.marked);
+    std::fprintf(stderr, "seminar-series: %s: %zu block%s, %d terms (%d printed coefficients not exact)\n", info.name,
+                 shown.blocks.size(), shown.blocks.size() == 1 ? "" : "s", shown.terms, shown.marked);
   }
   std::vector<const ShownFile*> files;
   for (const ShownFile& shown : shownFiles) files.push_back(&shown);

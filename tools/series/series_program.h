@@ -4,11 +4,10 @@
 #pragma once
 
 inline constexpr int SeriesWritten = 0;
-inline constexpr int SeriesFileFault = 2;     // a result file missing or damaged; the others written
-inline constexpr int SeriesOutputFault = 3;   // the output folder not writable, or no KaTeX to copy
-inline constexpr int SeriesUsageError = 64;
-
-inline constexpr const char* SeriesVersion = "seminar-series 1.0";
+inline constexpr int SeriesFileFault = 2;    // a result file missing or damaged; the others written
+inline constexpr int SeriesOutputFault = 3;  // the output folder not writable, or no KaTeX to copy
+// A wrong command line: MisuseExitStatus (64) of the shared reading, after
+// the one line on stderr that names it.
 
 // Messages and progress go to stderr, one line each; --help and --version to stdout.
 int RunSeminarSeries(int argc, const char* const* argv);

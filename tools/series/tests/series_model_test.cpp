@@ -21,9 +21,9 @@ const SeriesKindInfo& Kind(SeriesKind kind) {
 }
 
 ShownFile ShowText(SeriesKind kind, const std::string& text) {
-  SeriesScratch scratch;
+  ScratchFolder scratch;
   std::string path = scratch.File(Kind(kind).name);
-  WriteText(path, text);
+  WriteWholeFile(path, text);
   SeriesFile file;
   SeriesFault fault;
   EXPECT_EQ(ReadSeriesFile(path, SeriesIntegerFields(Kind(kind).name), file, fault), SeriesReadStatus::Read)
@@ -46,15 +46,15 @@ TEST(SeriesModel, DegreeTwoOfTheZonalSeriesIsExactWithItsMarks) {
   ASSERT_EQ(block.terms.size(), 7u);
   // (r0/p)(1 + e cos v)(-1/2 + 3/4 sin^2 i + 3/4 sin^2 i cos 2u~), split by cos x cos y.
   const std::vector<mpq_class> exact = {mpq_class(-1, 2), mpq_class(-1, 2), mpq_class(3, 4), mpq_class(3, 4),
-                                        mpq_class(3, 4), mpq_class(3, 8), mpq_class(3, 8)};
+                                        mpq_class(3, 4),  mpq_class(3, 8),  mpq_class(3, 8)};
   for (std::size_t t = 0; t < exact.size(); ++t) {
     EXPECT_TRUE(block.terms[t].agrees) << "term " << t + 1;
     EXPECT_EQ(block.terms[t].exact, exact[t]) << "term " << t + 1;
   }
-  EXPECT_EQ(block.rateZeroTerms, 2);   // terms 1 and 3: no angle at all
+  EXPECT_EQ(block.rateZeroTerms, 2);  // terms 1 and 3: no angle at all
   EXPECT_EQ(block.angleFreeTerms, 2);
   EXPECT_EQ(block.marked, 0);
-  EXPECT_EQ(block.largest, 2);         // 3/4, the first of the largest
+  EXPECT_EQ(block.largest, 2);  // 3/4, the first of the largest
   EXPECT_EQ(TermLatex(SeriesKind::ZonalSeries, block.terms[5], false, true),
             "+ \\frac{3}{8}\\, (r_0/p)\\, e\\, \\sin^{2} i\\, \\cos(2\\tilde{u} - v)");
   EXPECT_EQ(TermLatex(SeriesKind::ZonalSeries, block.terms[0], true, true),
@@ -65,9 +65,9 @@ TEST(SeriesModel, DegreeTwoOfTheZonalSeriesIsExactWithItsMarks) {
 }
 
 struct ChangedTerm {
-  const char* line;    // term 6 as changed
+  const char* line;  // term 6 as changed
   bool exactKnown;
-  const char* exact;   // its exact value where known
+  const char* exact;  // its exact value where known
   bool agrees;
 };
 
