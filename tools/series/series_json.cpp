@@ -82,12 +82,12 @@ std::string JsonString(const std::string& text) {
 std::string SeriesJson(const ShownFile& file) {
   const SeriesKind kind = file.info.kind;
   std::string json = "{\"file\": " + JsonString(file.info.name) + ",\n \"holds\": " + JsonString(file.info.title) +
-                     ",\n \"term\": " + JsonString(Meaning(kind)) + ",\n \"n\": " + JsonString(file.info.blockWord) + ",\n \"integers\": " + IntegerNames(kind) +
-                     ",\n \"blocks\": [";
+                     ",\n \"term\": " + JsonString(Meaning(kind)) + ",\n \"n\": " + JsonString(file.info.blockWord) +
+                     ",\n \"integers\": " + IntegerNames(kind) + ",\n \"blocks\": [";
   bool firstBlock = true;
   for (const ShownBlock& block : file.blocks) {
-    json += std::string(firstBlock ? "" : ",") + "\n {\"n\": " +
-            std::to_string(block.block->degree) + ", \"line\": " + std::to_string(block.block->headerLine) +
+    json += std::string(firstBlock ? "" : ",") + "\n {\"n\": " + std::to_string(block.block->degree) +
+            ", \"line\": " + std::to_string(block.block->headerLine) +
             ", \"header\": " + JsonString(block.block->header) + ", \"terms\": [";
     bool firstTerm = true;
     for (const ShownTerm& term : block.terms) {

@@ -78,10 +78,8 @@ std::string BlockLeftSide(SeriesKind kind, int n) {
     case SeriesKind::CosinePowers: return "(p\\cos A)^{" + d + "} =";
     case SeriesKind::LegendreOfPCosA: return "P_{" + d + "}(p\\cos A) =";
     case SeriesKind::BinomialPowers: return "(1 + p\\cos A)^{" + d + "} =";
-    case SeriesKind::ZonalSeries:
-      return RadiusPower(n - 1) + " P_{" + d + "}(z/r) =";
-    case SeriesKind::IntegratedSeries:
-      return "\\int " + RadiusPower(n - 1) + " P_{" + d + "}(z/r)\\, dv =";
+    case SeriesKind::ZonalSeries: return RadiusPower(n - 1) + " P_{" + d + "}(z/r) =";
+    case SeriesKind::IntegratedSeries: return "\\int " + RadiusPower(n - 1) + " P_{" + d + "}(z/r)\\, dv =";
   }
   return "";
 }
@@ -108,7 +106,8 @@ std::string TermLatex(SeriesKind kind, const ShownTerm& shown, bool first, bool 
     if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.erase(0, 1);
     coefficient = "\\underline{" + digits + "}";
   }
-  std::string body = coefficient.empty() ? monomial : (monomial.empty() ? coefficient : coefficient + "\\, " + monomial);
+  std::string body =
+      coefficient.empty() ? monomial : (monomial.empty() ? coefficient : coefficient + "\\, " + monomial);
   if (shown.rateZero && boxRateZero) body = "\\boxed{\\textstyle " + body + "}";
   if (negative) return "- " + body;
   return first ? body : "+ " + body;

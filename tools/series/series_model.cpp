@@ -24,8 +24,7 @@ char FlagOf(const SeriesTerm& term) { return term.tail.empty() ? '\0' : term.tai
 bool ElementTermInRange(int n, const SeriesTerm& t) {
   const int* x = t.integers;
   return Within(n, 1, LargestExactDegree) && x[1] == 1 - n && SmallDegree(x[2]) && SmallDegree(x[3]) &&
-         Within(x[4], -LargestExactDegree, LargestExactDegree) &&
-         Within(x[5], -LargestExactDegree, LargestExactDegree);
+         Within(x[4], -LargestExactDegree, LargestExactDegree) && Within(x[5], -LargestExactDegree, LargestExactDegree);
 }
 
 Tolerance TermTolerance(SeriesKind kind, int n, const SeriesTerm& t) {
@@ -49,10 +48,10 @@ const std::vector<SeriesKindInfo>& SeriesKinds() {
        "the Legendre polynomials", "P_n(z)", ""},
       {SeriesKind::CosinePowers, "lect0201.rez", "lect0201_rez", "the powers (p cos A)^n", "power", "the powers",
        "(p\\cos A)^n", ""},
-      {SeriesKind::LegendreOfPCosA, "lect0201.rep", "lect0201_rep", "the Legendre polynomials P_n(p cos A)",
-       "degree", "the Legendre polynomials", "P_n(p\\cos A)", ""},
-      {SeriesKind::BinomialPowers, "lect0301.res", "lect0301_res", "the powers (1 + p cos A)^n", "power",
-       "the powers", "(1 + p\\cos A)^n", ""},
+      {SeriesKind::LegendreOfPCosA, "lect0201.rep", "lect0201_rep", "the Legendre polynomials P_n(p cos A)", "degree",
+       "the Legendre polynomials", "P_n(p\\cos A)", ""},
+      {SeriesKind::BinomialPowers, "lect0301.res", "lect0301_res", "the powers (1 + p cos A)^n", "power", "the powers",
+       "(1 + p\\cos A)^n", ""},
       {SeriesKind::ZonalSeries, "lect0301.rez", "lect0301_rez",
        "the zonal harmonics (r0/r)^(n-1) P_n(z/r) in the orbital elements", "degree", "the zonal harmonics",
        "(r_0/r)^{n-1} P_n(z/r)", " in the orbital elements"},

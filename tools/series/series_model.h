@@ -22,10 +22,10 @@ enum class SeriesKind {
 
 struct SeriesKindInfo {
   SeriesKind kind;
-  const char* name;      // the result file
-  const char* stem;      // the name of its forms: lect0201_res.html, .tex, .py, .json
-  const char* title;     // what its blocks are, in words
-  const char* blockWord; // "degree", "power" or "order"
+  const char* name;       // the result file
+  const char* stem;       // the name of its forms: lect0201_res.html, .tex, .py, .json
+  const char* title;      // what its blocks are, in words
+  const char* blockWord;  // "degree", "power" or "order"
   // The title typeset: words, a formula in LaTeX, words.
   const char* titleBefore;
   const char* titleFormula;
@@ -48,8 +48,8 @@ struct ShownTerm {
   // printed one; in the element series times (-1)^i, so that the term reads
   // in sin i rather than -sin i.
   mpq_class shown;
-  bool rateZero = false;    // element series: u + v = 0, constant along the orbit
-  bool angleFree = false;   // no angle: k = 0, or u = v = 0 (the secular terms)
+  bool rateZero = false;   // element series: u + v = 0, constant along the orbit
+  bool angleFree = false;  // no angle: k = 0, or u = v = 0 (the secular terms)
 };
 
 struct ShownBlock {
@@ -58,7 +58,7 @@ struct ShownBlock {
   int largest = -1;  // the term of largest |coefficient|, -1 for an empty block
   int rateZeroTerms = 0;
   int angleFreeTerms = 0;
-  int marked = 0;    // printed coefficients shown because they disagree
+  int marked = 0;  // printed coefficients shown because they disagree
 };
 
 struct ShownFile {

@@ -67,16 +67,14 @@ std::string Head(const std::string& title) {
          PageStyle() + "</head>\n";
 }
 
-std::string Formula(const std::string& latex) {
-  return "<span class=\"f\">" + EscapedForHtml(latex) + "</span>";
-}
+std::string Formula(const std::string& latex) { return "<span class=\"f\">" + EscapedForHtml(latex) + "</span>"; }
 
 // A term whose printed coefficient is shown: marked, and its exact value
 // (where the closed forms give one) in the span's title.
 std::string InexactFormula(const std::string& latex, const ShownTerm& term) {
-  std::string why = "line " + std::to_string(term.term->line) + ": printed " + term.term->coefficientText +
-                    (term.exactKnown ? ", the exact value is " + term.exact.get_str()
-                                     : ", no closed form for these integers");
+  std::string why =
+      "line " + std::to_string(term.term->line) + ": printed " + term.term->coefficientText +
+      (term.exactKnown ? ", the exact value is " + term.exact.get_str() : ", no closed form for these integers");
   return "<span class=\"f inexact\" title=\"" + EscapedForHtml(why) + "\">" + EscapedForHtml(latex) + "</span>";
 }
 
@@ -97,21 +95,24 @@ std::string Notation(SeriesKind kind) {
     case SeriesKind::CosinePowers:
     case SeriesKind::LegendreOfPCosA:
     case SeriesKind::BinomialPowers:
-      text = "p and A are formal: applied, p = −sin i and A = ũ = u + 90° in the Legendre polynomials, "
-             "p = e and A = v (or p = −e and A = E) in the powers of the radius.";
+      text =
+          "p and A are formal: applied, p = −sin i and A = ũ = u + 90° in the Legendre polynomials, "
+          "p = e and A = v (or p = −e and A = E) in the powers of the radius.";
       break;
     case SeriesKind::ZonalSeries:
-      text = "r<sub>0</sub> the Earth's equatorial radius, p the orbit parameter, e the eccentricity, i the "
-             "inclination, ũ = u + 90° (u the argument of latitude), v the true anomaly. The file's factor "
-             "(−sin i)<sup>j</sup> is written sin<sup>j</sup> i, its sign taken into the coefficient. "
-             "A boxed term has the rate k + k′ = 0: its angle k(ũ − v) = k(ω + 90°) does not move along "
-             "the orbit.";
+      text =
+          "r<sub>0</sub> the Earth's equatorial radius, p the orbit parameter, e the eccentricity, i the "
+          "inclination, ũ = u + 90° (u the argument of latitude), v the true anomaly. The file's factor "
+          "(−sin i)<sup>j</sup> is written sin<sup>j</sup> i, its sign taken into the coefficient. "
+          "A boxed term has the rate k + k′ = 0: its angle k(ũ − v) = k(ω + 90°) does not move along "
+          "the orbit.";
       break;
     case SeriesKind::IntegratedSeries:
-      text = "The integral over v with ω fixed (dũ/dv = 1): a term of rate k + k′ ≠ 0 (flag S) is its "
-             "coefficient, divided by the rate, times sin(kũ + k′v); a boxed term of rate 0 (flag Z) keeps "
-             "its coefficient and becomes v cos(kũ + k′v), secular for k = 0 and long-periodic in ω "
-             "otherwise. Powers and signs as in lect0301.rez.";
+      text =
+          "The integral over v with ω fixed (dũ/dv = 1): a term of rate k + k′ ≠ 0 (flag S) is its "
+          "coefficient, divided by the rate, times sin(kũ + k′v); a boxed term of rate 0 (flag Z) keeps "
+          "its coefficient and becomes v cos(kũ + k′v), secular for k = 0 and long-periodic in ω "
+          "otherwise. Powers and signs as in lect0301.rez.";
       break;
   }
   return "<p>" + text +
@@ -166,9 +167,9 @@ std::string SeriesFilePage(const ShownFile& file) {
           ".tex\">LaTeX</a> · <a href=\"" + file.info.stem + ".py\">SymPy</a> · <a href=\"" + file.info.stem +
           ".json\">JSON</a></p>\n";
   page += "<h1>" + std::string(file.info.name) + ": " + TypesetTitle(file.info) + "</h1>\n";
-  page += "<p>" + std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) +
-          " terms, from " + EscapedForHtml(file.file.path) + ". Blocks of more than " +
-          std::to_string(OpenBlockTerms) + " terms are folded: open one to typeset it.</p>\n";
+  page += "<p>" + std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) + " terms, from " +
+          EscapedForHtml(file.file.path) + ". Blocks of more than " + std::to_string(OpenBlockTerms) +
+          " terms are folded: open one to typeset it.</p>\n";
   page += Notation(file.info.kind);
   page += "<nav>" + Capitalised(file.info.blockWord) + ":";
   for (const ShownBlock& block : file.blocks) {
@@ -189,24 +190,26 @@ std::string SeriesIndexPage(const std::vector<const ShownFile*>& files, const st
   if (!plotsPage.empty()) {
     page += "<p>The checks of the protocol drawn: <a href=\"" + EscapedForHtml(plotsPage) + "\">plots</a>.</p>\n";
   }
-  page += "<p>Every block of every result file, typeset: one page per file, a large block folded until it is "
-          "opened. Each file is also a LaTeX document, a SymPy module (one expression per block, exact "
-          "Rationals) and a JSON file.</p>\n";
+  page +=
+      "<p>Every block of every result file, typeset: one page per file, a large block folded until it is "
+      "opened. Each file is also a LaTeX document, a SymPy module (one expression per block, exact "
+      "Rationals) and a JSON file.</p>\n";
   // One formula to show at once that KaTeX is there.
   page += "<p>For example, the zonal harmonic of degree 2: <span class=\"f\">" +
-          EscapedForHtml("\\left(\\frac{r_0}{r}\\right) P_2\\!\\left(\\frac{z}{r}\\right) = \\frac{r_0}{p}"
-                      "\\left(1 + e\\cos v\\right)\\left(-\\frac{1}{2} + \\frac{3}{2}\\sin^2 i \\sin^2 u\\right)") +
+          EscapedForHtml(
+              "\\left(\\frac{r_0}{r}\\right) P_2\\!\\left(\\frac{z}{r}\\right) = \\frac{r_0}{p}"
+              "\\left(1 + e\\cos v\\right)\\left(-\\frac{1}{2} + \\frac{3}{2}\\sin^2 i \\sin^2 u\\right)") +
           "</span></p>\n";
   for (const std::string& note : notes) page += "<p class=\"absent\">" + EscapedForHtml(note) + "</p>\n";
-  page += "<table>\n<tr><th>file</th><th>what it holds</th><th>blocks</th><th>terms</th>"
-          "<th>printed, not exact</th><th>other forms</th></tr>\n";
+  page +=
+      "<table>\n<tr><th>file</th><th>what it holds</th><th>blocks</th><th>terms</th>"
+      "<th>printed, not exact</th><th>other forms</th></tr>\n";
   for (const ShownFile* file : files) {
     std::string stem = file->info.stem;
     std::string first = file->blocks.empty() ? "" : std::to_string(file->blocks.front().block->degree);
     std::string last = file->blocks.empty() ? "" : std::to_string(file->blocks.back().block->degree);
     page += "<tr><td><a href=\"" + PageName(*file) + "\">" + file->info.name + "</a></td><td>" +
-            TypesetTitle(file->info) + "</td><td>" +
-            std::to_string(file->blocks.size()) +
+            TypesetTitle(file->info) + "</td><td>" + std::to_string(file->blocks.size()) +
             (file->blocks.empty() ? "" : " (" + std::string(file->info.blockWord) + " " + first + " … " + last + ")") +
             "</td><td>" + std::to_string(file->terms) + "</td><td>" + std::to_string(file->marked) +
             "</td><td><a href=\"" + stem + ".tex\">LaTeX</a> · <a href=\"" + stem + ".py\">SymPy</a> · <a href=\"" +

@@ -32,12 +32,12 @@ std::string BlockSummary(const ShownFile& file, const ShownBlock& block) {
   std::string line = std::to_string(block.terms.size()) + (block.terms.size() == 1 ? " term" : " terms");
   if (block.largest >= 0) {
     const ShownTerm& largest = block.terms[static_cast<std::size_t>(block.largest)];
-    line += "; largest coefficient " + ShortDecimal(largest.shown) + " (term " +
-            std::to_string(block.largest + 1) + ", line " + std::to_string(largest.term->line) + ")";
+    line += "; largest coefficient " + ShortDecimal(largest.shown) + " (term " + std::to_string(block.largest + 1) +
+            ", line " + std::to_string(largest.term->line) + ")";
   }
   if (IsElementSeries(file.info.kind)) {
-    line += "; " + std::to_string(block.rateZeroTerms) + " of rate zero, " +
-            std::to_string(block.angleFreeTerms) + " secular";
+    line += "; " + std::to_string(block.rateZeroTerms) + " of rate zero, " + std::to_string(block.angleFreeTerms) +
+            " secular";
   }
   if (block.marked > 0) {
     line += "; " + std::to_string(block.marked) + " printed coefficient" + (block.marked == 1 ? "" : "s") +

@@ -94,8 +94,8 @@ std::string SeriesSympyModule(const ShownFile& file) {
   py += "from sympy import Add, Integer, Rational, cos, sin, symbols\n\n" + Symbols(kind) + "\n";
   for (const ShownBlock& block : file.blocks) {
     std::string n = std::to_string(block.block->degree);
-    py += "\ndef " + BlockFunction(block.block->degree) + "():\n    \"\"\"" + Capitalised(file.info.blockWord) + " " + n + ", line " +
-          std::to_string(block.block->headerLine) + " of " + file.info.name + ": " +
+    py += "\ndef " + BlockFunction(block.block->degree) + "():\n    \"\"\"" + Capitalised(file.info.blockWord) + " " +
+          n + ", line " + std::to_string(block.block->headerLine) + " of " + file.info.name + ": " +
           std::to_string(block.terms.size()) + " terms.\"\"\"\n    return Add(\n        Integer(0),\n";
     for (const ShownTerm& term : block.terms) {
       py += "        " + PythonCoefficient(term) + PythonFactors(kind, *term.term) + ",\n";

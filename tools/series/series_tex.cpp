@@ -16,7 +16,13 @@ std::string TexText(const std::string& text) {
   for (char c : text) {
     switch (c) {
       case '\\': escaped += "\\textbackslash{}"; break;
-      case '&': case '%': case '$': case '#': case '_': case '{': case '}':
+      case '&':
+      case '%':
+      case '$':
+      case '#':
+      case '_':
+      case '{':
+      case '}':
         escaped += '\\';
         escaped += c;
         break;
@@ -54,9 +60,8 @@ std::string Notation(SeriesKind kind) {
 std::string BlockText(const ShownFile& file, const ShownBlock& block) {
   const SeriesKind kind = file.info.kind;
   int n = block.block->degree;
-  std::string text = "\\subsection*{" + Capitalised(file.info.blockWord) + " " + std::to_string(n) + "}\n" +
-                     "Line " + std::to_string(block.block->headerLine) + ": " +
-                     TexText(BlockSummary(file, block)) + ".\n";
+  std::string text = "\\subsection*{" + Capitalised(file.info.blockWord) + " " + std::to_string(n) + "}\n" + "Line " +
+                     std::to_string(block.block->headerLine) + ": " + TexText(BlockSummary(file, block)) + ".\n";
   std::string freeName = AngleFreeName(kind);
   if (!freeName.empty()) {
     text += Capitalised(TexText(freeName)) + ":";
@@ -83,18 +88,20 @@ std::string BlockText(const ShownFile& file, const ShownBlock& block) {
 }  // namespace
 
 std::string SeriesTexDocument(const ShownFile& file) {
-  std::string doc =
-      "% " + std::string(file.info.name) + " as LaTeX: " + file.info.title + ", written by seminar-series.\n"
-      "% pdflatex " + file.info.stem + ".tex\n"
-      "\\documentclass[10pt]{article}\n\\usepackage{amsmath}\n"
-      "\\setlength{\\textwidth}{17cm}\\setlength{\\oddsidemargin}{-0.46cm}\n"
-      "\\setlength{\\textheight}{24.5cm}\\setlength{\\topmargin}{-1.5cm}\n"
-      "\\setlength{\\parindent}{0pt}\\setlength{\\parskip}{0.4em}\\renewcommand{\\baselinestretch}{1.3}\n"
-      // boxed terms keep clear of the lines above and below them
-      "\\setlength{\\lineskiplimit}{3pt}\\setlength{\\lineskip}{3pt}\n"
-      "\\begin{document}\n\\raggedright\n";
-  doc += "\\section*{" + std::string(file.info.name) + ": " + file.info.titleBefore + " $" + file.info.titleFormula + "$" +
-         file.info.titleAfter + "}\n";
+  std::string doc = "% " + std::string(file.info.name) + " as LaTeX: " + file.info.title +
+                    ", written by seminar-series.\n"
+                    "% pdflatex " +
+                    file.info.stem +
+                    ".tex\n"
+                    "\\documentclass[10pt]{article}\n\\usepackage{amsmath}\n"
+                    "\\setlength{\\textwidth}{17cm}\\setlength{\\oddsidemargin}{-0.46cm}\n"
+                    "\\setlength{\\textheight}{24.5cm}\\setlength{\\topmargin}{-1.5cm}\n"
+                    "\\setlength{\\parindent}{0pt}\\setlength{\\parskip}{0.4em}\\renewcommand{\\baselinestretch}{1.3}\n"
+                    // boxed terms keep clear of the lines above and below them
+                    "\\setlength{\\lineskiplimit}{3pt}\\setlength{\\lineskip}{3pt}\n"
+                    "\\begin{document}\n\\raggedright\n";
+  doc += "\\section*{" + std::string(file.info.name) + ": " + file.info.titleBefore + " $" + file.info.titleFormula +
+         "$" + file.info.titleAfter + "}\n";
   doc += std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) + " terms. " +
          Notation(file.info.kind) +
          " Every coefficient is the exact rational that its printed value agrees with within the verifier's "

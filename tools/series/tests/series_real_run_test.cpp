@@ -39,8 +39,7 @@ TEST_P(SeriesJsonOfRealRun, EveryTermEqualsTheFilesTerm) {
   ASSERT_FALSE(RunFolder().empty()) << "SEMINAR_SERIES_RUN is not set";
   SeriesFile file;
   SeriesFault fault;
-  ASSERT_EQ(ReadSeriesFile(RunFolder() + "/" + name, SeriesIntegerFields(name), file, fault),
-            SeriesReadStatus::Read)
+  ASSERT_EQ(ReadSeriesFile(RunFolder() + "/" + name, SeriesIntegerFields(name), file, fault), SeriesReadStatus::Read)
       << SeriesFaultLine(fault);
   std::string stem = name;
   stem[8] = '_';
@@ -85,7 +84,7 @@ TEST_P(SeriesJsonOfRealRun, EveryTermEqualsTheFilesTerm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SeriesJsonOfRealRun,
-                         testing::Values("lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res",
-                                         "lect0301.rez", "lect0302.rez"));
+                         testing::Values("lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez",
+                                         "lect0302.rez"));
 
 }  // namespace
