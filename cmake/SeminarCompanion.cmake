@@ -32,6 +32,22 @@ function(seminar_companion_core target)
   endif()
 endfunction()
 
+# seminar_gmp_library(target source...): a library of tools/ on GMP's C++
+# interface, as seminar_companion_core makes it; none, with a warning, where
+# GMP is missing (the caller then tests for the target).
+function(seminar_gmp_library target)
+  find_path(GMPXX_INCLUDE_DIR gmpxx.h)
+  find_library(GMPXX_LIBRARY gmpxx)
+  find_library(GMP_LIBRARY gmp)
+  if(NOT GMPXX_INCLUDE_DIR OR NOT GMPXX_LIBRARY OR NOT GMP_LIBRARY)
+    message(WARNING "${target} is not built: GMP with gmpxx is missing (Debian: libgmp-dev)")
+    return()
+  endif()
+  seminar_companion_core(${target} ${ARGN})
+  target_include_directories(${target} PUBLIC ${GMPXX_INCLUDE_DIR})
+  target_link_libraries(${target} PUBLIC ${GMPXX_LIBRARY} ${GMP_LIBRARY})
+endfunction()
+
 # seminar_command_line(target): links the command-line convention that every
 # program here shares (src/arguments). Inside the project it is one of the
 # seminar's layers; a companion built on its own builds it beside itself.

@@ -21,3 +21,23 @@ function(seminar_test_support target)
   endif()
   target_link_libraries(${target} PRIVATE seminar_test_common)
 endfunction()
+
+# seminar_companion_test_program(name program source...): a test program of the
+# companion `program` (seminar-NAME, built in the current folder): its sources
+# with tests/NAME_test_support.cpp, the companion's core library seminar_NAME_core,
+# GoogleTest and the shared support; SEMINAR_NAME_BINARY names the companion's
+# program and, where this build makes the seminar, SEMINAR_BINARY the seminar's.
+function(seminar_companion_test_program name program)
+  string(REPLACE "seminar-" "" short ${program})
+  string(TOUPPER ${short} upper)
+  add_executable(${name} ${ARGN} tests/${short}_test_support.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE seminar_${short}_core GTest::gtest GTest::gtest_main)
+  seminar_test_support(${name})
+  target_compile_definitions(${name} PRIVATE SEMINAR_${upper}_BINARY="$<TARGET_FILE:${program}>")
+  add_dependencies(${name} ${program})
+  if(TARGET seminar)
+    target_compile_definitions(${name} PRIVATE SEMINAR_BINARY="$<TARGET_FILE:seminar>")
+    add_dependencies(${name} seminar)
+  endif()
+endfunction()
