@@ -42,10 +42,22 @@ std::string Number(double value, const char* format) {
   return text;
 }
 
-std::string Column(double value) {
-  std::string text = Number(value, "%.9g");
-  return std::string(text.size() < 17 ? 17 - text.size() : 1, ' ') + text;
+// The tables' cells: a row's label in 11 columns, then one figure (or the
+// heading above it) right-aligned in 18 columns each.
+constexpr std::size_t LabelWidth = 11;
+constexpr std::size_t ColumnWidth = 18;
+
+std::string RightAligned(const std::string& text) {
+  return std::string(text.size() < ColumnWidth ? ColumnWidth - text.size() : 1, ' ') + text;
 }
+
+std::string Column(double value) { return RightAligned(Number(value, "%.9g")); }
+
+std::string RowLabel(const std::string& label) {
+  return label + std::string(label.size() < LabelWidth ? LabelWidth - label.size() : 1, ' ');
+}
+
+std::string DegreeLabel(int n) { return RowLabel("  J" + std::to_string(n)); }
 
 const char* TaskTitle(SecularTask task) {
   switch (task) {
@@ -59,26 +71,28 @@ const char* TaskTitle(SecularTask task) {
 
 void AppendRatesText(const SecularReport& report, std::string& text) {
   const OrbitRates& rates = report.rates;
-  text += "\nsecular rates (deg/day)        node          perigee   mean anomaly - n\n";
+  text += "\nsecular rates (deg/day)\n" + RowLabel("") + RightAligned("node") + RightAligned("perigee") +
+          RightAligned("mean anomaly - n") + "\n";
   for (const DegreeRates& degree : rates.degrees) {
-    text += "  J" + std::to_string(degree.n) + (degree.n < 10 ? " " : "") + "      " +
-            Column(DegreesPerDay(degree.secular.node)) + Column(DegreesPerDay(degree.secular.perigee)) +
-            Column(DegreesPerDay(degree.secular.meanAnomaly)) + "\n";
+    text += DegreeLabel(degree.n) + Column(DegreesPerDay(degree.secular.node)) +
+            Column(DegreesPerDay(degree.secular.perigee)) + Column(DegreesPerDay(degree.secular.meanAnomaly)) + "\n";
   }
-  text += "  total    " + Column(DegreesPerDay(rates.secular.node)) + Column(DegreesPerDay(rates.secular.perigee)) +
+  text += RowLabel("  total") + Column(DegreesPerDay(rates.secular.node)) +
+          Column(DegreesPerDay(rates.secular.perigee)) +
           Column(DegreesPerDay(rates.secular.meanAnomaly - rates.meanMotion)) + "\n";
   text += "  mean motion n = " + Number(DegreesPerDay(rates.meanMotion), "%.9g") +
           " deg/day; mean anomaly rate n + total = " + Number(DegreesPerDay(rates.secular.meanAnomaly), "%.9g") +
           " deg/day\n";
-  text += "\nlong-period rates at omega = " + Number(report.orbit.omega * 180 / Pi, "%.4f") +
-          " deg\n                     e (1/day)    i (deg/day) perigee (deg/day)   node (deg/day)\n";
+  text += "\nlong-period rates at omega = " + Number(report.orbit.omega * 180 / Pi, "%.4f") + " deg\n" + RowLabel("") +
+          RightAligned("e (1/day)") + RightAligned("i (deg/day)") + RightAligned("perigee (deg/day)") +
+          RightAligned("node (deg/day)") + "\n";
   auto row = [&](const std::string& label, const ElementRates& r) {
-    text += label + Column(PerDay(r.eccentricity)) + Column(DegreesPerDay(r.inclination)) +
+    text += RowLabel(label) + Column(PerDay(r.eccentricity)) + Column(DegreesPerDay(r.inclination)) +
             Column(DegreesPerDay(r.perigee)) + Column(DegreesPerDay(r.node)) + "\n";
   };
   for (const DegreeRates& degree : rates.degrees) {
     if (degree.n % 2 == 1 || degree.longPeriod.eccentricity != 0 || degree.longPeriod.perigee != 0) {
-      row("  J" + std::to_string(degree.n) + (degree.n < 10 ? " " : ""), degree.longPeriod);
+      row("  J" + std::to_string(degree.n), degree.longPeriod);
     }
   }
   row("  total", rates.longPeriod);
