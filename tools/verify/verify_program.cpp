@@ -106,10 +106,13 @@ int RunSeminarVerify(int argc, char** argv) {
   expected.push_back(ExpectedZonalSeries());
   expected.push_back(ExpectedIntegratedSeries());
 
-  // The texts stay for the protocol's checks, which read the series as the
-  // stages read them; each is bounded in size when read.
+  // A file's text stays for the protocol's checks, which read the series as
+  // the stages read them, only while its blocks and terms are sound: a damaged
+  // file has failed already, and its text (up to the size bound) is let go, so
+  // that memory stays near that of one file on any input.
   std::vector<ResultText> texts(std::size(ResultFileNames));
   std::vector<FileWalk> walks;
+  std::vector<CheckResult> structures;
   bool missing = false;
   for (std::size_t f = 0; f < expected.size(); ++f) {
     std::string path = directory + "/" + ResultFileNames[f];
@@ -118,6 +121,8 @@ int RunSeminarVerify(int argc, char** argv) {
       missing = true;
     } else if (!missing) {
       walks.push_back(WalkResultFile(texts[f], expected[f]));
+      structures.push_back(StructureCheck(expected[f], walks[f]));
+      if (!structures[f].passed) texts[f] = ResultText{};
     }
   }
   ResultText protocol;
@@ -130,7 +135,7 @@ int RunSeminarVerify(int argc, char** argv) {
   std::vector<ErrorRow> rows;
   std::vector<CheckResult> checks;
   for (std::size_t f = 0; f < expected.size(); ++f) {
-    checks.push_back(StructureCheck(expected[f], walks[f]));
+    checks.push_back(std::move(structures[f]));
     checks.push_back(CoefficientCheck(expected[f], walks[f], &rows));
     if (f == 4) checks.push_back(ZonalFunctionCheck(walks[f]));
   }
