@@ -36,3 +36,12 @@ endfunction()
 set(SEMINAR_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=float-cast-overflow
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
 set(SEMINAR_SANITIZER_LINK_FLAGS -fsanitize=address,undefined)
+
+# seminar_sanitized(target): the sanitizers for the target and all that links
+# it, when SEMINAR_SANITIZE asks for them.
+function(seminar_sanitized target)
+  if(SEMINAR_SANITIZE)
+    target_compile_options(${target} PUBLIC ${SEMINAR_SANITIZER_FLAGS})
+    target_link_options(${target} PUBLIC ${SEMINAR_SANITIZER_LINK_FLAGS})
+  endif()
+endfunction()
