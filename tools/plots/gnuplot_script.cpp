@@ -97,21 +97,6 @@ AxisChoice ChooseAxis(const Figure& figure) {
   return axis;
 }
 
-std::string QuotedForGnuplot(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (c == '\n') {
-      quoted += "\\n";
-    } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
 std::string ScriptPreamble() {
   return "# Plots of the seminar's checks, drawn from the protocol probmain.txt.\n"
          "# Written by seminar-plots; run in this folder as: gnuplot plots.gp\n"

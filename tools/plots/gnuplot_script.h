@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gnuplot_run.h"
 #include "plot_figures.h"
 
 // The y axis of a figure: logarithmic where the figure asks for it, where the
@@ -28,6 +29,3 @@ std::string ScriptPreamble();
 // Appends the data blocks and plot commands of one figure; the outputs are
 // figure.name + ".png" and ".svg" in gnuplot's working directory.
 void AppendFigureScript(const Figure& figure, int number, std::string& script);
-
-// Text as a gnuplot string literal in double quotes.
-std::string QuotedForGnuplot(const std::string& text);

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "gnuplot_run.h"
-#include "gnuplot_script.h"
 
 namespace {
 

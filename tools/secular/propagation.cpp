@@ -1,10 +1,10 @@
-// The orbit integrated by Boost.Odeint in Cartesian coordinates; the angles
-// unwrapped sample to sample, so that a drift over many turns stays one line.
+// The orbit integrated in Cartesian coordinates by the shared integration; the
+// angles unwrapped sample to sample, so that a drift over many turns stays one line.
 #include "propagation.h"
 
-#include <boost/numeric/odeint.hpp>
 #include <cmath>
 
+#include "newton_integration.h"
 #include "zonal_field.h"
 
 namespace {
@@ -36,7 +36,6 @@ DriftFit FitLine(const std::vector<double>& t, const std::vector<double>& y) {
 }
 
 Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements& start, double days) {
-  namespace odeint = boost::numeric::odeint;
   Propagation result;
   result.period = 2 * Pi * std::sqrt(start.a * start.a * start.a / set.mu);
   const double span = days * SecondsPerDay;
@@ -44,13 +43,6 @@ Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements
   std::vector<double> times(samples);
   for (std::size_t k = 0; k < samples; ++k) times[k] = k * result.period / SamplesPerRevolution;
 
-  auto field = [&](const OrbitState& state, OrbitState& rate, double) {
-    const std::array<double, 3> acceleration = ZonalAcceleration(set, highest, {state[0], state[1], state[2]});
-    for (int k = 0; k < 3; ++k) {
-      rate[k] = state[k + 3];
-      rate[k + 3] = acceleration[k];
-    }
-  };
   std::vector<double> semiMajorAxes, eccentricities, inclinations;
   auto keep = [&](const OrbitState& state, double t) {
     const OrbitElements elements = ElementsOfState(state, set.mu);
@@ -62,9 +54,9 @@ Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements
     eccentricities.push_back(elements.e);
     inclinations.push_back(elements.i);
   };
-  OrbitState state = StateOfElements(start, set.mu);
-  auto stepper = odeint::make_dense_output(1e-12, 1e-12, odeint::runge_kutta_dopri5<OrbitState>());
-  odeint::integrate_times(stepper, field, state, times.begin(), times.end(), result.period / 1000, keep);
+  const std::vector<OrbitState> states =
+      IntegrateInZonalField(set, highest, StateOfElements(start, set.mu), times, 1e-12, result.period / 1000);
+  for (std::size_t k = 0; k < states.size(); ++k) keep(states[k], times[k]);
 
   result.revolutions = static_cast<int>((result.times.size() - 1) / SamplesPerRevolution);
   for (int revolution = 0; revolution < result.revolutions; ++revolution) {

@@ -20,8 +20,7 @@ std::string FindProgramOnPath(const char* program) {
     std::string_view folder = rest.substr(0, colon);
     std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + program;
     struct stat info {};
-    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        access(candidate.c_str(), X_OK) == 0) {
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }
     if (colon == std::string_view::npos) break;
@@ -30,8 +29,7 @@ std::string FindProgramOnPath(const char* program) {
   return "";
 }
 
-int RunGnuplotScript(const std::string& gnuplot, const std::string& folder, const char* script,
-                     const char* logName) {
+int RunGnuplotScript(const std::string& gnuplot, const std::string& folder, const char* script, const char* logName) {
   pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
@@ -52,4 +50,19 @@ int RunGnuplotScript(const std::string& gnuplot, const std::string& folder, cons
   }
   if (!WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+std::string QuotedForGnuplot(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
 }
