@@ -807,9 +807,10 @@ TEST(GuideAgainstRun, SeedsAndSamplesAreTheGeneratorsAndTheRuns) {
   {
     ScratchDirectory scratch;
     ScreenCapture screen;
-    ASSERT_EQ(RunSeminar(PipelineOptions{kGuideSeed}), 0);
-    for (std::uint32_t state = kGuideSeed; state != RandomSeed && draws < 10000; ++draws)
-      state = state * 134775813u + 1u;
+    RandomGenerator atEnd;
+    ASSERT_EQ(RunSeminar(PipelineOptions{kGuideSeed, nullptr, &atEnd}), 0);
+    for (RandomGenerator generator{kGuideSeed}; generator.seed != atEnd.seed && draws < 10000; ++draws)
+      RandomBelow(generator, 1);
   }
   EXPECT_EQ(SeedForTimeOfDay(20, 57, 26, 87), kGuideSeed);
   ExpectStated({
