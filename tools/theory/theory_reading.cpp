@@ -1,6 +1,7 @@
 // The theory read from a run's series: the terms of the generating function
 // from lect0302.rez as they stand, the degrees it lacks from lect0301.rez,
 // each term divided by its rate as lect0302.rez is made.
+#include <algorithm>
 #include <cstdlib>
 
 #include "zonal_theory.h"
@@ -8,14 +9,6 @@
 namespace {
 
 constexpr const char* IntegratedFileName = "lect0302.rez";
-constexpr const char* ZonalFileName = "lect0301.rez";
-
-const SeriesBlock* BlockOfDegree(const SeriesFile& file, int n) {
-  for (const SeriesBlock& block : file.blocks) {
-    if (block.degree == n) return &block;
-  }
-  return nullptr;
-}
 
 // A term of lect0302.rez keeps its coefficient; one of lect0301.rez of rate
 // ku + kv != 0 is divided by its rate. The averaged series' reader has checked
@@ -52,31 +45,28 @@ SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& s
   theory = ZonalTheory{};
   theory.set = set;
   theory.highest = highest;
+  // The averaged series' reader checks the files first and names, for each
+  // degree, the file its block comes from.
   SeriesReadStatus status = ReadAveragedSeries(directory, highest, theory.averaged, fault);
   if (status != SeriesReadStatus::Read) return status;
-  SeriesFile integrated, zonal;
-  status = ReadSeriesFile(directory + "/" + IntegratedFileName, SeriesIntegerFields(IntegratedFileName), integrated,
-                          fault);
-  if (status != SeriesReadStatus::Read) return status;
-  bool zonalRead = false;
-  for (int n = 2; n <= highest; ++n) {
-    PeriodicDegree degree;
-    const SeriesBlock* block = BlockOfDegree(integrated, n);
-    const SeriesFile* file = &integrated;
-    if (block == nullptr) {
-      if (!zonalRead) {
-        status = ReadSeriesFile(directory + "/" + ZonalFileName, SeriesIntegerFields(ZonalFileName), zonal, fault);
-        if (status != SeriesReadStatus::Read) return status;
-        zonalRead = true;
-      }
-      block = BlockOfDegree(zonal, n);
-      file = &zonal;
+  std::vector<SeriesFile> files;
+  for (const AveragedDegree& averaged : theory.averaged) {
+    auto known = std::find_if(files.begin(), files.end(), [&](const SeriesFile& f) { return f.path == averaged.file; });
+    if (known == files.end()) {
+      const std::string name = averaged.file.substr(averaged.file.find_last_of('/') + 1);
+      SeriesFile file;
+      status = ReadSeriesFile(averaged.file, SeriesIntegerFields(name), file, fault);
+      if (status != SeriesReadStatus::Read) return status;
+      files.push_back(std::move(file));
+      known = files.end() - 1;
     }
-    if (block == nullptr) {
-      fault = {directory + "/" + ZonalFileName, 0, "no block of degree " + std::to_string(n)};
+    auto block = std::find_if(known->blocks.begin(), known->blocks.end(),
+                              [&](const SeriesBlock& b) { return b.degree == averaged.n; });
+    PeriodicDegree degree;
+    const bool integrated = averaged.file.ends_with(IntegratedFileName);
+    if (block == known->blocks.end() || !TakePeriodicTerms(*known, *block, integrated, degree, fault)) {
       return SeriesReadStatus::Damaged;
     }
-    if (!TakePeriodicTerms(*file, *block, file == &integrated, degree, fault)) return SeriesReadStatus::Damaged;
     theory.periodic.push_back(degree);
   }
   return SeriesReadStatus::Read;
