@@ -46,7 +46,7 @@ RegularElements MeanRegularRates(const ZonalTheory& theory, const RegularElement
 namespace {
 
 RegularElements Plus(const RegularElements& x, double step, const RegularElements& rate) {
-  return {x.a + step * rate.a, x.k + step * rate.k,          x.h + step * rate.h,
+  return {x.a + step * rate.a, x.k + step * rate.k, x.h + step * rate.h,
           x.q + step * rate.q, x.p + step * rate.p, x.lambda + step * rate.lambda};
 }
 
@@ -93,6 +93,7 @@ MeanOfOsculatingStatus OsculatingElementsAt(const ZonalTheory& theory, const Orb
   int iterations = 0;
   const MeanOfOsculatingStatus status = MeanOfOsculating(theory, osculatingAtStart, mean, iterations);
   if (status != MeanOfOsculatingStatus::Converged) return status;
-  for (const OrbitElements& at : MeanElementsAt(theory, mean, times)) osculating.push_back(MeanToOsculating(theory, at));
+  for (const OrbitElements& at : MeanElementsAt(theory, mean, times))
+    osculating.push_back(MeanToOsculating(theory, at));
   return status;
 }

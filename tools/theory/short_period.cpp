@@ -65,8 +65,8 @@ OrbitElements MeanToOsculating(const ZonalTheory& theory, const OrbitElements& m
   return ElementsOfRegular({x.a + d.a, x.k + d.k, x.h + d.h, x.q + d.q, x.p + d.p, x.lambda + d.lambda});
 }
 
-MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitElements& osculating,
-                                        OrbitElements& mean, int& iterations) {
+MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitElements& osculating, OrbitElements& mean,
+                                        int& iterations) {
   constexpr int MostIterations = 100;
   constexpr double Agreement = 1e-12;
   mean = osculating;
@@ -84,12 +84,9 @@ MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitEl
     const double distance = Distance(image, target);
     if (!std::isfinite(distance)) return MeanOfOsculatingStatus::NotConverged;
     if (distance <= Agreement) return MeanOfOsculatingStatus::Converged;
-    x = {x.a + (target.a - image.a),
-         x.k + (target.k - image.k),
-         x.h + (target.h - image.h),
-         x.q + (target.q - image.q),
-         x.p + (target.p - image.p),
-         x.lambda + std::remainder(target.lambda - image.lambda, 2 * Pi)};
+    x = {x.a + (target.a - image.a), x.k + (target.k - image.k),
+         x.h + (target.h - image.h), x.q + (target.q - image.q),
+         x.p + (target.p - image.p), x.lambda + std::remainder(target.lambda - image.lambda, 2 * Pi)};
     if (!Elliptic(x)) return MeanOfOsculatingStatus::NotConverged;
     mean = ElementsOfRegular(x);
   }

@@ -26,7 +26,8 @@ bool TakePeriodicTerms(const SeriesFile& file, const SeriesBlock& block, bool in
     term.kv = line.integers[5];
     const int rate = term.ku + term.kv;
     term.rateZero = rate == 0;
-    term.coefficient = (integrated || rate == 0) ? line.coefficient.get_d() : mpq_class(line.coefficient / rate).get_d();
+    term.coefficient =
+        (integrated || rate == 0) ? line.coefficient.get_d() : mpq_class(line.coefficient / rate).get_d();
     // e^j comes with multiples of v up to j, (sin i sin u)^j with multiples of u up to j.
     if (std::abs(term.kv) > term.ke || std::abs(term.ku) > term.ki) {
       fault = {file.path, line.line,
@@ -40,8 +41,8 @@ bool TakePeriodicTerms(const SeriesFile& file, const SeriesBlock& block, bool in
 
 }  // namespace
 
-SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest,
-                                 ZonalTheory& theory, SeriesFault& fault) {
+SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest, ZonalTheory& theory,
+                                 SeriesFault& fault) {
   theory = ZonalTheory{};
   theory.set = set;
   theory.highest = highest;

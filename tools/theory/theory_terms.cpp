@@ -48,8 +48,8 @@ GeneratingPartials PeriodicTermPartials(const PeriodicTerm& term, const TermPoin
     t.Wi = c * eK * sK1 * sinA;
     // eta^2 dv/dM - eta ku = [kv (1 + e cos v)^2 + ku e (2 cos v + e cos^2 v + e)] / eta.
     const double onePlus = 1 + e * cosV;
-    t.Qe = c * sK * cosA *
-           (term.kv * eBelow * onePlus * onePlus + term.ku * eK * (2 * cosV + e * cosV * cosV + e)) / eta;
+    t.Qe =
+        c * sK * cosA * (term.kv * eBelow * onePlus * onePlus + term.ku * eK * (2 * cosV + e * cosV * cosV + e)) / eta;
     t.Qi = -c * eK * term.ku * at.cosI * cosA * sBelow;
   } else {
     const double angle = term.ku * at.phi;
@@ -100,8 +100,7 @@ double GeneratingFactor(const ZonalSet& set, int n, const OrbitElements& mean) {
   return -(set.mu * JOf(set, n) * set.radius / G) * PowerOf(set.radius / p, n - 1);
 }
 
-GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const OrbitElements& mean,
-                                              int onlyDegree) {
+GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const OrbitElements& mean, int onlyDegree) {
   const TermPoint at = PointOf(mean);
   GeneratingPartials total;
   for (const PeriodicDegree& degree : theory.periodic) {

@@ -26,8 +26,7 @@ struct GeneratingPartials {
   double W = 0, WM = 0, Wa = 0, We = 0, Wi = 0, Qe = 0, Qi = 0;
 };
 // Over the degrees of the theory, or over degree `onlyDegree` alone when it is not 0.
-GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const OrbitElements& mean,
-                                              int onlyDegree = 0);
+GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const OrbitElements& mean, int onlyDegree = 0);
 
 // <R> (km^2/s^2), from the terms of rate zero, <R_n> = n K_n sum of c e^ke s^ki cos(ku (omega + 90 deg)),
 // and its finite partials: Ra = d<R>/da, Re = d<R>/de, Ri = d<R>/di,
