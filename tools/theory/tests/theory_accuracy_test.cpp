@@ -66,10 +66,14 @@ TEST(TheoryAccuracy, ErrorOfADayFallsMoreThanTenfoldWithEveryCoefficientDividedB
 }
 
 const OrbitElements Table[] = {
-    {7000, 0, 51.64 * Degree, 0, 0.5, 0.3},      {7000, 0.05, 30 * Degree, 1.0, 2.0, 2.5},
-    {26600, 0.7, 63.4 * Degree, 4.0, 1.0, 0.2},  {7000, 0.01, 0.001 * Degree, 2.0, 3.0, 4.0},
-    {7000, 0, 0, 0, 0, 1.0},                     {7500, 0.02, 63.43 * Degree, 1.5, 0.1, 5.5},
-    {7200, 0.001, 90 * Degree, 5.0, 4.0, 1.0},   {7200, 0.1, 140 * Degree, 3.0, 5.5, 3.3},
+    {7000, 0, 51.64 * Degree, 0, 0.5, 0.3},
+    {7000, 0.05, 30 * Degree, 1.0, 2.0, 2.5},
+    {26600, 0.7, 63.4 * Degree, 4.0, 1.0, 0.2},
+    {7000, 0.01, 0.001 * Degree, 2.0, 3.0, 4.0},
+    {7000, 0, 0, 0, 0, 1.0},
+    {7500, 0.02, 63.43 * Degree, 1.5, 0.1, 5.5},
+    {7200, 0.001, 90 * Degree, 5.0, 4.0, 1.0},
+    {7200, 0.1, 140 * Degree, 3.0, 5.5, 3.3},
 };
 
 // Across the table the error of a day stays at the level of the two orbits
