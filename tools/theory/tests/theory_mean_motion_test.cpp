@@ -40,7 +40,8 @@ TEST(MeanElementsAt, FollowsTheFirstOrderRatesOfTheAveragedSeries) {
   const OrbitRates rates = RatesOfOrbit(theory.averaged, theory.highest, theory.set, start);
   const double t = 60;
   const OrbitElements after = MeanElementsAt(theory, start, {t})[0];
-  const double node = rates.secular.node + rates.longPeriod.node, perigee = rates.secular.perigee + rates.longPeriod.perigee;
+  const double node = rates.secular.node + rates.longPeriod.node,
+               perigee = rates.secular.perigee + rates.longPeriod.perigee;
   const double e = rates.longPeriod.eccentricity, i = rates.longPeriod.inclination;
   const double M = rates.secular.meanAnomaly + rates.longPeriod.meanAnomaly;
   // Over a minute the rates change by a part in 10^5 or less.
