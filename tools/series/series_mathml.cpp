@@ -176,9 +176,9 @@ std::string TitleMathml(SeriesKind kind) {
 std::string ExampleMathml() {
   const std::string half = "<mfrac><mn>1</mn><mn>2</mn></mfrac>";
   const std::string threeHalves = "<mfrac><mn>3</mn><mn>2</mn></mfrac>";
-  return MathElement(RadiusOverR + Thin + Subscript("P", Mn(2)) + Parenthesised(Mi("z") + Solidus + Mi("r")) +
-                     Mo("=") + RadiusOverP + Parenthesised(Mn(1) + Mo("+") + Mi("e") + Thin + Mi("cos") + Thin +
-                                                           Mi("v")) +
-                     Parenthesised(Mo(Minus) + half + Mo("+") + threeHalves + Power(Mi("sin"), 2) + Thin + Mi("i") +
-                                   Thin + Power(Mi("sin"), 2) + Thin + Mi("u")));
+  return MathElement(RadiusOverR + Thin + Subscript("P", Mn(2)) + Parenthesised(Mi("z") + Solidus + Mi("r")) + Mo("=") +
+                     RadiusOverP + Parenthesised(Mn(1) + Mo("+") + Mi("e") + Thin + Mi("cos") + Thin + Mi("v")) +
+                     // parentheses that grow around the fractions
+                     Row(Mo("(") + Mo(Minus) + half + Mo("+") + threeHalves + Power(Mi("sin"), 2) + Thin + Mi("i") +
+                         Thin + Power(Mi("sin"), 2) + Thin + Mi("u") + Mo(")")));
 }

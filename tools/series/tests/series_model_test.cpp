@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "series_latex.h"
+#include "series_mathml.h"
 #include "series_model.h"
 #include "series_summary.h"
 #include "series_test_support.h"
@@ -62,6 +63,30 @@ TEST(SeriesModel, DegreeTwoOfTheZonalSeriesIsExactWithItsMarks) {
   EXPECT_EQ(BlockLeftSide(SeriesKind::ZonalSeries, 2), "(r_0/r) P_{2}(z/r) =");
   EXPECT_EQ(AngleFreeTerms(shown, block),
             (std::vector<std::string>{"- \\frac{1}{2}\\, (r_0/p)", "+ \\frac{3}{4}\\, (r_0/p)\\, \\sin^{2} i"}));
+}
+
+// The page's MathML of the guide's term 6 and of the boxed term 1: the same
+// sign, fraction, powers and angle as the LaTeX, the fraction as an mfrac.
+TEST(SeriesModel, DegreeTwoInMathmlReadsAsInLatex) {
+  ShownFile shown = ShowText(SeriesKind::ZonalSeries, ZonalDegreeTwo);
+  const ShownBlock& block = shown.blocks[0];
+  const std::string thin = "<mspace width=\"0.17em\"/>";
+  const std::string open = "<mo stretchy=\"false\" lspace=\"0\" rspace=\"0\">(</mo>";
+  const std::string close = "<mo stretchy=\"false\" lspace=\"0\" rspace=\"0\">)</mo>";
+  const std::string radius = "<mrow>" + open +
+                             "<msub><mi>r</mi><mn>0</mn></msub><mo lspace=\"0\" rspace=\"0\">/</mo><mi>p</mi>" + close +
+                             "</mrow>";
+  EXPECT_EQ(TermMathml(SeriesKind::ZonalSeries, block.terms[5], false, true),
+            "<mo>+</mo><mfrac><mn>3</mn><mn>8</mn></mfrac>" + thin + radius + thin + "<mi>e</mi>" + thin +
+                "<msup><mi>sin</mi><mn>2</mn></msup>" + thin + "<mi>i</mi>" + thin + "<mi>cos</mi><mrow>" + open +
+                "<mn>2</mn><mover accent=\"true\"><mi>u</mi><mo>&#x2DC;</mo></mover><mo>&#x2212;</mo><mi>v</mi>" +
+                close + "</mrow>");
+  EXPECT_EQ(TermMathml(SeriesKind::ZonalSeries, block.terms[0], true, true),
+            "<mo>&#x2212;</mo><mrow class=\"box\"><mfrac><mn>1</mn><mn>2</mn></mfrac>" + thin + radius + "</mrow>");
+  EXPECT_EQ(BlockLeftSideMathml(SeriesKind::ZonalSeries, 2),
+            "<mrow>" + open + "<msub><mi>r</mi><mn>0</mn></msub><mo lspace=\"0\" rspace=\"0\">/</mo><mi>r</mi>" +
+                close + "</mrow><msub><mi>P</mi><mn>2</mn></msub><mrow>" + open +
+                "<mi>z</mi><mo lspace=\"0\" rspace=\"0\">/</mo><mi>r</mi>" + close + "</mrow><mo>=</mo>");
 }
 
 struct ChangedTerm {
