@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,7 +18,10 @@
 #include <tuple>
 #include <vector>
 
+#include "common/guide_text.h"
 #include "driver/pipeline.h"
+#include "textio/fatal.h"
+#include "textio/format.h"
 #include "runtime/random.h"
 #include "support/exact_series.h"
 #include "support/seeded_runs.h"
@@ -29,11 +33,23 @@ constexpr std::uint32_t kGuideSeed = 441914425;
 constexpr int kObservedSeeds = 100;             // the guide's observations are over the seeds 0 … 99
 constexpr long double kEarthRadius = 6378.14L;  // r0 in km
 
-const char* const kGuideDocuments[] = {"README.md", "docs/files.md", "docs/protocol.md", "docs/mathematics.md"};
+// Every chapter of the guide, with the test that holds its quoted lines and stated
+// figures to runs of the programs. A new chapter under docs/ gets a line here and
+// a test of its own (EveryChapterIsHeldToARun fails until it has both).
+struct Chapter {
+  const char* document;
+  const char* heldBy;
+};
+const Chapter kChapters[] = {
+    {"README.md", "GuideAgainstRun (seminar_tests)"},
+    {"docs/files.md", "GuideAgainstRun (seminar_tests)"},
+    {"docs/protocol.md", "GuideAgainstRun (seminar_tests), VerifyGuide (seminar_verify_tests)"},
+    {"docs/mathematics.md", "GuideAgainstRun (seminar_tests)"},
+    {"docs/numbers.md", "GuideAgainstRun.NumbersChapterIsTheFormatsText (seminar_tests)"},
+    {"docs/secular.md", "SecularChapter (seminar_secular_tests)"},
+};
 
 // ---- the guide's text ---------------------------------------------------------
-
-std::string GuidePath(const std::string& name) { return std::string(SEMINAR_SOURCE_DIR) + "/" + name; }
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -41,20 +57,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-// The text with every run of blanks and line ends made one blank, so that a
-// figure is found wherever the prose breaks its lines.
-std::string Flowed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    bool blank = c == ' ' || c == '\n';
-    if (blank && !out.empty() && out.back() == ' ') continue;
-    out += blank ? ' ' : c;
-  }
-  return out;
-}
-
-std::string FlowedDocument(const char* name) { return Flowed(ReadWholeFile(GuidePath(name))); }
 
 // A fenced block: its info string ("probmain.txt 897", "sh") and its lines.
 struct QuotedBlock {
@@ -83,8 +85,8 @@ std::vector<QuotedBlock> BlocksOf(const char* document) {
 
 std::vector<QuotedBlock> AllBlocks() {
   std::vector<QuotedBlock> all;
-  for (const char* document : kGuideDocuments) {
-    std::vector<QuotedBlock> blocks = BlocksOf(document);
+  for (const Chapter& chapter : kChapters) {
+    std::vector<QuotedBlock> blocks = BlocksOf(chapter.document);
     all.insert(all.end(), blocks.begin(), blocks.end());
   }
   return all;
@@ -294,21 +296,6 @@ std::string CountList(const std::vector<int>& counts) {
     text += std::to_string(counts[i]);
   }
   return text;
-}
-
-// A figure: the document and the words that state it, built from the value computed.
-struct StatedFigure {
-  const char* document;
-  std::string words;
-};
-
-void ExpectStated(const std::vector<StatedFigure>& figures) {
-  std::map<std::string, std::string> flowed;
-  for (const StatedFigure& figure : figures) {
-    if (!flowed.count(figure.document)) flowed[figure.document] = FlowedDocument(figure.document);
-    EXPECT_NE(flowed[figure.document].find(figure.words), std::string::npos)
-        << figure.document << " does not state, as the run gives it: \"" << figure.words << "\"";
-  }
 }
 
 // ---- exact series -------------------------------------------------------------
@@ -560,7 +547,11 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
       {"docs/mathematics.md", "(" + Decimals(kEarthRadius / (nearest.a * (1 - nearest.e * nearest.e)), 3) +
                                   " per degree for the first sample orbit)"},
       {"docs/mathematics.md",
-       std::to_string(counts.front()) + " at n = 2, " + std::to_string(counts.back()) + " at n = 13"},
+       "about " + Decimals(std::pow(static_cast<long double>(counts.back()) / counts.front(), 1.0L / 11), 2) +
+           "-fold per degree on average: " + std::to_string(counts.front()) + " at n = 2, " +
+           std::to_string(counts.back()) + " at n = 13, the ratio to the degree before falling, by turns, from " +
+           Decimals(static_cast<long double>(counts[1]) / counts[0], 2) + " at n = 3 to " +
+           Decimals(static_cast<long double>(counts[11]) / counts[10], 2) + " at n = 13"},
       {"docs/mathematics.md",
        "gives " + std::to_string(count14) + " terms for n = 14 and " + std::to_string(count15) + " for n = 15"},
   });
@@ -862,8 +853,8 @@ TEST(GuideAgainstRun, SeedRecoveryScriptBorrowsAcrossTheClock) {
 TEST(GuideAgainstRun, PicturesAreTheFiguresDirectory) {
   namespace fs = std::filesystem;
   std::set<std::string> embedded, present;
-  for (const char* document : kGuideDocuments) {
-    std::string text = ReadWholeFile(GuidePath(document));
+  for (const Chapter& chapter : kChapters) {
+    std::string text = ReadWholeFile(GuidePath(chapter.document));
     for (std::size_t at = text.find("](figures/"); at != std::string::npos; at = text.find("](figures/", at + 1))
       embedded.insert(text.substr(at + 10, text.find(')', at) - at - 10));
   }
@@ -932,6 +923,117 @@ TEST(GuideAgainstRun, ObservationsOverTheSeedsHoldAgain) {
       {"docs/protocol.md",
        "no line of the sections 7 and 8 exceeded " + Decimals(std::ceil(largestShare * 10) / 10, 1) + " of it"},
   });
+}
+
+TEST(GuideAgainstRun, EveryChapterIsHeldToARun) {
+  namespace fs = std::filesystem;
+  std::set<std::string> chapters, held;
+  for (const auto& entry : fs::directory_iterator(GuidePath("docs")))
+    if (entry.path().extension() == ".md") chapters.insert("docs/" + entry.path().filename().string());
+  for (const Chapter& chapter : kChapters)
+    if (std::string(chapter.document) != "README.md") held.insert(chapter.document);
+  EXPECT_EQ(chapters, held) << "every chapter under docs/ is listed in kChapters with the test that holds it";
+}
+
+// ---- the rules of numbers as text, computed again ------------------------------
+
+// x cut (not rounded) to the decimals, as "0.30102999…" shows it.
+std::string Truncated(long double x, int decimals) {
+  long double scale = std::pow(10.0L, decimals);
+  return Decimals(std::floor(x * scale) / scale, decimals);
+}
+
+// The decimal digits of 5^k, exactly (2^−k = 5^k · 10^−k).
+std::string DigitsOfPowerOfFive(int k) {
+  std::vector<int> digits = {1};  // lowest first
+  for (int step = 0; step < k; ++step) {
+    int carry = 0;
+    for (int& d : digits) {
+      int x = d * 5 + carry;
+      d = x % 10;
+      carry = x / 10;
+    }
+    for (; carry > 0; carry /= 10) digits.push_back(carry % 10);
+  }
+  std::string text;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) text += static_cast<char>('0' + *it);
+  return text;
+}
+
+// The figures of numbers.md: the exponent estimate against log10 2 over every
+// binary exponent, the two quoted texts against exact decimal expansions, the
+// exact powers of ten against 2^64, and the error numbers of the table.
+TEST(GuideAgainstRun, NumbersChapterIsTheFormatsText) {
+  const long double log2 = std::log10(2.0L), estimate = 19728.0L / 65536;
+  // Binary exponents of the normal 80-bit values, |x| = f · 2^e2 with 1 ≤ f < 2.
+  const int lowest = std::numeric_limits<long double>::min_exponent - 1;
+  const int highest = std::numeric_limits<long double>::max_exponent - 1;
+  int high = 0, largestHigh = lowest - 1, smallestHigh = highest + 1;
+  for (int e2 = lowest; e2 <= highest; ++e2) {
+    if ((e2 * 19728) >> 16 <= static_cast<int>(std::floor(e2 * log2))) continue;
+    ++high;
+    largestHigh = std::max(largestHigh, e2);
+    smallestHigh = std::min(smallestHigh, e2);
+  }
+  long double drift = log2 - estimate;
+  // 2^64 = 18446744073709551616 to 18 significant digits, then filler.
+  std::string twoTo64 = "18446744073709551616";
+  std::string fixed64 = twoTo64.substr(0, 18) + "00." + std::string(16, '0');
+  EXPECT_EQ(FormatReal(std::ldexp(1.0L, 64), 45, 16), std::string(45 - fixed64.size(), ' ') + fixed64);
+  // 2^−681 in E(30): its string starts with a zero and keeps 17 digits, rounded.
+  std::string five = DigitsOfPowerOfFive(-largestHigh);
+  int exponent = static_cast<int>(five.size()) + largestHigh - 1;  // of the first digit
+  std::string kept = std::to_string(std::stoll(five.substr(0, 17)) + (five[17] >= '5'));
+  char exponentText[16];
+  std::snprintf(exponentText, sizeof exponentText, "E-%04d", -(exponent + 1));
+  std::string tiny = "     0." + kept + exponentText;
+  EXPECT_EQ(FormatReal(std::ldexp(1.0L, largestHigh), 30, NoDecimals), tiny);
+  // The powers of ten that are exact: 10^k = 2^k 5^k with 5^k below 2^64.
+  int exact = 0;  // the largest k with 5^k < 2^64
+  for (std::uint64_t p = 1; p <= UINT64_MAX / 5; p *= 5) ++exact;
+  EXPECT_EQ(exact, LargestExactPowerOfTen);
+  ExpectStated({
+      {"docs/numbers.md", "2^64 in F(45,16) is `" + fixed64 + "`"},
+      {"docs/numbers.md",
+       "19728 / 65536 = " + Truncated(estimate, 8) + "… lies just below log10 2 = " + Truncated(log2, 8) + "…"},
+      {"docs/numbers.md", "by e2 · " + Power10(drift, 2) + " at most, less than " +
+                              Decimals(std::ceil(drift * -lowest * 100) / 100, 2) +
+                              " over the whole range of exponents (" + WithMinus(std::to_string(lowest)) + " to " +
+                              std::to_string(highest) + ")"},
+      {"docs/numbers.md", "For e2 ≥ " + WithMinus(std::to_string(largestHigh + 1)) + " the estimate"},
+      {"docs/numbers.md", "For e2 ≤ " + WithMinus(std::to_string(largestHigh)) + " the estimate is one too high for " +
+                              std::to_string(high) + " binary exponents (the largest " +
+                              WithMinus(std::to_string(largestHigh)) + ", the smallest " +
+                              WithMinus(std::to_string(smallestHigh)) + ")"},
+      {"docs/numbers.md", "FormatReal(2^" + WithMinus(std::to_string(largestHigh)) + ", 30, E) is `" + Flowed(tiny) +
+                              "` (2^" + WithMinus(std::to_string(largestHigh)) + " = " + five.substr(0, 1) + "." +
+                              five.substr(1, 19) + "…·10^" + WithMinus(std::to_string(exponent)) + ")"},
+      {"docs/numbers.md",
+       "comes near 10^" + WithMinus(std::to_string(static_cast<int>(std::lround((largestHigh + 1) * log2))))},
+      {"docs/files.md", "below 2^" + WithMinus(std::to_string(largestHigh + 1)) + " ≈ 10^" +
+                            WithMinus(std::to_string(static_cast<int>(std::lround((largestHigh + 1) * log2))))},
+      {"docs/numbers.md", "For |k| ≤ " + std::to_string(exact) + " every factor and product is exact (5^" +
+                              std::to_string(exact) + " < 2^64)"},
+      {"docs/numbers.md", "a table of the " + std::to_string(exact + 1) + " exact powers"},
+  });
+  // The table of error numbers: one row for each number the program can end with.
+  const int numbers[] = {FileNotFound,
+                         PathNotFound,
+                         TooManyOpenFiles,
+                         AccessDenied,
+                         DiskWriteFailed,
+                         ChannelWithoutName,
+                         ChannelNotOpen,
+                         ChannelNotOpenForReading,
+                         ChannelNotOpenForWriting,
+                         BadNumberToken,
+                         DeviceReadFault,
+                         DivisionByZero,
+                         RangeError,
+                         OutOfMemory,
+                         FloatOverflow,
+                         InvalidOperation};
+  for (int number : numbers) ExpectStated({{"docs/numbers.md", "| " + std::to_string(number) + " | "}});
 }
 
 }  // namespace
