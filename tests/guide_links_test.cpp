@@ -44,14 +44,14 @@ void AppendUtf8(std::string& out, char32_t c) {
 // Letters and digits outside ASCII that an anchor keeps (Latin, Greek and Cyrillic
 // letters, superscript and subscript digits), lower-cased; 0 for one it drops.
 char32_t KeptLetter(char32_t c) {
-  if (c == 0xD7 || c == 0xF7) return 0;                              // × ÷
-  if (c >= 0xC0 && c <= 0xDE) return c + 0x20;                       // À … Þ
-  if (c >= 0xDF && c <= 0x24F) return c;                             // ß … ɏ (case kept)
-  if (c >= 0x391 && c <= 0x3A9) return c + 0x20;                     // Α … Ω
-  if (c >= 0x3AA && c <= 0x3FF) return c;                            // the other Greek letters
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;                     // А … Я
-  if (c >= 0x430 && c <= 0x45F) return c;                            // а … џ
-  if (c == 0xB2 || c == 0xB3 || c == 0xB9) return c;                 // ² ³ ¹
+  if (c == 0xD7 || c == 0xF7) return 0;                                        // × ÷
+  if (c >= 0xC0 && c <= 0xDE) return c + 0x20;                                 // À … Þ
+  if (c >= 0xDF && c <= 0x24F) return c;                                       // ß … ɏ (case kept)
+  if (c >= 0x391 && c <= 0x3A9) return c + 0x20;                               // Α … Ω
+  if (c >= 0x3AA && c <= 0x3FF) return c;                                      // the other Greek letters
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;                               // А … Я
+  if (c >= 0x430 && c <= 0x45F) return c;                                      // а … џ
+  if (c == 0xB2 || c == 0xB3 || c == 0xB9) return c;                           // ² ³ ¹
   if ((c >= 0x2070 && c <= 0x2079) || (c >= 0x2080 && c <= 0x2089)) return c;  // ⁰ … ₉
   return 0;
 }
