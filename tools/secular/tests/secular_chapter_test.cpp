@@ -134,14 +134,14 @@ TEST(SecularChapter, TheWorkedExampleIsTheShippedSetAndTheProgram) {
   ExpectStated({
       {kChapter, "n₀ = √(μ/a³) = " + Power10(n0, 7) + " rad/s = " + Fixed(n0Degrees, 3) + "°/day (" +
                      Fixed(n0Degrees / 360, 3) + " revolutions a day)"},
-      {kChapter, "p = a(1 − e²) = " + Fixed(p, 3) + " km, (R/p)² = " + Fixed(rp2, 6) +
-                     ", cos i = " + Fixed(std::cos(i), 6)},
+      {kChapter,
+       "p = a(1 − e²) = " + Fixed(p, 3) + " km, (R/p)² = " + Fixed(rp2, 6) + ", cos i = " + Fixed(std::cos(i), 6)},
       {kChapter, "dΩ/dt = −(3/2) · " + Fixed(n0Degrees, 3) + " · " + Power10(set.J[2], 8) + " · " + Fixed(rp2, 6) +
                      " · " + Fixed(std::cos(i), 6) + " = " + Fixed(node, 5) + "°/day"},
       {kChapter, "The program prints for J2 " + Printed(j2) + "°/day, its J2 check passing; J4 adds " +
                      Fixed(RateOfDegree(run, 4, "node_deg_per_day"), 8, true) + " and J6 " +
-                     Fixed(RateOfDegree(run, 6, "node_deg_per_day"), 8, true) + ", and the total is " +
-                     Printed(total) + "°/day"},
+                     Fixed(RateOfDegree(run, 6, "node_deg_per_day"), 8, true) + ", and the total is " + Printed(total) +
+                     "°/day"},
       {kChapter, "a full turn in " + std::to_string(std::lround(360 / -total)) + " days"},
       {kChapter, "The perigee advances by " + Fixed(run["rates"]["perigee_deg_per_day"].get<double>(), 4) +
                      "°/day, and dM/dt exceeds n₀ by " +
@@ -200,10 +200,10 @@ TEST(SecularChapter, TheDesignQuantitiesAreThePrograms) {
       {kChapter, "i = " + Fixed(criticalJ2, 4) + "°, and " + Fixed(180 - criticalJ2, 4) + "° retrograde"},
       {kChapter, "the program prints " + Fixed(critical, 6) + "° (" + Fixed(retrograde, 6) + "° retrograde), " +
                      Fixed(criticalJ2 - critical, 4) + "° below the J2 value"},
-      {kChapter, "the whole set gives e = " + Fixed(frozen, 7) + " at ω = 90° (J2 and J3 alone: " +
-                     Fixed(frozenJ2J3, 7) + ")"},
-      {"README.md", "a circular orbit 800 km high is sun-synchronous at " + Fixed(sun, 4) + "° and frozen at e = " +
-                        Fixed(frozen, 7) + ", ω = 90°"},
+      {kChapter,
+       "the whole set gives e = " + Fixed(frozen, 7) + " at ω = 90° (J2 and J3 alone: " + Fixed(frozenJ2J3, 7) + ")"},
+      {"README.md", "a circular orbit 800 km high is sun-synchronous at " + Fixed(sun, 4) +
+                        "° and frozen at e = " + Fixed(frozen, 7) + ", ω = 90°"},
   });
 }
 
