@@ -1036,4 +1036,100 @@ TEST(GuideAgainstRun, NumbersChapterIsTheFormatsText) {
   for (int number : numbers) ExpectStated({{"docs/numbers.md", "| " + std::to_string(number) + " | "}});
 }
 
+// ---- the reference tables -------------------------------------------------------
+
+// A decimal as the tables write it: the protocol's "7015.954000" as 7015.954, with
+// one decimal kept ("109.0").
+std::string Trimmed(std::string decimal) {
+  while (decimal.back() == '0' && decimal[decimal.size() - 2] != '.') decimal.pop_back();
+  return decimal;
+}
+
+// The words after `key` in a protocol line, up to the next blank.
+std::string FieldAfter(const std::string& line, const std::string& key) {
+  std::size_t at = line.find_first_not_of(' ', line.find(key) + key.size());
+  return line.substr(at, line.find(' ', at) - at);
+}
+
+// The sample orbits as the run's variant checks print them: each orbit's a, e and
+// i the same in all its variants and in both runs, its angles drawn anew.
+TEST(GuideAgainstRun, SampleOrbitTableIsTheRunsOrbits) {
+  auto variants = [](const std::vector<std::string>& p) {
+    std::vector<std::pair<std::string, std::string>> orbitAndAngles;  // the a= e= i= line, the u= v= line
+    for (std::size_t i = 0; i + 2 < p.size(); ++i)
+      if (p[i].rfind("  variant", 0) == 0) orbitAndAngles.push_back({p[i + 1], p[i + 2]});
+    return orbitAndAngles;
+  };
+  auto guide = variants(RunFile("probmain.txt"));
+  auto seedZero = variants(SplitCrLfLines(LibraryRun(0).file[kProtocol]));
+  ASSERT_EQ(guide.size(), 36u);
+  ASSERT_EQ(seedZero.size(), 36u);
+  std::vector<RadiusCheck> radius = RadiusChecksOf(RunFile("probmain.txt"));
+  ASSERT_EQ(radius.size(), 72u);
+  int anglesDrawnAnew = 0;
+  for (int orbit = 0; orbit < 6; ++orbit) {
+    const std::string& line = guide[static_cast<std::size_t>(orbit * 6)].first;
+    for (int k = 0; k < 6; ++k) {
+      std::size_t v = static_cast<std::size_t>(orbit * 6 + k);
+      EXPECT_EQ(guide[v].first, line) << "orbit " << orbit + 1 << " keeps a, e and i in every variant";
+      EXPECT_EQ(seedZero[v].first, line) << "orbit " << orbit + 1 << " is the same in every run";
+      anglesDrawnAnew += guide[v].second != seedZero[v].second;
+    }
+    long double a = std::strtold(FieldAfter(line, "a=").c_str(), nullptr);
+    long double e = std::strtold(FieldAfter(line, "e=").c_str(), nullptr);
+    for (int c : {orbit * 6, 36 + orbit * 6}) {
+      EXPECT_EQ(radius[static_cast<std::size_t>(c)].a, a) << "the radius checks' orbit " << orbit + 1;
+      EXPECT_EQ(radius[static_cast<std::size_t>(c)].e, e) << "the radius checks' orbit " << orbit + 1;
+    }
+    ExpectStated(
+        {{"docs/protocol.md", "| " + std::to_string(orbit + 1) + " | " + Trimmed(FieldAfter(line, "a=")) + " | " +
+                                  Decimals(a / kEarthRadius, 1) + " | " + Trimmed(FieldAfter(line, "e=")) + " | " +
+                                  Trimmed(FieldAfter(line, "i=")) + " | " + Decimals(a * (1 - e) / kEarthRadius, 4) +
+                                  " … " + Decimals(a * (1 + e) / kEarthRadius, 4) + " |"}});
+  }
+  EXPECT_GT(anglesDrawnAnew, 30) << "the angles u and v of the variants are drawn, not fixed";
+}
+
+// The README's table of the 32 steps: each step's number, its location as the
+// error message prints it (four hexadecimal digits) and its title.
+TEST(GuideAgainstRun, StepTableNamesEveryStepInDecimalAndAsPrinted) {
+  for (int step = 1; step <= PipelineSteps; ++step) {
+    char printed[8];
+    std::snprintf(printed, sizeof printed, "%04X", static_cast<unsigned>(step));
+    ExpectStated({{"README.md", "| " + std::to_string(step) + " | " + printed + " | " +
+                                    StepTitle(static_cast<PipelineStep>(step)) + " |"}});
+  }
+}
+
+// The README's table of the files that could not be created: for each, a run in a
+// folder where its name is a link into a folder that does not exist, so that it
+// cannot be created and no file of its name can be read.
+TEST(GuideAgainstRun, LostFileTableIsWhatARunDoes) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> readme = SplitLines(ReadWholeFile(GuidePath("README.md")));
+  auto table = std::find(readme.begin(), readme.end(), "| file not created | opened by name in | the run ends with |");
+  ASSERT_NE(table, readme.end()) << "README.md has no table of the files not created";
+  for (int f = 0; f < kRunFileCount; ++f) {
+    const std::string name = kRunFiles[f];
+    ScratchDirectory scratch;
+    fs::create_symlink("missing/" + name, scratch.path() + "/" + name);
+    ProgramOutcome run = RunProgramWith(scratch.path(), {"--seed", std::to_string(kGuideSeed)});
+    EXPECT_EQ(run.errors, "seminar: cannot create " + name + ": No such file or directory; its text is discarded\n");
+    std::vector<std::string> screen = SplitCrLfLines(run.output);
+    auto row =
+        std::find_if(table, readme.end(), [&](const std::string& l) { return l.rfind("| `" + name + "` | ", 0) == 0; });
+    ASSERT_NE(row, readme.end()) << "README.md has no row for " << name;
+    if (run.status == 0) {
+      EXPECT_NE(row->find("| — | no error: status 0"), std::string::npos) << *row;
+      continue;
+    }
+    ASSERT_FALSE(screen.empty());
+    const std::string& message = screen.back();
+    ASSERT_EQ(message.rfind("Runtime error ", 0), 0u) << message;
+    int step = std::stoi(message.substr(message.find(" at ") + 4, 4), nullptr, 16);
+    EXPECT_EQ(*row, "| `" + name + "` | step " + std::to_string(step) + " | `" + message + "`, status " +
+                        std::to_string(run.status) + " |");
+  }
+}
+
 }  // namespace

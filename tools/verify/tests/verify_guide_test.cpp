@@ -69,7 +69,8 @@ TEST(VerifyGuide, ProtocolChapterStatesTheValuesTolerances) {
   for (const char* title : {"probmain.txt table at z", "probmain.txt generating function from the table",
                             "probmain.txt endpoint values", "probmain.txt generating function by recurrence"}) {
     std::string line = ReportLine(title);
-    std::string median = Between(line, "values within ", " (median)"), largest = Between(line, "(median) to ", " units");
+    std::string median = Between(line, "values within ", " (median)"),
+                largest = Between(line, "(median) to ", " units");
     if (lowest.empty() || std::stod(median) < std::stod(lowest)) lowest = median;
     if (highest.empty() || std::stod(largest) > std::stod(highest)) highest = largest;
   }
