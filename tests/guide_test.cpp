@@ -1132,4 +1132,41 @@ TEST(GuideAgainstRun, LostFileTableIsWhatARunDoes) {
   }
 }
 
+// The guide's command blocks that call the programs through bin/, run as written in
+// a folder laid out as scripts/run.sh leaves the project's: bin/ with a link to
+// each program of this build, out/ with a run's files.
+TEST(GuideAgainstRun, CommandBlocksRunAsWrittenFromTheReadmesFolder) {
+  namespace fs = std::filesystem;
+  const fs::path build = fs::path(SEMINAR_BINARY).parent_path();
+  int ran = 0;
+  for (const QuotedBlock& block : AllBlocks()) {
+    std::string script;
+    for (const std::string& line : block.lines) script += line + "\n";
+    if (block.source != "sh" || script.find("bin/") == std::string::npos) continue;
+    ScratchFolder folder("seminar-guide-commands");
+    fs::create_directory(folder.File("bin"));
+    fs::create_symlink(SEMINAR_BINARY, folder.File("bin/seminar"));
+    bool complete = true;
+    for (const char* name : {"plots", "verify", "secular", "series"}) {
+      fs::path program = build / "tools" / name / ("seminar-" + std::string(name));
+      bool used = script.find("bin/seminar-" + std::string(name)) != std::string::npos;
+      if (fs::exists(program)) fs::create_symlink(program, folder.File("bin/seminar-" + std::string(name)));
+      complete = complete && (!used || fs::exists(program));
+    }
+    if (!complete) continue;
+    fs::create_directory(folder.File("out"));
+    ASSERT_EQ(RunProgramWith(folder.File("out")).status, 0);
+    WriteWholeFile(folder.File("commands.sh"), "set -e\n" + script);
+    ProgramCall call;
+    call.program = "/bin/bash";
+    call.arguments = {"commands.sh"};
+    call.directory = folder.path();
+    ProgramOutcome run = RunProgram(call);
+    EXPECT_EQ(run.status, 0) << block.document << ":" << block.documentLine << ": " << run.errors;
+    ++ran;
+  }
+  if (ran == 0) GTEST_SKIP() << "the companions are not part of this build";
+  EXPECT_GE(ran, 2);
+}
+
 }  // namespace
