@@ -1169,4 +1169,22 @@ TEST(GuideAgainstRun, CommandBlocksRunAsWrittenFromTheReadmesFolder) {
   EXPECT_GE(ran, 2);
 }
 
+// Where the difference of a radius line ends: its short scientific form and its
+// fixed form, as the lines of sections 7 and 8 of the run have them.
+TEST(GuideAgainstRun, RadiusDifferenceColumnsAreTheRuns) {
+  const std::vector<std::string>& p = RunFile("probmain.txt");
+  std::size_t shortEnd = 0, fixedEnd = 0;
+  for (int line = LineStartingWith(p, "to compare ("); line < LineStartingWith(p, " some zonal"); ++line) {
+    const std::string& text = p[static_cast<std::size_t>(line - 1)];
+    if (LeadingNumbers(text).size() != 4) continue;
+    std::size_t& end = text.find('E') != std::string::npos ? shortEnd : fixedEnd;
+    end = std::max(end, text.size());
+  }
+  ExpectStated({{"docs/protocol.md", "| 43–" + std::to_string(shortEnd) + " or 43–" + std::to_string(fixedEnd) +
+                                         " | \"dif\", the series minus the direct value: in the short scientific "
+                                         "form in 43–" +
+                                         std::to_string(shortEnd) + ", in the fixed form in 43–" +
+                                         std::to_string(fixedEnd) + " |"}});
+}
+
 }  // namespace
