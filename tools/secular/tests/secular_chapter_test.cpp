@@ -207,4 +207,49 @@ TEST(SecularChapter, TheDesignQuantitiesAreThePrograms) {
   });
 }
 
+// One term of rate zero of lect0302.rez as the chapter writes it:
+// "−1.5 (r0/p)² e (−sin i) cos(ũ − v)".
+std::string TermAsWritten(int kp, int ke, int ki, int ku, int kv, const std::string& coefficient) {
+  static const char* const powers[] = {"", "", "²", "³", "⁴", "⁵", "⁶"};
+  std::string c = coefficient;
+  while (c.back() == '0') c.pop_back();
+  if (c.back() == '.') c.pop_back();
+  std::string text = (c[0] == '-' ? "−" + c.substr(1) : c) + " (r0/p)" + powers[-kp];
+  if (ke > 0) text += std::string(" e") + powers[ke];
+  if (ki > 0) text += std::string(" (−sin i)") + powers[ki];
+  if (ku != 0)
+    text += " cos(" + (ku == 1 ? std::string("ũ") : std::to_string(ku) + "ũ") + (kv < 0 ? " − " : " + ") +
+            (std::abs(kv) == 1 ? std::string("v") : std::to_string(std::abs(kv)) + "v") + ")";
+  return text;
+}
+
+// Section 2: the Z terms of the degrees 2 and 3 as the run's lect0302.rez has them;
+// the shipped set's constants as the chapter quotes them.
+TEST(SecularChapter, TheTermsAndConstantsAreTheFilesAndTheSets) {
+  NEED_REAL_RUN();
+  std::map<int, std::vector<std::string>> zTerms;
+  std::istringstream file(ReadWholeFile(RealRun() + "/lect0302.rez"));
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    int k, kp, ke, ki, ku, kv;
+    std::string coefficient, flag;
+    if (!(fields >> k >> kp >> ke >> ki >> ku >> kv >> coefficient >> flag) || flag != "Z") continue;
+    if (1 - kp > 3) break;  // the degrees 2 and 3 come first
+    zTerms[1 - kp].push_back(TermAsWritten(kp, ke, ki, ku, kv, coefficient));
+  }
+  ASSERT_EQ(zTerms[2].size(), 2u);
+  ASSERT_EQ(zTerms[3].size(), 2u);
+  const ZonalSet set = ShippedSet();
+  char mu[32], radius[32];
+  std::snprintf(mu, sizeof mu, "%.4f", set.mu);
+  std::snprintf(radius, sizeof radius, "%.3f", set.radius);
+  ExpectStated({
+      {kChapter, "Degree 2 has two Z terms, " + zTerms[2][0] + " and " + zTerms[2][1] + ":"},
+      {kChapter, "Degree 3 has two as well, " + zTerms[3][0] + " and " + zTerms[3][1] + ","},
+      {kChapter, "(" + std::string(radius) + " km for the shipped EGM-96 set)"},
+      {kChapter,
+       "(μ = " + std::string(mu) + " km³/s², R = " + radius + " km, J2 … J" + std::to_string(set.highest) + ")"},
+  });
+}
+
 }  // namespace
