@@ -1187,4 +1187,33 @@ TEST(GuideAgainstRun, RadiusDifferenceColumnsAreTheRuns) {
                                          std::to_string(fixedEnd) + " |"}});
 }
 
+// The lengths numbers.md gives the texts of the formats, measured on the
+// program's formatter, and the readings of the two files read most often,
+// counted in the run's protocol.
+TEST(GuideAgainstRun, NumbersChapterLengthsAreTheFormattersAndTheRuns) {
+  // F(w,d) goes over to the E form of 18 digits from the first power of ten that
+  // the fixed form no longer takes.
+  int eFrom = 0;
+  while (FormatReal(std::pow(10.0L, eFrom), 0, 16).find('E') == std::string::npos && eFrom < 100) ++eFrom;
+  std::size_t eLength = FormatReal(std::pow(10.0L, eFrom), 0, 16).size();
+  // E(w) keeps w − 8 digits, at least 2 and at most 18: its text has n + 8 characters.
+  for (int w : {5, 10, 12, 26, 30, 40}) {
+    std::size_t n = static_cast<std::size_t>(std::clamp(w - 8, 2, 18));
+    EXPECT_EQ(FormatReal(1.0L / 3, w, NoDecimals).size(), std::max(n + 8, static_cast<std::size_t>(w))) << w;
+  }
+  std::size_t longest = FormatReal(1.0L, 400, 0).size();
+  int radiusChecks = static_cast<int>(RadiusChecksOf(RunFile("probmain.txt")).size());
+  int variants = 0;
+  for (const std::string& line : RunFile("probmain.txt")) variants += line.rfind("  variant", 0) == 0;
+  ExpectStated({
+      {"docs/numbers.md", "From E ≥ " + std::to_string(eFrom) +
+                              " the value is written in E form with 18 significant "
+                              "digits (" +
+                              std::to_string(eLength) + " characters)"},
+      {"docs/numbers.md", "The text of one number is cut at " + std::to_string(longest) + " characters."},
+      {"docs/numbers.md", "(the radius checks read `lect0301.res` " + std::to_string(radiusChecks) +
+                              " times, the variant checks `lect0301.rez` " + std::to_string(variants) + " times)"},
+  });
+}
+
 }  // namespace
