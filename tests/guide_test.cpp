@@ -1146,12 +1146,16 @@ TEST(GuideAgainstRun, CommandBlocksRunAsWrittenFromTheReadmesFolder) {
     ScratchFolder folder("seminar-guide-commands");
     fs::create_directory(folder.File("bin"));
     fs::create_symlink(SEMINAR_BINARY, folder.File("bin/seminar"));
+    // Each companion the block calls, bin/seminar-NAME, is build/tools/NAME/seminar-NAME.
     bool complete = true;
-    for (const char* name : {"plots", "verify", "secular", "series"}) {
-      fs::path program = build / "tools" / name / ("seminar-" + std::string(name));
-      bool used = script.find("bin/seminar-" + std::string(name)) != std::string::npos;
-      if (fs::exists(program)) fs::create_symlink(program, folder.File("bin/seminar-" + std::string(name)));
-      complete = complete && (!used || fs::exists(program));
+    for (std::size_t at = script.find("bin/seminar-"); at != std::string::npos;
+         at = script.find("bin/seminar-", at + 1)) {
+      std::size_t end = script.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + 12);
+      std::string name = script.substr(at + 12, end - at - 12);
+      fs::path program = build / "tools" / name / ("seminar-" + name);
+      fs::path link = folder.File("bin/seminar-" + name);
+      if (!fs::exists(program)) complete = false;
+      if (fs::exists(program) && !fs::exists(link)) fs::create_symlink(program, link);
     }
     if (!complete) continue;
     fs::create_directory(folder.File("out"));
@@ -1162,7 +1166,8 @@ TEST(GuideAgainstRun, CommandBlocksRunAsWrittenFromTheReadmesFolder) {
     call.arguments = {"commands.sh"};
     call.directory = folder.path();
     ProgramOutcome run = RunProgram(call);
-    EXPECT_EQ(run.status, 0) << block.document << ":" << block.documentLine << ": " << run.errors;
+    EXPECT_EQ(run.status, 0) << block.document << ":" << block.documentLine << ": " << run.errors
+                             << run.output.substr(0, 600);
     ++ran;
   }
   if (ran == 0) GTEST_SKIP() << "the companions are not part of this build";
