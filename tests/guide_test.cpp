@@ -20,6 +20,7 @@
 
 #include "common/guide_text.h"
 #include "driver/pipeline.h"
+#include "orbit/short_scientific.h"
 #include "textio/fatal.h"
 #include "textio/format.h"
 #include "runtime/random.h"
@@ -1219,6 +1220,18 @@ TEST(GuideAgainstRun, NumbersChapterLengthsAreTheFormattersAndTheRuns) {
       {"docs/numbers.md", "(the radius checks read `lect0301.res` " + std::to_string(radiusChecks) +
                               " times, the variant checks `lect0301.rez` " + std::to_string(variants) + " times)"},
   });
+}
+
+// The protocol's short form as numbers.md describes it: E(12) without its 9th
+// and 10th characters, measured on the program's own routine.
+TEST(GuideAgainstRun, NumbersChapterShortFormIsTheProgramsAndEOfTwelve) {
+  for (long double x : {std::ldexp(1.0L, -63), -std::ldexp(1.0L, -64), 0.0L, 3.5e-16L, -9.9996e-16L}) {
+    std::string full = FormatReal(x, 12, NoDecimals);
+    EXPECT_EQ(std::string(ShortScientific(x).text), full.substr(0, 8) + full.substr(10)) << full;
+  }
+  auto unsigned10 = [](long double x) { return std::string(ShortScientific(x).text).substr(1); };
+  ExpectStated({{"docs/numbers.md", "So 2^−63 is `" + unsigned10(std::ldexp(1.0L, -63)) +
+                                        "` after its sign place, and zero `" + unsigned10(0.0L) + "`"}});
 }
 
 }  // namespace
