@@ -48,6 +48,7 @@ const Chapter kChapters[] = {
     {"docs/mathematics.md", "GuideAgainstRun (seminar_tests)"},
     {"docs/numbers.md", "GuideAgainstRun.NumbersChapterIsTheFormatsText (seminar_tests)"},
     {"docs/secular.md", "SecularChapter (seminar_secular_tests)"},
+    {"docs/ephemeris.md", "EphemerisChapter (seminar_ephemeris_tests)"},
 };
 
 // ---- the guide's text ---------------------------------------------------------
