@@ -22,7 +22,8 @@ ReplayedValues EmptyValues(int first, int last, int lastPower) {
   r.lastBlock = last;
   r.lastPower = lastPower;
   std::size_t side = static_cast<std::size_t>(lastPower + 1);
-  r.values.assign(static_cast<std::size_t>(last - first + 1) * side * side, std::numeric_limits<long double>::quiet_NaN());
+  r.values.assign(static_cast<std::size_t>(last - first + 1) * side * side,
+                  std::numeric_limits<long double>::quiet_NaN());
   return r;
 }
 
@@ -119,8 +120,8 @@ ReplayedValues ReplayedPowers(bool onePlus) {
 
 CheckResult ReplayedTextCheck(const ExpectedFile& expected, const FileWalk& walk, const ReplayedValues& values,
                               const char* computation) {
-  CheckResult result{expected.name, std::string(expected.name) + " coefficients as the writer's text of " + computation,
-                     true, "", {}};
+  CheckResult result{
+      expected.name, std::string(expected.name) + " coefficients as the writer's text of " + computation, true, "", {}};
   int checked = 0;
   for (const FoundBlock& block : walk.blocks) {
     int position = 0;
@@ -144,7 +145,8 @@ CheckResult ReplayedTextCheck(const ExpectedFile& expected, const FileWalk& walk
                   "," + std::to_string(expected.decimals) + ") text of its replayed 80-bit value";
   if (!result.passed) {
     result.figure = std::to_string(checked) + " coefficients; " +
-                    std::to_string(result.faults.size() + result.unkeptFaults) + " not the writer's text of their value";
+                    std::to_string(result.faults.size() + result.unkeptFaults) +
+                    " not the writer's text of their value";
   }
   return result;
 }

@@ -3,6 +3,7 @@
 // scientific notation"), every operation an 80-bit one rounded to nearest.
 #include "writer_text.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -146,15 +147,23 @@ std::string WriterText(long double x, Notation notation) {
 
 bool IsTextOfValueIn(std::string_view printed, long double low, long double high, Notation notation) {
   if (!(low <= high)) return false;
-  if (WriterText(low, notation) == printed || WriterText(high, notation) == printed) return true;
+  // Zero counts as +0: no difference that a stage forms is -0 (its sums start
+  // at +0, and x - x is +0).
+  auto isText = [&](long double c) {
+    if (c == 0.0L) c = 0.0L;
+    return low <= c && c <= high && (c == 0.0L || std::isnormal(c)) && WriterText(c, notation) == printed;
+  };
+  if (isText(low) || isText(high)) return true;
   std::string number(printed.substr(std::min(printed.find_first_not_of(' '), printed.size())));
   char* end = nullptr;
   long double nearest = std::strtold(number.c_str(), &end);  // rounded to nearest
   if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(nearest)) return false;
+  // A negative text that shows zero is the text of the negative values nearest zero.
+  if (nearest == 0.0L && std::signbit(nearest)) nearest = -LDBL_MIN;
   long double below = nearest, above = nearest;
   for (int step = 0; step <= 2; ++step) {
     for (long double c : {below, above}) {
-      if (low <= c && c <= high && WriterText(c, notation) == printed) return true;
+      if (isText(c)) return true;
     }
     below = std::nextafter(below, -HUGE_VALL);
     above = std::nextafter(above, HUGE_VALL);

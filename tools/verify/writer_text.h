@@ -36,5 +36,7 @@ std::string WriterText(long double x, Notation notation);
 // whose text is `printed` form one range: it meets [low, high] when low's or
 // high's text is `printed`, or when the value nearest the printed number (or
 // one of its neighbours, for the writer's double rounding) lies inside and
-// has that text.
+// has that text. Only zero and normal values count: no value that the
+// stages compare or print comes near the denormal range, whose texts
+// ("-0.000E+00" for a negative one) the writer never makes of them.
 bool IsTextOfValueIn(std::string_view printed, long double low, long double high, Notation notation);
