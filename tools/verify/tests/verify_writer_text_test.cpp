@@ -60,12 +60,15 @@ class WrittenExampleTest : public testing::TestWithParam<WrittenExample> {};
 
 TEST_P(WrittenExampleTest, IsTheWritersText) {
   const WrittenExample& e = GetParam();
-  std::string text = e.decimals == NoDecimals ? ScientificText(e.value, e.width) : FixedText(e.value, e.width, e.decimals);
+  std::string text =
+      e.decimals == NoDecimals ? ScientificText(e.value, e.width) : FixedText(e.value, e.width, e.decimals);
   EXPECT_EQ(text, e.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, WrittenExampleTest, testing::ValuesIn(Examples),
-                         [](const testing::TestParamInfo<WrittenExample>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WrittenExample>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(ShortScientific, TenCharactersWithoutTheLeadingExponentDigits) {
   EXPECT_EQ(ShortScientificText(0.0L), " 0.000E+00");
