@@ -149,12 +149,18 @@ Notation NotationOf(std::string_view field, int decimals) { return {static_cast<
 void CompareValue(Tally& t, const ProtocolLine& line, int field, const char* what,
                   const std::vector<long double>& values, int decimals) {
   ++t.values;
+  if (values.empty()) return;
   std::string_view printed = line.text[field];
   Notation notation = NotationOf(printed, decimals);
-  for (long double v : values) {
-    if (WriterText(v, notation) == printed) return;
+  // The outcome nearest the printed number first: it is almost always the one.
+  std::size_t nearest = 0;
+  for (std::size_t c = 1; c < values.size(); ++c) {
+    if (std::fabs(values[c] - line.v[field]) < std::fabs(values[nearest] - line.v[field])) nearest = c;
   }
-  if (values.empty()) return;
+  if (WriterText(values[nearest], notation) == printed) return;
+  for (std::size_t c = 0; c < values.size(); ++c) {
+    if (c != nearest && WriterText(values[c], notation) == printed) return;
+  }
   std::string others = values.size() > 1 ? " (nor of the " + std::to_string(values.size() - 1) +
                                                " other values that the C library's sine and cosine allow)"
                                          : "";
@@ -206,14 +212,18 @@ void CompareDifference(Tally& t, const ProtocolLine& line, int field, const std:
   double best = std::numeric_limits<double>::infinity();
   const Expected* nearest = nullptr;
   for (const Expected& e : expected) {
-    for (auto [low, high] : RangesOfForm(Below(e.value - e.bound), Above(e.value + e.bound), form, shortForm)) {
-      found = found || IsTextOfValueIn(printed, low, high, notation);
+    // Only a range that holds the printed number or lies within a printed unit
+    // of it can hold a value with its text: the others are passed over unformed.
+    auto off = static_cast<long double>(AbsQ(static_cast<Quad>(value) - e.value));
+    long double unit =
+        shortForm ? PowerOfTen(DecimalExponent(std::fabs(value)) - 3) : PrintedUnit(std::fabs(value), decimals);
+    if (!found && off <= e.bound + 2.0L * unit) {
+      for (auto [low, high] : RangesOfForm(Below(e.value - e.bound), Above(e.value + e.bound), form, shortForm)) {
+        found = found || IsTextOfValueIn(printed, low, high, notation);
+      }
     }
     // The figure: the distance over the bound and half a unit of the printed text.
-    long double half = shortForm ? 0.5L * PowerOfTen(DecimalExponent(std::fabs(value)) - 3)
-                                 : 0.5L * PrintedUnit(std::fabs(value), decimals);
-    auto off = static_cast<long double>(AbsQ(static_cast<Quad>(value) - e.value));
-    double ratio = off == 0.0L ? 0.0 : static_cast<double>(off / (e.bound + half));
+    double ratio = off == 0.0L ? 0.0 : static_cast<double>(off / (e.bound + 0.5L * unit));
     if (ratio < best) {
       best = ratio;
       nearest = &e;
