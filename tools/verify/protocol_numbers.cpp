@@ -5,8 +5,8 @@
 //   correctly, so the reproduction is exact). Where a step is the C library's
 //   sine or cosine, whose result is known only within LibmUlps units in the
 //   last place of the true value (MPFR), every 80-bit value so near is tried,
-//   and the printed number must be the text of one of the outcomes: its
-//   tolerance is the rounding of its text alone (PrintBound).
+//   and the printed field must be the writer's text (writer_text.h) of one
+//   of the outcomes, character for character.
 // - A series value is summed exactly (113-bit quad reals) from the numbers the
 //   stage reads from the printed result file (its reading of each text
 //   reproduced exactly), at the stage's own 80-bit angles and factors, and the
@@ -19,8 +19,11 @@
 //   covered by the factor SecondOrder and the term QuadTruth.
 //
 // A difference printed by a stage is the rounded difference of the two: its
-// value is series - direct for one of the direct outcomes, its tolerance the
-// series' bound, the difference's own rounding and its text's.
+// value is series - direct for one of the direct outcomes within the series'
+// bound and the difference's own rounding, and the printed field must be the
+// writer's text, in the form its size takes, of some 80-bit value so near.
+// These sums are the only places where a bound remains: each term needs the
+// C library's cosine of its own angle, too many outcomes to try.
 #include "protocol_numbers.h"
 
 #include <algorithm>
