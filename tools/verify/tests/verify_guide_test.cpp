@@ -1,7 +1,7 @@
 // The figures that the guide (docs/protocol.md and the README's paragraph on
 // seminar-verify) states from seminar-verify's report, held to the report of a
-// run with the guide's seed: the tolerances of the directly computed values and
-// of the coefficients, and the counts of coefficients computed exactly.
+// run with the guide's seed: the bounds of the protocol's sums, where the
+// printed text is held to a bound, and the tolerances of the coefficients.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,24 +62,34 @@ std::string AsTableWrites(const std::string& figure) {
 #define NEED_GUIDE_REPORT() \
   if (GuideReport().empty()) GTEST_SKIP() << "the seminar is not part of this build"
 
-TEST(VerifyGuide, ProtocolChapterStatesTheValuesTolerances) {
+// A figure of the report (%.3g) as the guide's prose writes it: 7.52e+04 as
+// "7.52 · 10^4", 1.52e-06 as "1.52 · 10^−6", 295 as it stands.
+std::string AsProseWrites(const std::string& figure) {
+  std::size_t e = figure.find('e');
+  if (e == std::string::npos) return figure;
+  int exponent = std::stoi(figure.substr(e + 1));
+  return figure.substr(0, e) + " · 10^" + (exponent < 0 ? "\u2212" : "") +
+         std::to_string(exponent < 0 ? -exponent : exponent);
+}
+
+TEST(VerifyGuide, ProtocolChapterStatesTheBoundsOfTheSums) {
   NEED_GUIDE_REPORT();
-  // Sections 2 to 5: the smallest median and the largest tolerance of the four checks.
-  std::string lowest, highest;
-  for (const char* title : {"probmain.txt table at z", "probmain.txt generating function from the table",
-                            "probmain.txt endpoint values", "probmain.txt generating function by recurrence"}) {
+  // The sums of sections 6, 7, 8 and 10, the only places where a bound remains.
+  const std::pair<const char*, const char*> sections[] = {
+      {"6", "probmain.txt series against recurrence"},
+      {"7", "probmain.txt radius powers in the eccentric anomaly"},
+      {"8", "probmain.txt radius powers in the true anomaly"},
+      {"10", "probmain.txt variant checks of the zonal series"},
+  };
+  std::vector<StatedFigure> figures;
+  for (const auto& [section, title] : sections) {
     std::string line = ReportLine(title);
-    std::string median = Between(line, "values within ", " (median)"),
-                largest = Between(line, "(median) to ", " units");
-    if (lowest.empty() || std::stod(median) < std::stod(lowest)) lowest = median;
-    if (highest.empty() || std::stod(largest) > std::stod(highest)) highest = largest;
+    std::string median = Between(line, "their bounds ", " (median)"), largest = Between(line, "(median) to ", " units");
+    figures.push_back({"docs/protocol.md", std::string("section ") + section + " " + AsProseWrites(median) +
+                                               (std::string(section) == "6" ? " (median)" : "") + " to " +
+                                               AsProseWrites(largest)});
   }
-  std::string radius = ReportLine("probmain.txt radius powers in the eccentric anomaly");
-  ExpectStated({
-      {"docs/protocol.md", "In the guide's run that is " + lowest + " to " + highest +
-                               " units of the last printed digit in sections 2 to 5, and " +
-                               Between(radius, "values within ", " units") + " units in section 7"},
-  });
+  ExpectStated(figures);
 }
 
 TEST(VerifyGuide, ReadmeTableStatesTheCoefficientsTolerances) {
@@ -102,15 +112,11 @@ TEST(VerifyGuide, ReadmeTableStatesTheCoefficientsTolerances) {
            AsTableWrites(Between(line, ", largest ", " units"));
   };
   std::vector<StatedFigure> figures;
-  std::vector<std::string> exactly;
   for (const Row& row : rows) {
     std::string read = row.readCheck ? tolerances(ReportLine(row.readCheck)) + " " : "";
     figures.push_back({"README.md", std::string("| ") + row.file + " | " + tolerances(ReportLine(row.exactCheck)) +
                                         " | " + read + "|"});
-    if (row.readCheck) exactly.push_back(Between(ReportLine(row.readCheck), "checked, ", " of them computed exactly"));
   }
-  figures.push_back({"README.md", "(" + exactly[0] + " lines of lect0201.rep, " + exactly[1] + " of lect0301.rez, " +
-                                      exactly[2] + " of lect0302.rez)"});
   ExpectStated(figures);
 }
 
