@@ -56,9 +56,23 @@ Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements
   };
   const std::vector<OrbitState> states =
       IntegrateInZonalField(set, highest, StateOfElements(start, set.mu), times, 1e-12, result.period / 1000);
-  for (std::size_t k = 0; k < states.size(); ++k) keep(states[k], times[k]);
+  for (std::size_t k = 0; k < states.size(); ++k) {
+    bool finite = true;
+    for (double x : states[k]) finite = finite && std::isfinite(x);
+    if (!finite) {
+      // What follows a state that is not finite is no orbit: the samples end there.
+      result.finite = false;
+      result.firstNonFinite = times[k];
+      break;
+    }
+    keep(states[k], times[k]);
+  }
+  if (result.finite && states.size() < times.size()) {
+    result.finite = false;
+    result.firstNonFinite = times[states.size()];
+  }
 
-  result.revolutions = static_cast<int>((result.times.size() - 1) / SamplesPerRevolution);
+  result.revolutions = result.times.empty() ? 0 : static_cast<int>((result.times.size() - 1) / SamplesPerRevolution);
   for (int revolution = 0; revolution < result.revolutions; ++revolution) {
     const std::size_t first = static_cast<std::size_t>(revolution) * SamplesPerRevolution;
     result.meanTimes.push_back((revolution + 0.5) * result.period - 0.5 * result.period / SamplesPerRevolution);

@@ -23,6 +23,9 @@ struct Propagation {
   // Their averages over each whole revolution, at the revolution's middle.
   std::vector<double> meanTimes, meanNode, meanPerigee;
   DriftFit nodeDrift, perigeeDrift;
+  // Every integrated state finite; otherwise the time (s) of the first that is not.
+  bool finite = true;
+  double firstNonFinite = 0;
   // The mean elements of the propagation: a, e and i averaged over all its
   // whole revolutions, the node and perigee of the first revolution's average.
   OrbitElements meanElements;

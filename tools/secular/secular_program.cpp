@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "design_orbits.h"
 #include "drift_figure.h"
 #include "element_rates.h"
+#include "message_text.h"
 #include "propagation.h"
 #include "secular_options.h"
 #include "secular_report.h"
@@ -40,7 +42,49 @@ constexpr double DesignToleranceDeg = 1e-9;
 // keeps a scale where a rate passes through zero.
 constexpr double DriftToleranceFactor = 10;
 
-void Complain(const std::string& message) { std::fprintf(stderr, "seminar-secular: %s\n", message.c_str()); }
+// The longest message line, in bytes: its untrusted parts are cut before this
+// where they are put in, so the cut here only keeps any one line bounded.
+constexpr std::size_t MostMessageBytes = 1000;
+
+// One line on stderr, every control byte and every byte outside UTF-8 escaped.
+void Complain(const std::string& message) {
+  std::fprintf(stderr, "seminar-secular: %s\n", EscapedForMessage(message, MostMessageBytes).c_str());
+}
+
+const char* TaskOption(SecularTask task) {
+  switch (task) {
+    case SecularTask::SunSynchronous: return "--sun-synchronous";
+    case SecularTask::CriticalInclination: return "--critical-inclination";
+    case SecularTask::FrozenOrbit: return "--frozen";
+    case SecularTask::Rates: break;
+  }
+  return "--orbit";
+}
+
+// The smallest size of the J2 rates n J2 (R/p)^2 (rad/s) taken: some 10^17
+// times the smallest normal double (2.2e-308), so that no product on the way
+// to a rate of that size leaves the normal range and loses digits.
+constexpr double SmallestRateScale = 1e-290;
+
+// Why the orbit's rates cannot be formed in double arithmetic, or "": a^3
+// overflows (a above about 5.6e102 km), or the J2 rates underflow.
+std::string OutOfDoubleRange(const ZonalSet& set, const OrbitElements& orbit) {
+  if (!std::isfinite(orbit.a * orbit.a * orbit.a)) {
+    char text[160];
+    std::snprintf(text, sizeof text, "a = %.6g km: overflow, a^3 exceeds the largest double (%.6g)", orbit.a, DBL_MAX);
+    return text;
+  }
+  const double scale = std::fabs(J2RateScale(set.J[2], set, orbit));
+  if (set.J[2] != 0 && !(scale >= SmallestRateScale)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "a = %.6g km: underflow, the J2 rates n J2 (R/p)^2 = %.3g rad/s fall below %.0e, where a double "
+                  "no longer holds them to 1e-12",
+                  orbit.a, scale, SmallestRateScale);
+    return text;
+  }
+  return "";
+}
 
 // The shipped set: beside the program, else where the build found it.
 std::string DefaultZonalsPath() {
@@ -78,7 +122,10 @@ CheckRecord Compare(const std::string& name, const std::string& what, double val
   check.name = name;
   check.what = what;
   const double difference = std::fabs(value - expected);
-  check.passed = difference <= tolerance;
+  // NaN or infinity anywhere fails: a comparison with it is no comparison.
+  const bool finite = std::isfinite(value) && std::isfinite(expected) && std::isfinite(tolerance);
+  check.passed = finite && difference <= tolerance;
+  if (!finite) check.what += "; a value is not finite (overflow or an invalid operation in double arithmetic)";
   check.figures = {{std::string("value_") + unit, value},
                    {std::string("expected_") + unit, expected},
                    {"difference", difference},
@@ -105,6 +152,31 @@ void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::
       Compare("J2 mean anomaly rate",
               "the files' J2 part of dM/dt against (3/4) n J2 (R/p)^2 sqrt(1 - e^2) (3 cos^2 i - 1)" + within,
               DegreesPerDay(two->secular.meanAnomaly), DegreesPerDay(closed.meanAnomaly), tolerance, "deg_per_day"));
+}
+
+bool AllFinite(const ElementRates& r) {
+  return std::isfinite(r.node) && std::isfinite(r.perigee) && std::isfinite(r.meanAnomaly) &&
+         std::isfinite(r.eccentricity) && std::isfinite(r.inclination);
+}
+
+// Every rate a finite number where the theory defines it: the secular rates
+// everywhere, the long-period ones where e > 0 and sin i > 0 (at e = 0 or
+// i = 0 or 180 deg a long-period rate may be truly infinite, "undefined").
+void AddFiniteRatesCheck(const SecularReport& report, std::vector<CheckRecord>& checks) {
+  const bool longPeriodDefined = report.orbit.e > 0 && SineOfInclination(report.orbit.i) > 0;
+  CheckRecord check;
+  check.name = "rates finite";
+  check.what = longPeriodDefined ? "every secular and long-period rate of every degree is a finite number"
+                                 : "every secular rate of every degree is a finite number";
+  check.passed = AllFinite(report.rates.secular) && (!longPeriodDefined || AllFinite(report.rates.longPeriod));
+  for (const DegreeRates& degree : report.rates.degrees) {
+    if (AllFinite(degree.secular) && (!longPeriodDefined || AllFinite(degree.longPeriod))) continue;
+    check.what += "; J" + std::to_string(degree.n) + " gives one that is not";
+    check.passed = false;
+    break;
+  }
+  if (!check.passed) check.what += " (overflow or an invalid operation in double arithmetic)";
+  checks.push_back(check);
 }
 
 // The mean drift of the node and perigee over the span that first-order theory
@@ -137,6 +209,22 @@ DriftComparison CompareDrift(double measured, double predicted, double tolerance
   return d;
 }
 
+// A failed check when the integration ran into a state that is not finite
+// (a field far beyond a perturbation, J_n of 1e300): its drift is then no
+// drift, and skipping its comparisons must not read as a pass.
+void AddFiniteStateCheck(const Propagation& propagation, std::vector<CheckRecord>& checks) {
+  CheckRecord check;
+  check.name = "propagated state finite";
+  check.what = "every integrated position and velocity is a finite number";
+  check.passed = propagation.finite;
+  if (!propagation.finite) {
+    check.what += "; from t = " + std::to_string(propagation.firstNonFinite / SecondsPerDay) +
+                  " days it is not (overflow or an invalid operation in double arithmetic)";
+    check.figures = {{"first_non_finite_days", propagation.firstNonFinite / SecondsPerDay}};
+  }
+  checks.push_back(check);
+}
+
 // Returns 0, or 2 when the figure's folder cannot be written.
 int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegree>& degrees, int highest,
                    const ZonalSet& set, SecularReport& report) {
@@ -157,12 +245,16 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   p.days = options.propagateDays;
   p.periodMinutes = propagation.period / 60;
   p.revolutions = propagation.revolutions;
+  AddFiniteStateCheck(propagation, report.checks);
+  const std::string notFinite = "the integrated state is not finite";
   // Short-period terms move the eccentricity vector and the orbit's pole by
   // about eps; below 10 eps the osculating perigee or node no longer follows the mean one.
-  p.node = CompareDrift(propagation.nodeDrift.rate, node, tolerance(node), std::sin(orbit.i) >= 10 * eps,
-                        "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough");
-  p.perigee = CompareDrift(propagation.perigeeDrift.rate, perigee, tolerance(perigee), orbit.e >= 10 * eps,
-                           "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough");
+  p.node = CompareDrift(
+      propagation.nodeDrift.rate, node, tolerance(node), propagation.finite && SineOfInclination(orbit.i) >= 10 * eps,
+      propagation.finite ? "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough" : notFinite);
+  p.perigee = CompareDrift(
+      propagation.perigeeDrift.rate, perigee, tolerance(perigee), propagation.finite && orbit.e >= 10 * eps,
+      propagation.finite ? "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough" : notFinite);
   const std::string toleranceWords =
       " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
   for (const auto& [name, drift] : {std::pair{"node", &p.node}, std::pair{"perigee", &p.perigee}}) {
@@ -172,6 +264,10 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
                                     " against the predicted rate, deg/day" + toleranceWords,
                                 drift->measured, drift->predicted, drift->tolerance, "deg_per_day");
     report.checks.push_back(check);
+  }
+  if (propagation.revolutions < 2) {
+    p.figureNote = "no figure: fewer than two whole revolutions were integrated";
+    return 0;
   }
   const std::string folder = options.figuresFolder.empty()
                                  ? (fs::path(options.directory) / DefaultFiguresFolder).string()
@@ -283,8 +379,8 @@ int RunSeminarSecular(int argc, char** argv) {
     return read == ZonalReadStatus::CannotRead ? 2 : 64;
   }
   if (options.degrees > set.highest) {
-    Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " + report.zonalsPath +
-             " gives J_n up to n = " + std::to_string(set.highest));
+    Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " +
+             EscapedForMessage(report.zonalsPath) + " gives J_n up to n = " + std::to_string(set.highest));
     return MisuseExitStatus;
   }
   const int highest = options.degrees > 0 ? options.degrees : set.highest;
@@ -294,8 +390,14 @@ int RunSeminarSecular(int argc, char** argv) {
              " km of the zonal set");
     return MisuseExitStatus;
   }
-  if (options.propagateDays > 0 && !(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
-    Complain("--propagate: the perigee a (1 - e) lies inside the radius of the zonal set, where its series diverges");
+  if (!(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
+    Complain(std::string(TaskOption(options.task)) + ": the perigee a (1 - e) = " +
+             std::to_string(report.orbit.a * (1 - report.orbit.e)) + " km lies inside the radius " +
+             std::to_string(set.radius) + " km of the zonal set, where its series diverges");
+    return MisuseExitStatus;
+  }
+  if (const std::string range = OutOfDoubleRange(set, report.orbit); !range.empty()) {
+    Complain(std::string(TaskOption(options.task)) + ": " + range);
     return MisuseExitStatus;
   }
   const double periodMinutes = 2 * Pi * std::sqrt(std::pow(report.orbit.a, 3) / set.mu) / 60;
@@ -327,6 +429,7 @@ int RunSeminarSecular(int argc, char** argv) {
   if (report.haveOrbit) {
     report.rates = RatesOfOrbit(degrees, highest, set, report.orbit);
     AddClosedFormChecks(report, set, report.checks);
+    AddFiniteRatesCheck(report, report.checks);
     if (options.propagateDays > 0) status = RunPropagation(options, degrees, highest, set, report);
   }
   const std::string text = options.json ? ReportJson(report) : ReportText(report);
