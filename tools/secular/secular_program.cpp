@@ -14,6 +14,7 @@
 #include "averaged_series.h"
 #include "design_orbits.h"
 #include "drift_figure.h"
+#include "drift_prediction.h"
 #include "element_rates.h"
 #include "message_text.h"
 #include "propagation.h"
@@ -108,14 +109,6 @@ OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
           Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
 }
 
-// eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
-double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
-  const double ratio = set.radius / (orbit.a * (1 - orbit.e * orbit.e));
-  double most = 0;
-  for (int n = 2; n <= highest; ++n) most = std::fmax(most, std::fabs(set.J[n]) * std::pow(ratio, n));
-  return most;
-}
-
 CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
                     const char* unit) {
   CheckRecord check;
@@ -179,25 +172,6 @@ void AddFiniteRatesCheck(const SecularReport& report, std::vector<CheckRecord>& 
   checks.push_back(check);
 }
 
-// The mean drift of the node and perigee over the span that first-order theory
-// predicts: the secular rate plus the long-period rate averaged along the
-// perigee's secular motion (64 midpoints), rad/s.
-void PredictedDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, OrbitElements orbit,
-                    double span, double& node, double& perigee) {
-  const OrbitRates start = RatesOfOrbit(degrees, highest, set, orbit);
-  const double omega0 = orbit.omega;
-  double nodeSum = 0, perigeeSum = 0;
-  constexpr int Points = 64;
-  for (int k = 0; k < Points; ++k) {
-    orbit.omega = omega0 + start.secular.perigee * span * (k + 0.5) / Points;
-    const OrbitRates along = RatesOfOrbit(degrees, highest, set, orbit);
-    nodeSum += along.longPeriod.node;
-    perigeeSum += along.longPeriod.perigee;
-  }
-  node = start.secular.node + nodeSum / Points;
-  perigee = start.secular.perigee + perigeeSum / Points;
-}
-
 DriftComparison CompareDrift(double measured, double predicted, double tolerance, bool comparable,
                              const std::string& reason) {
   DriftComparison d;
@@ -225,17 +199,57 @@ void AddFiniteStateCheck(const Propagation& propagation, std::vector<CheckRecord
   checks.push_back(check);
 }
 
+// The stem of the figure's files for the orbit as given: every number in its
+// shortest form, so that each orbit and span has files of its own.
+std::string FigureStem(const SecularOptions& options) {
+  const OrbitArguments& o = options.orbit;
+  char stem[256];
+  std::snprintf(stem, sizeof stem, "secular-drift-a%.10g-e%.10g-i%.10g-w%.10g-node%.10g-M%.10g-%.10gd",
+                o.semiMajorAxisKm, o.eccentricity, o.inclinationDeg, o.perigeeDeg, o.nodeDeg, o.meanAnomalyDeg,
+                options.propagateDays);
+  return stem;
+}
+
+std::string FigureTitle(const SecularOptions& options, const SecularReport& report) {
+  const OrbitArguments& o = options.orbit;
+  char title[320];
+  std::snprintf(title, sizeof title,
+                "a = %.10g km, e = %.10g, i = %.10g°, ω = %.10g°, Ω = %.10g°, M = %.10g°: %d revolutions in %.10g "
+                "days, J2 ... J%d",
+                o.semiMajorAxisKm, o.eccentricity, o.inclinationDeg, o.perigeeDeg, o.nodeDeg, o.meanAnomalyDeg,
+                report.propagation.revolutions, options.propagateDays, report.highest);
+  return title;
+}
+
+// The eccentricity vector's prediction for the figure, from the first
+// revolution's average; its band grows as the perigee's tolerance turns a
+// vector of length e, over the 10 eps^2 the averages keep of the short-period terms.
+void PredictEccentricityPanel(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                              const Propagation& propagation, double eps, double perigeeTolerance,
+                              DriftFigure& figure) {
+  if (propagation.meanTimes.empty()) return;
+  const EccentricityPath path =
+      PredictEccentricityVector(degrees, highest, set, propagation.meanElements, propagation.meanECosOmega.front(),
+                                propagation.meanESinOmega.front(), propagation.meanTimes, propagation.period);
+  figure.eccentricityVector = true;
+  figure.predictedK = path.k;
+  figure.predictedH = path.h;
+  const double t0 = propagation.meanTimes.front();
+  for (double t : propagation.meanTimes) {
+    figure.eccentricityBand.push_back(10 * eps * eps + perigeeTolerance * propagation.meanElements.e * (t - t0));
+  }
+}
+
 // Returns 0, or 2 when the figure's folder cannot be written.
 int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegree>& degrees, int highest,
                    const ZonalSet& set, SecularReport& report) {
   const OrbitElements& orbit = report.orbit;
   const Propagation propagation = PropagateOrbit(set, highest, orbit, options.propagateDays);
-  double node = 0, perigee = 0;
   const double span = propagation.revolutions * propagation.period;
   // At the propagation's own mean elements: the osculating start differs from
   // them by first-order short-period terms, which would shift the rates by as
   // much as the second order that is tested.
-  PredictedDrift(degrees, highest, set, propagation.meanElements, span, node, perigee);
+  const PredictedDrift predicted = PredictDrift(degrees, highest, set, propagation.meanElements, span);
   const double eps = FieldSize(set, highest, orbit);
   auto tolerance = [&](double rate) {
     return DriftToleranceFactor * eps * (std::fabs(rate) + report.rates.meanMotion * eps);
@@ -249,11 +263,13 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   const std::string notFinite = "the integrated state is not finite";
   // Short-period terms move the eccentricity vector and the orbit's pole by
   // about eps; below 10 eps the osculating perigee or node no longer follows the mean one.
+  const bool nodeDefined = SineOfInclination(orbit.i) >= 10 * eps, perigeeDefined = orbit.e >= 10 * eps;
   p.node = CompareDrift(
-      propagation.nodeDrift.rate, node, tolerance(node), propagation.finite && SineOfInclination(orbit.i) >= 10 * eps,
+      propagation.nodeDrift.rate, predicted.node, tolerance(predicted.node), propagation.finite && nodeDefined,
       propagation.finite ? "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough" : notFinite);
   p.perigee = CompareDrift(
-      propagation.perigeeDrift.rate, perigee, tolerance(perigee), propagation.finite && orbit.e >= 10 * eps,
+      propagation.perigeeDrift.rate, predicted.perigee, tolerance(predicted.perigee),
+      propagation.finite && perigeeDefined,
       propagation.finite ? "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough" : notFinite);
   const std::string toleranceWords =
       " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
@@ -269,15 +285,23 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
     p.figureNote = "no figure: fewer than two whole revolutions were integrated";
     return 0;
   }
+  DriftFigure figure;
+  figure.stem = FigureStem(options);
+  figure.title = FigureTitle(options, report);
+  figure.node = {predicted.node, tolerance(predicted.node), p.node.compared ? "" : p.node.reason};
+  figure.perigee = {predicted.perigee, tolerance(predicted.perigee), p.perigee.compared ? "" : p.perigee.reason};
+  if (!perigeeDefined) {
+    PredictEccentricityPanel(degrees, highest, set, propagation, eps, tolerance(predicted.perigee), figure);
+  }
   const std::string folder = options.figuresFolder.empty()
                                  ? (fs::path(options.directory) / DefaultFiguresFolder).string()
                                  : options.figuresFolder;
   std::string message;
-  const FigureStatus status = DrawDriftFigure(folder, propagation, {node, p.node.compared ? "" : p.node.reason},
-                                              {perigee, p.perigee.compared ? "" : p.perigee.reason}, message);
+  const FigureStatus status = DrawDriftFigure(folder, propagation, figure, message);
   if (status == FigureStatus::Drawn) {
     std::error_code error;
-    p.figure = fs::absolute(fs::path(folder) / DriftFigureName, error).lexically_normal().string();
+    p.figure = fs::absolute(fs::path(folder) / (figure.stem + ".png"), error).lexically_normal().string();
+    p.figureData = fs::absolute(fs::path(folder) / (figure.stem + ".dat"), error).lexically_normal().string();
     return 0;
   }
   p.figureNote = message;
@@ -391,9 +415,12 @@ int RunSeminarSecular(int argc, char** argv) {
     return MisuseExitStatus;
   }
   if (!(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
-    Complain(std::string(TaskOption(options.task)) + ": the perigee a (1 - e) = " +
-             std::to_string(report.orbit.a * (1 - report.orbit.e)) + " km lies inside the radius " +
-             std::to_string(set.radius) + " km of the zonal set, where its series diverges");
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%s: the perigee a (1 - e) = %.9g km lies inside the radius %.9g km of the zonal set, where its "
+                  "series diverges",
+                  TaskOption(options.task), report.orbit.a * (1 - report.orbit.e), set.radius);
+    Complain(text);
     return MisuseExitStatus;
   }
   if (const std::string range = OutOfDoubleRange(set, report.orbit); !range.empty()) {

@@ -174,7 +174,7 @@ std::string ReportText(const SecularReport& report) {
         text += "retrograde inclination: " + Number(report.retrogradeInclinationDeg, "%.6f") + " deg\n";
       }
     } else if (report.task == SecularTask::FrozenOrbit) {
-      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8f") +
+      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8g") +
               " at omega = " + Number(report.omegaDeg, "%.0f") + " deg\n";
     }
     const OrbitElements& o = report.orbit;
@@ -256,6 +256,7 @@ std::string ReportJson(const SecularReport& report) {
                                {"node", DriftJson(p.node)},
                                {"perigee", DriftJson(p.perigee)}};
     json["propagation"]["figure"] = p.figure.empty() ? Json(nullptr) : Json(p.figure);
+    json["propagation"]["figure_data"] = p.figureData.empty() ? Json(nullptr) : Json(p.figureData);
     if (p.figure.empty()) json["propagation"]["figure_note"] = p.figureNote;
   }
   Json checks = Json::array();

@@ -24,8 +24,7 @@ const char* KindOf(mode_t mode) {
   return "not a plain file";
 }
 
-BoundedRead Refused(BoundedReadStatus status, const std::string& path, const std::string& what,
-                    std::size_t bytes = 0) {
+BoundedRead Refused(BoundedReadStatus status, const std::string& path, const std::string& what, std::size_t bytes = 0) {
   BoundedRead read;
   read.status = status;
   read.bytes = bytes;

@@ -1,0 +1,87 @@
+// The prediction of a propagation's drift from the rates of element_rates and
+// second_order_rates, and the eccentricity vector carried along the averaged
+// equations by Runge-Kutta steps.
+#include "drift_prediction.h"
+
+#include <cmath>
+
+#include "second_order_rates.h"
+
+namespace {
+
+// The secular rates of the node and perigee with the J2^2 part added.
+void SecularWithSecondOrder(const OrbitRates& rates, const ZonalSet& set, int highest, const OrbitElements& mean,
+                            double& node, double& perigee) {
+  node = rates.secular.node;
+  perigee = rates.secular.perigee;
+  if (highest < 2) return;
+  const ElementRates second = SecondOrderJ2Rates(set, mean);
+  node += second.node;
+  perigee += second.perigee;
+}
+
+}  // namespace
+
+double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
+  const double ratio = set.radius / (orbit.a * (1 - orbit.e * orbit.e));
+  double most = 0;
+  for (int n = 2; n <= highest; ++n) most = std::fmax(most, std::fabs(set.J[n]) * std::pow(ratio, n));
+  return most;
+}
+
+PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                            const OrbitElements& mean, double span) {
+  const OrbitRates start = RatesOfOrbit(degrees, highest, set, mean);
+  PredictedDrift drift;
+  SecularWithSecondOrder(start, set, highest, mean, drift.node, drift.perigee);
+  OrbitElements along = mean;
+  double nodeSum = 0, perigeeSum = 0;
+  constexpr int Points = 64;
+  for (int k = 0; k < Points; ++k) {
+    along.omega = mean.omega + drift.perigee * span * (k + 0.5) / Points;
+    const OrbitRates rates = RatesOfOrbit(degrees, highest, set, along);
+    nodeSum += rates.longPeriod.node;
+    perigeeSum += rates.longPeriod.perigee;
+  }
+  drift.node += nodeSum / Points;
+  drift.perigee += perigeeSum / Points;
+  return drift;
+}
+
+EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest,
+                                           const ZonalSet& set, const OrbitElements& mean, double k0, double h0,
+                                           const std::vector<double>& times, double step) {
+  // (dk/dt, dh/dt) at (k, h): e domega/dt is finite as e -> 0, the 1/e of the
+  // odd degrees' long-period perigee rate cancelled by e.
+  auto slope = [&](double k, double h, double& dk, double& dh) {
+    OrbitElements orbit = mean;
+    orbit.e = std::hypot(k, h);
+    orbit.omega = std::atan2(h, k);
+    const OrbitRates rates = RatesOfOrbit(degrees, highest, set, orbit);
+    double node = 0, perigee = 0;
+    SecularWithSecondOrder(rates, set, highest, orbit, node, perigee);
+    const double eRate = rates.longPeriod.eccentricity;
+    const double turn = orbit.e * (perigee + rates.longPeriod.perigee);
+    const double c = std::cos(orbit.omega), s = std::sin(orbit.omega);
+    dk = eRate * c - turn * s;
+    dh = eRate * s + turn * c;
+  };
+  EccentricityPath path;
+  double k = k0, h = h0, t = times.empty() ? 0 : times.front();
+  for (double target : times) {
+    while (t < target) {
+      const double dt = std::fmin(step, target - t);
+      double k1, h1, k2, h2, k3, h3, k4, h4;
+      slope(k, h, k1, h1);
+      slope(k + 0.5 * dt * k1, h + 0.5 * dt * h1, k2, h2);
+      slope(k + 0.5 * dt * k2, h + 0.5 * dt * h2, k3, h3);
+      slope(k + dt * k3, h + dt * h3, k4, h4);
+      k += dt / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+      h += dt / 6 * (h1 + 2 * h2 + 2 * h3 + h4);
+      t += dt;
+    }
+    path.k.push_back(k);
+    path.h.push_back(h);
+  }
+  return path;
+}
