@@ -48,8 +48,8 @@ PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int high
   return drift;
 }
 
-EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest,
-                                           const ZonalSet& set, const OrbitElements& mean, double k0, double h0,
+EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                                           const OrbitElements& mean, double k0, double h0,
                                            const std::vector<double>& times, double step) {
   // (dk/dt, dh/dt) at (k, h): e domega/dt is finite as e -> 0, the 1/e of the
   // odd degrees' long-period perigee rate cancelled by e.
@@ -84,4 +84,10 @@ EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& de
     path.h.push_back(h);
   }
   return path;
+}
+
+DriftTolerance DriftTolerances(double eps, double meanMotion, const OrbitElements& mean, double span) {
+  const double squared = eps * eps, e = mean.e;
+  const double fit = 10 * squared / span;
+  return {10 * meanMotion * squared * (e * e + eps) + fit / SineOfInclination(mean.i), 2 * meanMotion * squared + fit};
 }

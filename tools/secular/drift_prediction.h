@@ -32,6 +32,26 @@ PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int high
 struct EccentricityPath {
   std::vector<double> k, h;
 };
-EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest,
-                                           const ZonalSet& set, const OrbitElements& mean, double k0, double h0,
+EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                                           const OrbitElements& mean, double k0, double h0,
                                            const std::vector<double>& times, double step);
+
+// The tolerance (rad/s) of a measured drift against PredictDrift: the size of
+// what the prediction leaves out, with eps = FieldSize and n the mean motion.
+// With the J2^2 secular rates in the prediction, what remains is of order
+// n eps^2 in the perigee (the J2^2 long-period terms, the cross terms of J2
+// with the other degrees) and of order n eps^2 (e^2 + eps) in the node (its
+// J2^2 long-period terms carry e^2; the third order n eps^3); the revolution
+// averages keep some eps^2 of the short-period terms, which tilts a line
+// fitted over `span` seconds by about eps^2 / span, and the node's by
+// eps^2 / (span sin i), since the pole's short-period motion of size eps
+// turns the node by eps / sin i. So
+//   node:    10 n eps^2 (e^2 + eps) + 10 eps^2 / (span sin i),
+//   perigee:  3 n eps^2             + 10 eps^2 / span.
+// On a table of orbits from 400 km high to 26600 km, e from 0.0005 to 0.7,
+// i from 1 to 150 deg, the sound files stay within 0.4 of these
+// (docs/secular.md section 7).
+struct DriftTolerance {
+  double node = 0, perigee = 0;
+};
+DriftTolerance DriftTolerances(double eps, double meanMotion, const OrbitElements& mean, double span);

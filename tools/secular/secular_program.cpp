@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "averaged_series.h"
 #include "design_orbits.h"
@@ -36,12 +37,6 @@ constexpr double ClosedFormTolerance = 1e-12;
 // A design quantity of J_2 alone against its closed form, degrees: bisection
 // ends at the spacing of doubles, and the closed form's acos loses a few more.
 constexpr double DesignToleranceDeg = 1e-9;
-// The propagation: first-order theory drops the terms of second order in the
-// field, of relative order eps = max |J_n| (R/p)^n to the first-order rates
-// (the J_2^2 secular rates of Brouwer's theory have coefficients of a few
-// units), so a drift agrees within 10 eps (|rate| + n eps): the second term
-// keeps a scale where a rate passes through zero.
-constexpr double DriftToleranceFactor = 10;
 
 // The longest message line, in bytes: its untrusted parts are cut before this
 // where they are put in, so the cut here only keeps any one line bounded.
@@ -251,9 +246,7 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   // much as the second order that is tested.
   const PredictedDrift predicted = PredictDrift(degrees, highest, set, propagation.meanElements, span);
   const double eps = FieldSize(set, highest, orbit);
-  auto tolerance = [&](double rate) {
-    return DriftToleranceFactor * eps * (std::fabs(rate) + report.rates.meanMotion * eps);
-  };
+  const DriftTolerance tolerance = DriftTolerances(eps, report.rates.meanMotion, propagation.meanElements, span);
   PropagationRecord& p = report.propagation;
   p.done = true;
   p.days = options.propagateDays;
@@ -265,19 +258,20 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   // about eps; below 10 eps the osculating perigee or node no longer follows the mean one.
   const bool nodeDefined = SineOfInclination(orbit.i) >= 10 * eps, perigeeDefined = orbit.e >= 10 * eps;
   p.node = CompareDrift(
-      propagation.nodeDrift.rate, predicted.node, tolerance(predicted.node), propagation.finite && nodeDefined,
+      propagation.nodeDrift.rate, predicted.node, tolerance.node, propagation.finite && nodeDefined,
       propagation.finite ? "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough" : notFinite);
   p.perigee = CompareDrift(
-      propagation.perigeeDrift.rate, predicted.perigee, tolerance(predicted.perigee),
-      propagation.finite && perigeeDefined,
+      propagation.perigeeDrift.rate, predicted.perigee, tolerance.perigee, propagation.finite && perigeeDefined,
       propagation.finite ? "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough" : notFinite);
-  const std::string toleranceWords =
-      " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
-  for (const auto& [name, drift] : {std::pair{"node", &p.node}, std::pair{"perigee", &p.perigee}}) {
+  const char* toleranceWords[2] = {
+      " (tolerance 10 n eps^2 (e^2 + eps) + 10 eps^2/(span sin i), eps = max|J_n| (R/p)^n: the terms left out)",
+      " (tolerance 3 n eps^2 + 10 eps^2/span, eps = max|J_n| (R/p)^n: the terms left out)"};
+  for (const auto& [name, drift, words] :
+       {std::tuple{"node", &p.node, toleranceWords[0]}, std::tuple{"perigee", &p.perigee, toleranceWords[1]}}) {
     if (!drift->compared) continue;
     CheckRecord check = Compare(std::string("propagated ") + name + " drift",
                                 std::string("the mean drift of the propagated ") + name +
-                                    " against the predicted rate, deg/day" + toleranceWords,
+                                    " against the predicted rate with the J2^2 secular terms, deg/day" + words,
                                 drift->measured, drift->predicted, drift->tolerance, "deg_per_day");
     report.checks.push_back(check);
   }
@@ -288,10 +282,10 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   DriftFigure figure;
   figure.stem = FigureStem(options);
   figure.title = FigureTitle(options, report);
-  figure.node = {predicted.node, tolerance(predicted.node), p.node.compared ? "" : p.node.reason};
-  figure.perigee = {predicted.perigee, tolerance(predicted.perigee), p.perigee.compared ? "" : p.perigee.reason};
+  figure.node = {predicted.node, tolerance.node, p.node.compared ? "" : p.node.reason};
+  figure.perigee = {predicted.perigee, tolerance.perigee, p.perigee.compared ? "" : p.perigee.reason};
   if (!perigeeDefined) {
-    PredictEccentricityPanel(degrees, highest, set, propagation, eps, tolerance(predicted.perigee), figure);
+    PredictEccentricityPanel(degrees, highest, set, propagation, eps, tolerance.perigee, figure);
   }
   const std::string folder = options.figuresFolder.empty()
                                  ? (fs::path(options.directory) / DefaultFiguresFolder).string()
