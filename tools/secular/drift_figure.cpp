@@ -22,24 +22,28 @@ double MeanOf(const std::vector<double>& values) {
 }
 
 std::string DataText(const Propagation& p, const DriftFigure& figure) {
-  const std::vector<double> node = DriftResiduals(p.meanTimes, p.meanNode, figure.node.rate);
-  const std::vector<double> perigee = DriftResiduals(p.meanTimes, p.meanPerigee, figure.perigee.rate);
+  const std::vector<double> node = DriftResiduals(p.meanNode, figure.node.path);
+  const std::vector<double> perigee = DriftResiduals(p.meanPerigee, figure.perigee.path);
   const double middle = MeanOf(p.meanTimes);
+  const double span = p.meanTimes.empty() ? 0 : p.meanTimes.back() - p.meanTimes.front();
+  auto band = [&](const DriftPanel& panel, double away) {
+    return panel.leftover + (panel.tolerance - 2 * panel.leftover / span) * away;
+  };
   std::string text =
       "# revolution averages minus the prediction: days node_deg node_band_deg perigee_deg perigee_band_deg "
       "ecos_omega esin_omega e_band\n";
   for (std::size_t k = 0; k < p.meanTimes.size(); ++k) {
     const double away = std::fabs(p.meanTimes[k] - middle);
-    double dk = NAN, dh = NAN, band = NAN;
+    double dk = NAN, dh = NAN, eBand = NAN;
     if (figure.eccentricityVector && k < figure.predictedK.size()) {
       dk = p.meanECosOmega[k] - figure.predictedK[k];
       dh = p.meanESinOmega[k] - figure.predictedH[k];
-      band = figure.eccentricityBand[k];
+      eBand = figure.eccentricityBand[k];
     }
     char line[256];
     std::snprintf(line, sizeof line, "%.9f %.9e %.9e %.9e %.9e %.9e %.9e %.9e\n", p.meanTimes[k] / SecondsPerDay,
-                  Degrees(node[k]), Degrees(figure.node.tolerance * away), Degrees(perigee[k]),
-                  Degrees(figure.perigee.tolerance * away), dk, dh, band);
+                  Degrees(node[k]), Degrees(band(figure.node, away)), Degrees(perigee[k]),
+                  Degrees(band(figure.perigee, away)), dk, dh, eBand);
     text += line;
   }
   return text;
@@ -73,7 +77,7 @@ std::string ScriptText(const DriftFigure& figure) {
   script += "set multiplot layout 2,1 title " + QuotedForGnuplot(figure.title) + " noenhanced\n";
   script += "set grid\nset key top left box opaque\nset xlabel \"time (days)\"\nset format y \"%.2g\"\n";
   script += PanelText(data, "node Ω: measured − predicted (degrees)", "2", "3", figure.node.notCompared,
-                      "revolution average − predicted drift");
+                      "revolution average − predicted path");
   if (figure.eccentricityVector) {
     script += "set ylabel \"e-vector: measured − predicted (units of e)\"\nunset label 1\n";
     script += "plot " + data + " using 1:(-$8):8 with filledcurves lc rgb '#d8e4f4' title \"tolerance band\", " + data +
@@ -81,7 +85,7 @@ std::string ScriptText(const DriftFigure& figure) {
               " using 1:7 with linespoints pt 5 ps 0.5 lc rgb '#d03020' title \"e sin ω\"\n";
   } else {
     script += PanelText(data, "perigee ω: measured − predicted (degrees)", "4", "5", figure.perigee.notCompared,
-                        "revolution average − predicted drift");
+                        "revolution average − predicted path");
   }
   script += "unset multiplot\nunset output\n";
   return script;
@@ -96,13 +100,11 @@ bool WriteText(const fs::path& path, const std::string& text) {
 
 }  // namespace
 
-std::vector<double> DriftResiduals(const std::vector<double>& t, const std::vector<double>& y, double rate) {
-  // The intercept of the line of slope `rate` nearest to the points.
-  double sum = 0;
-  for (std::size_t k = 0; k < t.size(); ++k) sum += y[k] - rate * t[k];
-  const double intercept = t.empty() ? 0 : sum / t.size();
-  std::vector<double> residuals(t.size());
-  for (std::size_t k = 0; k < t.size(); ++k) residuals[k] = y[k] - (intercept + rate * t[k]);
+std::vector<double> DriftResiduals(const std::vector<double>& y, const std::vector<double>& path) {
+  std::vector<double> residuals(y.size());
+  double offset = 0;
+  for (std::size_t k = 0; k < y.size(); ++k) offset += (y[k] - path[k]) / y.size();
+  for (std::size_t k = 0; k < y.size(); ++k) residuals[k] = y[k] - path[k] - offset;
   return residuals;
 }
 

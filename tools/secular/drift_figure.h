@@ -11,10 +11,13 @@
 
 enum class FigureStatus { Drawn, NoGnuplot, GnuplotFailed, CannotWrite };
 
-// The prediction of one angle: its drift rate and the tolerance of that rate
-// (rad/s), and why it is not compared (empty when it is).
+// The prediction of one angle: its path at the revolutions' times (rad), the
+// tolerance of its drift (rad/s), the averages' leftover angle (rad) of which
+// that tolerance allows 2 leftover / span, and why it is not compared (empty
+// when it is).
 struct DriftPanel {
-  double rate = 0, tolerance = 0;
+  std::vector<double> path;
+  double tolerance = 0, leftover = 0;
   std::string notCompared;
 };
 
@@ -28,16 +31,18 @@ struct DriftFigure {
   std::vector<double> predictedK, predictedH, eccentricityBand;
 };
 
-// The residual of an angle's revolution averages against the line of slope
-// `rate` through them in the least-squares sense (the predicted drift from
-// the measured start), at each revolution, radians.
-std::vector<double> DriftResiduals(const std::vector<double>& t, const std::vector<double>& y, double rate);
+// The residual of an angle's revolution averages y against its predicted
+// path, the path moved to pass through them in the least-squares sense (the
+// prediction from the measured start), at each revolution, radians.
+std::vector<double> DriftResiduals(const std::vector<double>& y, const std::vector<double>& path);
 
 // Writes into `folder` (made when missing) stem.dat, stem.gp, the PNG and,
 // when gnuplot says anything, stem.log. The data file holds one line per
 // revolution: days, the node's residual and its band (deg), the perigee's
 // residual and its band (deg), the residuals of e cos omega and e sin omega
-// and their band (units of e). A drift within its tolerance keeps its
-// residual inside its band, tolerance |t - mean t|. `message` tells what went wrong.
+// and their band (units of e). An angle's band is leftover + (tolerance -
+// 2 leftover / span) |t - mean t|: the averages' scatter, and the drift the
+// tolerance allows besides, so that it reaches tolerance (span / 2) at either
+// end. `message` tells what went wrong.
 FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftFigure& figure,
                              std::string& message);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "propagation.h"
 #include "second_order_rates.h"
 
 namespace {
@@ -30,21 +31,35 @@ double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
 }
 
 PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                            const OrbitElements& mean, double span) {
-  const OrbitRates start = RatesOfOrbit(degrees, highest, set, mean);
+                            const OrbitElements& mean, const std::vector<double>& times, double step) {
+  // (dOmega/dt, domega/dt) at omega.
+  auto slope = [&](double omega, double& node, double& perigee) {
+    OrbitElements orbit = mean;
+    orbit.omega = omega;
+    const OrbitRates rates = RatesOfOrbit(degrees, highest, set, orbit);
+    SecularWithSecondOrder(rates, set, highest, orbit, node, perigee);
+    node += rates.longPeriod.node;
+    perigee += rates.longPeriod.perigee;
+  };
   PredictedDrift drift;
-  SecularWithSecondOrder(start, set, highest, mean, drift.node, drift.perigee);
-  OrbitElements along = mean;
-  double nodeSum = 0, perigeeSum = 0;
-  constexpr int Points = 64;
-  for (int k = 0; k < Points; ++k) {
-    along.omega = mean.omega + drift.perigee * span * (k + 0.5) / Points;
-    const OrbitRates rates = RatesOfOrbit(degrees, highest, set, along);
-    nodeSum += rates.longPeriod.node;
-    perigeeSum += rates.longPeriod.perigee;
+  double node = mean.node, omega = mean.omega, t = times.empty() ? 0 : times.front();
+  for (double target : times) {
+    while (t < target) {
+      const double dt = std::fmin(step, target - t);
+      double n1, w1, n2, w2, n3, w3, n4, w4;
+      slope(omega, n1, w1);
+      slope(omega + 0.5 * dt * w1, n2, w2);
+      slope(omega + 0.5 * dt * w2, n3, w3);
+      slope(omega + dt * w3, n4, w4);
+      node += dt / 6 * (n1 + 2 * n2 + 2 * n3 + n4);
+      omega += dt / 6 * (w1 + 2 * w2 + 2 * w3 + w4);
+      t += dt;
+    }
+    drift.nodePath.push_back(node);
+    drift.perigeePath.push_back(omega);
   }
-  drift.node += nodeSum / Points;
-  drift.perigee += perigeeSum / Points;
+  drift.node = FitLine(times, drift.nodePath).rate;
+  drift.perigee = FitLine(times, drift.perigeePath).rate;
   return drift;
 }
 
@@ -88,6 +103,10 @@ EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& de
 
 DriftTolerance DriftTolerances(double eps, double meanMotion, const OrbitElements& mean, double span) {
   const double squared = eps * eps, e = mean.e;
-  const double fit = 10 * squared / span;
-  return {10 * meanMotion * squared * (e * e + eps) + fit / SineOfInclination(mean.i), 2 * meanMotion * squared + fit};
+  DriftTolerance tolerance;
+  tolerance.perigeeLeftover = 5 * squared;
+  tolerance.nodeLeftover = tolerance.perigeeLeftover / SineOfInclination(mean.i);
+  tolerance.node = 10 * meanMotion * squared * (e * e + eps) + 2 * tolerance.nodeLeftover / span;
+  tolerance.perigee = 3 * meanMotion * squared + 2 * tolerance.perigeeLeftover / span;
+  return tolerance;
 }

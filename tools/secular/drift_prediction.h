@@ -12,15 +12,20 @@
 // eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
 double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit);
 
-// The mean drift (rad/s) of the node and perigee over `span` seconds from the
-// mean elements `mean`: the first-order secular rate, the J2^2 secular rate
-// (second_order_rates.h) and the first-order long-period rate averaged along
-// the perigee's secular motion (64 midpoints).
+// The path of the node and perigee (rad) at each of `times` (s, ascending)
+// from their values in `mean` at times[0], and its mean drift (rad/s): the
+// averaged equations dOmega/dt, domega/dt = the first-order secular rate +
+// the J2^2 secular rate (second_order_rates.h) + the first-order long-period
+// rate at the current omega, with a, e and i held at `mean`, integrated by
+// the classical fourth-order Runge-Kutta rule in steps of at most `step`
+// seconds; the drifts are the least-squares slopes of the path at `times`,
+// as the measured drifts are of the revolution averages at the same times.
 struct PredictedDrift {
   double node = 0, perigee = 0;
+  std::vector<double> nodePath, perigeePath;
 };
 PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                            const OrbitElements& mean, double span);
+                            const OrbitElements& mean, const std::vector<double>& times, double step);
 
 // The eccentricity vector (k, h) = (e cos omega, e sin omega) at each of
 // `times` (s, ascending, from times[0]), from (k0, h0) at times[0]: the
@@ -51,7 +56,11 @@ EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& de
 // On a table of orbits from 400 km high to 26600 km, e from 0.0005 to 0.7,
 // i from 1 to 150 deg, the sound files stay within 0.4 of these
 // (docs/secular.md section 7).
+// The leftover angles (rad) are those eps^2 of the averages: 5 eps^2, over
+// sin i for the node; a line fitted through averages that scatter by them
+// tilts by 2 leftover / span, the second term of each tolerance above.
 struct DriftTolerance {
   double node = 0, perigee = 0;
+  double nodeLeftover = 0, perigeeLeftover = 0;
 };
 DriftTolerance DriftTolerances(double eps, double meanMotion, const OrbitElements& mean, double span);

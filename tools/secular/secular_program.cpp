@@ -244,7 +244,8 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   // At the propagation's own mean elements: the osculating start differs from
   // them by first-order short-period terms, which would shift the rates by as
   // much as the second order that is tested.
-  const PredictedDrift predicted = PredictDrift(degrees, highest, set, propagation.meanElements, span);
+  const PredictedDrift predicted =
+      PredictDrift(degrees, highest, set, propagation.meanElements, propagation.meanTimes, propagation.period);
   const double eps = FieldSize(set, highest, orbit);
   const DriftTolerance tolerance = DriftTolerances(eps, report.rates.meanMotion, propagation.meanElements, span);
   PropagationRecord& p = report.propagation;
@@ -282,8 +283,9 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   DriftFigure figure;
   figure.stem = FigureStem(options);
   figure.title = FigureTitle(options, report);
-  figure.node = {predicted.node, tolerance.node, p.node.compared ? "" : p.node.reason};
-  figure.perigee = {predicted.perigee, tolerance.perigee, p.perigee.compared ? "" : p.perigee.reason};
+  figure.node = {predicted.nodePath, tolerance.node, tolerance.nodeLeftover, p.node.compared ? "" : p.node.reason};
+  figure.perigee = {predicted.perigeePath, tolerance.perigee, tolerance.perigeeLeftover,
+                    p.perigee.compared ? "" : p.perigee.reason};
   if (!perigeeDefined) {
     PredictEccentricityPanel(degrees, highest, set, propagation, eps, tolerance.perigee, figure);
   }
