@@ -65,8 +65,9 @@ TEST(SecularInput, AZonalSetThatIsNoRegularFileOrTooLargeIsRefusedAtOnceWithStat
     EXPECT_EQ(run.status, 2) << path << ": " << run.errors;
     EXPECT_TRUE(run.output.empty()) << path;
     EXPECT_EQ(Lines(run.errors), 1u) << path << ": " << run.errors;
-    EXPECT_NE(run.errors.find(std::string("seminar-secular: the zonal set ") + (path == "/dev/zero" ? "" : path) + what),
-              std::string::npos)
+    EXPECT_NE(
+        run.errors.find(std::string("seminar-secular: the zonal set ") + (path == "/dev/zero" ? "" : path) + what),
+        std::string::npos)
         << run.errors;
   }
 }

@@ -27,11 +27,16 @@ struct DriftOrbit {
 
 // From a near-circular LEO to a Molniya-like orbit, prograde and retrograde.
 const DriftOrbit SoundOrbits[] = {
-    {"a=6778,e=0.0005,i=51.64", "10"},          {"a=7178,e=0.001,i=98.6,omega=90", "10"},
-    {"a=7500,e=0.05,i=40,omega=30", "3"},       {"a=7500,e=0.1,i=30,omega=45", "5"},
-    {"a=8000,e=0.2,i=70,omega=100", "5"},       {"a=7200,e=0.1,i=150,omega=200", "4"},
-    {"a=12000,e=0.4,i=110,omega=250", "10"},    {"a=26600,e=0.7,i=63,omega=270", "20"},
-    {"a=7000,e=0.01,i=1", "3"},                 {"a=42164,e=0.01,i=5", "30"},
+    {"a=6778,e=0.0005,i=51.64", "10"},
+    {"a=7178,e=0.001,i=98.6,omega=90", "10"},
+    {"a=7500,e=0.05,i=40,omega=30", "3"},
+    {"a=7500,e=0.1,i=30,omega=45", "5"},
+    {"a=8000,e=0.2,i=70,omega=100", "5"},
+    {"a=7200,e=0.1,i=150,omega=200", "4"},
+    {"a=12000,e=0.4,i=110,omega=250", "10"},
+    {"a=26600,e=0.7,i=63,omega=270", "20"},
+    {"a=7000,e=0.01,i=1", "3"},
+    {"a=42164,e=0.01,i=5", "30"},
 };
 
 // A folder with the real run's lect0301.rez and the given lect0302.rez.
@@ -76,8 +81,8 @@ double WorstDrift(const Json& json) {
   for (const char* element : {"node", "perigee"}) {
     const Json& d = json["propagation"][element];
     if (!d["compared"].get<bool>()) continue;
-    worst = std::fmax(worst, std::fabs(d["difference_deg_per_day"].get<double>()) /
-                                 d["tolerance_deg_per_day"].get<double>());
+    worst = std::fmax(worst,
+                      std::fabs(d["difference_deg_per_day"].get<double>()) / d["tolerance_deg_per_day"].get<double>());
   }
   return worst;
 }
@@ -124,10 +129,14 @@ TEST(SecularPropagation, ADamagedJ3OrJ4SeriesFailsTheCheck) {
       // The J3 long-period perigee rate grows as sin i / e: caught for e >= 0.1.
       {"the J3 series negated",
        NegatedDegree(integrated, 3),
-       {{"a=7500,e=0.1,i=30,omega=45", "5"}, {"a=8000,e=0.2,i=70,omega=100", "5"}, {"a=12000,e=0.4,i=110,omega=250", "10"}}},
+       {{"a=7500,e=0.1,i=30,omega=45", "5"},
+        {"a=8000,e=0.2,i=70,omega=100", "5"},
+        {"a=12000,e=0.4,i=110,omega=250", "10"}}},
       {"one J4 term times 10",
        j4Times10,
-       {{"a=6778,e=0.0005,i=51.64", "10"}, {"a=7500,e=0.1,i=30,omega=45", "5"}, {"a=26600,e=0.7,i=63,omega=270", "20"}}},
+       {{"a=6778,e=0.0005,i=51.64", "10"},
+        {"a=7500,e=0.1,i=30,omega=45", "5"},
+        {"a=26600,e=0.7,i=63,omega=270", "20"}}},
   };
   for (const Damage& damage : damages) {
     ScratchFolder folder;
