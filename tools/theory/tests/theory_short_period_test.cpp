@@ -18,8 +18,8 @@ ZonalSet J2Set() {
 }
 
 const OrbitElements Table[] = {
-    {7000, 0, 51.64 * Degree, 0, 0.5, 0.3},     {7000, 0.05, 30 * Degree, 1.0, 2.0, 2.5},
-    {26600, 0.7, 63.4 * Degree, 4.0, 1.0, 0.2}, {7000, 0.01, 0.001 * Degree, 2.0, 3.0, 4.0},
+    {7000, 0, 51.64 * Degree, 0, 0.5, 0.3},      {7000, 0.05, 30 * Degree, 1.0, 2.0, 2.5},
+    {26600, 0.7, 63.4 * Degree, 4.0, 1.0, 0.2},  {7000, 0.01, 0.001 * Degree, 2.0, 3.0, 4.0},
     {7500, 0.02, 63.43 * Degree, 1.5, 0.1, 5.5}, {7200, 0.001, 90 * Degree, 5.0, 4.0, 1.0},
     {7200, 0.1, 140 * Degree, 3.0, 5.5, 3.3},    {8000, 0.3, 100 * Degree, 0.7, 0.2, 6.0},
 };
@@ -124,17 +124,26 @@ TEST(MeanAndOsculating, WithoutShortPeriodTermsTheElementsAreOne) {
 TEST(MeanAndOsculating, RefusesOrbitsThatAreNotEllipses) {
   SKIP_WITHOUT_REAL_RUN();
   const ZonalTheory theory = RealTheory(ShippedSet());
-  const OrbitElements refused[] = {
-      {7000, 1.2, 0.5, 0, 0, 0},           // hyperbolic
-      {-7000, 0.1, 0.5, 0, 0, 0},          // a negative
-      {7000, std::nan(""), 0.5, 0, 0, 0},  // not a number
-      {800, 0.1, 0.5, 0, 0, 0},            // deep inside the planet: the corrections exceed the elements
+  struct Refused {
+    OrbitElements orbit;
+    bool ellipse;
   };
-  for (const OrbitElements& o : refused) {
+  const Refused refused[] = {
+      {{7000, 1.2, 0.5, 0, 0, 0}, false},           // hyperbolic
+      {{-7000, 0.1, 0.5, 0, 0, 0}, false},          // a negative
+      {{7000, std::nan(""), 0.5, 0, 0, 0}, false},  // not a number
+      {{800, 0.1, 0.5, 0, 0, 0}, true},             // deep inside the planet: the corrections exceed the elements
+  };
+  ZonalTheory withoutShortPeriod = theory;
+  withoutShortPeriod.shortPeriod = false;
+  for (const auto& [o, ellipse] : refused) {
     SCOPED_TRACE(o.a);
     OrbitElements mean;
     int iterations = 0;
     EXPECT_EQ(MeanOfOsculating(theory, o, mean, iterations), MeanOfOsculatingStatus::NotConverged);
+    if (!ellipse) {  // refused without the short-period terms as well
+      EXPECT_EQ(MeanOfOsculating(withoutShortPeriod, o, mean, iterations), MeanOfOsculatingStatus::NotConverged);
+    }
   }
 }
 
