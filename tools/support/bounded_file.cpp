@@ -72,9 +72,10 @@ BoundedRead ReadFileInChunks(const std::string& path, std::size_t bound,
   read.status = BoundedReadStatus::Read;
   char chunk[1 << 16];
   while (true) {
-    // One byte beyond the bound is asked for, so that a file grown past it is seen to be.
-    const std::size_t left = bound - read.bytes + 1;
-    const ssize_t got = ::read(descriptor, chunk, left < sizeof chunk ? left : sizeof chunk);
+    // One byte beyond the bound is asked for, so that a file grown past it is
+    // seen to be (left + 1 only below the chunk's size, so that it cannot wrap).
+    const std::size_t left = bound - read.bytes;
+    const ssize_t got = ::read(descriptor, chunk, left < sizeof chunk ? left + 1 : sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
       return CannotRead(path, errno);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 
 #include "bounded_file.h"
@@ -77,6 +78,10 @@ TEST(BoundedFile, AFileBeyondTheBoundIsRefusedWithoutReadingIt) {
   read = ReadWholeFileWithin(exact, 99, bytes);
   EXPECT_EQ(read.status, BoundedReadStatus::TooLarge);
   EXPECT_TRUE(bytes.empty());
+  // The widest bound reads it too: the byte asked beyond the bound does not wrap around.
+  read = ReadWholeFileWithin(exact, SIZE_MAX, bytes);
+  EXPECT_EQ(read.status, BoundedReadStatus::Read);
+  EXPECT_EQ(bytes.size(), 100u);
 }
 
 TEST(BoundedFile, AFileLargerThanItsStatedSizeIsReadOnlyToOneByteBeyondTheBound) {
