@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "message_text.h"
+
 namespace {
 
 // A decimal number filling the whole text, finite.
@@ -44,7 +46,7 @@ bool ReadOrbitList(const std::string& option, std::string_view list, std::string
         list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     std::size_t equals = item.find('=');
     if (equals == std::string_view::npos) {
-      error = option + ": \"" + std::string(item) + "\" is not KEY=VALUE";
+      error = option + ": \"" + EscapedForMessage(item) + "\" is not KEY=VALUE";
       return false;
     }
     std::string key(item.substr(0, equals));
@@ -59,7 +61,7 @@ bool ReadOrbitList(const std::string& option, std::string_view list, std::string
       at = blank == std::string_view::npos ? wanted.size() : blank + 1;
     }
     if (!allowed) {
-      error = option + ": unknown key \"" + key + "\"";
+      error = option + ": unknown key \"" + EscapedForMessage(key) + "\"";
       return false;
     }
     for (const std::string& earlier : seen) {
@@ -70,7 +72,7 @@ bool ReadOrbitList(const std::string& option, std::string_view list, std::string
     }
     seen.push_back(key);
     if (!ReadNumber(item.substr(equals + 1), orbit.*(found->field))) {
-      error = option + ": " + key + " = \"" + std::string(item.substr(equals + 1)) + "\" is not a number";
+      error = option + ": " + key + " = \"" + EscapedForMessage(item.substr(equals + 1)) + "\" is not a number";
       return false;
     }
     if (comma == std::string_view::npos) break;
@@ -187,7 +189,7 @@ int GivenTask(const ParsedArguments& parsed, std::string& error) {
 bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
   std::uint32_t number = 0;
   if (!ParseUnsigned32(text.c_str(), number) || number < 2 || number > 13) {
-    error = "--degrees: \"" + text + "\" is not a degree from 2 to 13";
+    error = "--degrees: \"" + EscapedForMessage(text) + "\" is not a degree from 2 to 13";
     return false;
   }
   degrees = static_cast<int>(number);
@@ -196,7 +198,7 @@ bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
 
 bool ReadPropagationDays(const std::string& text, double& days, std::string& error) {
   if (!ReadNumber(text, days) || !(days > 0) || days > MostPropagationDays) {
-    error = "--propagate: \"" + text + "\" is not a number of days in (0, 1000]";
+    error = "--propagate: \"" + EscapedForMessage(text) + "\" is not a number of days in (0, 1000]";
     return false;
   }
   return true;

@@ -112,7 +112,8 @@ TEST_F(RealRun, FileThatCannotBeReadIsNamedWithStatusTwo) {
   std::filesystem::create_directory(folder.File("lect0301.res"));
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "cannot read " + folder.File("lect0301.res") + "\n");
+  // Refused by the shared reading rule before it is opened.
+  EXPECT_EQ(run.output, folder.File("lect0301.res") + ": a directory, not a regular file\n");
 }
 
 TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
