@@ -11,9 +11,10 @@
 #include "gnuplot_script.h"
 #include "plot_figures.h"
 #include "plots_test_support.h"
-#include "protocol_parser.h"
 
 namespace {
+
+int Degree(const ProtocolLine& line) { return static_cast<int>(line.v[0]); }
 
 std::vector<long double> NumbersOf(const std::string& line) {
   std::istringstream in(line);
@@ -57,7 +58,7 @@ class PlotsRealProtocol : public testing::Test {
   }
   std::string text;
   std::vector<std::string> lines;
-  std::unique_ptr<ProtocolRecord> r;
+  std::unique_ptr<ProtocolWalk> r;
 };
 
 TEST_F(PlotsRealProtocol, EverySectionIsComplete) {
@@ -67,69 +68,74 @@ TEST_F(PlotsRealProtocol, EverySectionIsComplete) {
 
 TEST_F(PlotsRealProtocol, CountsPerCheck) {
   EXPECT_EQ(r->table.size(), 52u);
-  EXPECT_EQ(r->generatingTable.lines.size(), 52u);
+  EXPECT_EQ(r->fromTable.lines.size(), 52u);
   EXPECT_EQ(r->endpoint.size(), 254u);
-  EXPECT_EQ(r->generatingRecurrence.lines.size(), 254u);
-  ASSERT_EQ(r->samples.size(), 5u);
-  for (const SeriesSample& sample : r->samples) EXPECT_EQ(sample.lines.size(), 49u);
-  EXPECT_EQ(r->eccentric.size() + r->trueAnomaly.size(), 72u);
-  EXPECT_EQ(r->eccentric.size(), 36u);
-  EXPECT_EQ(r->variants.size(), 36u);
+  EXPECT_EQ(r->byRecurrence.lines.size(), 254u);
+  ASSERT_EQ(GroupsRead(r->samples).size(), 5u);
+  for (const SampleGroup& sample : r->samples) EXPECT_EQ(sample.lines.size(), 49u);
+  EXPECT_EQ(GroupsRead(r->eccentric).size() + GroupsRead(r->trueAnomaly).size(), 72u);
+  EXPECT_EQ(GroupsRead(r->eccentric).size(), 36u);
+  EXPECT_EQ(GroupsRead(r->variants).size(), 36u);
 }
 
 TEST_F(PlotsRealProtocol, FirstAndLastPointsAreTheProtocolsLines) {
   std::size_t table = Find(lines, " accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n");
   std::size_t analytic = Find(lines, " with analytic expression");
-  ExpectPoint(table + 2, r->table.front().degree, r->table.front().minusSum);
-  ExpectPoint(analytic - 2, r->table.back().degree, r->table.back().minusSum);
-  EXPECT_EQ(r->table.back().degree, 53);
+  ExpectPoint(table + 2, Degree(r->table.front()), r->table.front().v[TableMinusSum]);
+  ExpectPoint(analytic - 2, Degree(r->table.back()), r->table.back().v[TableMinusSum]);
+  EXPECT_EQ(Degree(r->table.back()), 53);
 
   std::size_t alpha = Find(lines, " producting function", analytic) + 1;
   std::size_t right = Find(lines, " with right calculations", alpha);
-  const std::vector<GeneratingLine>& fromTable = r->generatingTable.lines;
-  ExpectPoint(alpha + 1, fromTable.front().degree, fromTable.front().difference);
-  ExpectPoint(right - 2, fromTable.back().degree, fromTable.back().difference);
+  const std::vector<ProtocolLine>& fromTable = r->fromTable.lines;
+  ExpectPoint(alpha + 1, Degree(fromTable.front()), fromTable.front().v[GeneratingDifference]);
+  ExpectPoint(right - 2, Degree(fromTable.back()), fromTable.back().v[GeneratingDifference]);
 
   std::size_t endpoint = Find(lines, " accurate formulae Pn(+1)=+1 , Pn(-1)=(-1)^n", right);
   std::size_t secondRight = Find(lines, " with right calculations", endpoint);
-  ExpectPoint(endpoint + 1, r->endpoint.front().degree, r->endpoint.front().minusValue);
-  ExpectPoint(secondRight - 2, r->endpoint.back().degree, r->endpoint.back().minusValue);
-  EXPECT_EQ(r->endpoint.back().degree, 255);
+  ExpectPoint(endpoint + 1, Degree(r->endpoint.front()), r->endpoint.front().v[EndpointMinusValue]);
+  ExpectPoint(secondRight - 2, Degree(r->endpoint.back()),
+              r->endpoint.back().v[EndpointMinusValue]);
+  EXPECT_EQ(Degree(r->endpoint.back()), 255);
 
   std::size_t compare = Find(lines, " to compare two values", secondRight);
-  const std::vector<GeneratingLine>& byRecurrence = r->generatingRecurrence.lines;
-  ExpectPoint(secondRight + 2, byRecurrence.front().degree, byRecurrence.front().difference);
-  ExpectPoint(compare - 1, byRecurrence.back().degree, byRecurrence.back().difference);
+  const std::vector<ProtocolLine>& byRecurrence = r->byRecurrence.lines;
+  ExpectPoint(secondRight + 2, Degree(byRecurrence.front()),
+              byRecurrence.front().v[GeneratingDifference]);
+  ExpectPoint(compare - 1, Degree(byRecurrence.back()),
+              byRecurrence.back().v[GeneratingDifference]);
 
   std::size_t argument = Find(lines, "  argument of perigei =", compare, true);
   std::size_t operations = Find(lines, " analytical operations", argument);
-  const SeriesLine& firstLine = r->samples.front().lines.front();
-  const SeriesLine& lastLine = r->samples.back().lines.back();
-  ExpectPoint(argument + 1, firstLine.degree, firstLine.difference);
-  ExpectPoint(operations - 2, lastLine.degree, lastLine.difference);
+  const ProtocolLine& firstLine = r->samples.front().lines.front();
+  const ProtocolLine& lastLine = r->samples.back().lines.back();
+  ExpectPoint(argument + 1, Degree(firstLine), firstLine.v[SeriesDifference]);
+  ExpectPoint(operations - 2, Degree(lastLine), lastLine.v[SeriesDifference]);
 
   std::size_t radius = Find(lines, "  k   n", operations, true);
   std::size_t zonal = Find(lines, " some zonal harmonics as functions of the elements", radius);
-  const RadiusCheck& firstCheck = r->eccentric.front();
-  const RadiusCheck& lastCheck = r->trueAnomaly.back();
+  const RadiusGroup& firstCheck = r->eccentric.front();
+  const RadiusGroup& lastCheck = r->trueAnomaly.back();
   if (!firstCheck.lines.empty()) {
-    ExpectPoint(radius + 1, firstCheck.lines.front().power, firstCheck.lines.front().difference);
+    ExpectPoint(radius + 1, Degree(firstCheck.lines.front()),
+                firstCheck.lines.front().v[CheckDifference]);
   }
   if (!lastCheck.lines.empty()) {
-    ExpectPoint(zonal - 1, lastCheck.lines.back().power, lastCheck.lines.back().difference);
+    ExpectPoint(zonal - 1, Degree(lastCheck.lines.back()),
+                lastCheck.lines.back().v[CheckDifference]);
   }
 
   std::size_t variant = Find(lines, "    n        nt", zonal, true);
   std::size_t integration = Find(lines, "for analytic integration", variant);
-  const VariantCheck& firstVariant = r->variants.front();
-  const VariantCheck& lastVariant = r->variants.back();
+  const VariantGroup& firstVariant = r->variants.front();
+  const VariantGroup& lastVariant = r->variants.back();
   if (!firstVariant.lines.empty()) {
-    ExpectPoint(variant + 1, firstVariant.lines.front().power,
-                firstVariant.lines.front().difference);
+    ExpectPoint(variant + 1, Degree(firstVariant.lines.front()),
+                firstVariant.lines.front().v[CheckDifference]);
   }
   if (!lastVariant.lines.empty()) {
-    ExpectPoint(integration - 1, lastVariant.lines.back().power,
-                lastVariant.lines.back().difference);
+    ExpectPoint(integration - 1, Degree(lastVariant.lines.back()),
+                lastVariant.lines.back().v[CheckDifference]);
   }
 }
 
@@ -137,7 +143,7 @@ TEST_F(PlotsRealProtocol, FirstAndLastPointsAreTheProtocolsLines) {
 // the figures of one orbit, whose own values alone would give another.
 TEST_F(PlotsRealProtocol, FiguresOfOneCheckShareTheirFloor) {
   auto figure = std::make_unique<Figure>();
-  double floors[SectionCount] = {};
+  double floors[ProtocolSectionCount] = {};
   for (int n = 1; n <= FigureCount; ++n) {
     const FigureDescriptor& d = FigureOf(n);
     if (!d.fromProtocol) continue;
