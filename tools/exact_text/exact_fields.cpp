@@ -92,4 +92,3 @@ bool ReadDecimalToken(std::string_view token, mpq_class& value) {
   value.canonicalize();
   return true;
 }
-

@@ -81,7 +81,8 @@ std::string LastPointText(const ProtocolWalk& w, Section s) {
   std::string text;
   if (p.group != nullptr) {
     if (p.read == 0) return std::string(" before its first ") + p.group;
-    text = std::string(" in ") + p.group + " " + std::to_string(p.read) + " of " + std::to_string(p.entries);
+    text = std::string(" in ") + p.group + " " + std::to_string(p.read) + " of " +
+           std::to_string(p.entries);
   }
   if (p.lastGroupLines == 0) return text + " before its first line";
   return text + " after " + p.letter + " = " + std::to_string(p.lastPoint);

@@ -342,9 +342,10 @@ bool ExpectNumbers(Walker& w, std::initializer_list<Field> layout, const char* w
 
 // `count` lines of degrees first, first + 1, ... (the degree in field 0); a
 // line that opens a section ends them early. Lines in the layout beyond them
-// are noted and passed over.
+// are noted and passed over. plusZ >= 0: the field of z = +1, followed two
+// fields on by z = -1 (the lines of P_n(+1) and P_n(-1)).
 void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const char* what, int count, int first,
-                       std::vector<ProtocolLine>& lines) {
+                       std::vector<ProtocolLine>& lines, int plusZ = -1) {
   for (int i = 0; i < count; ++i) {
     ProtocolLine line;
     if (!ExpectNumbers(w, layout, what, line, FaultKind::Shape)) {
@@ -357,13 +358,23 @@ void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const cha
            "has degree " + std::to_string(static_cast<int>(line.v[0])) + " where " + std::to_string(first + i) +
                " belongs",
            FaultKind::Damage);
+    } else if (plusZ >= 0 && (line.v[plusZ] != 1.0L || line.v[plusZ + 2] != -1.0L)) {
+      Note(w, line.line, "has a z other than +1 and -1", FaultKind::Damage);
     }
     lines.push_back(line);
   }
-  ProtocolLine beyond;
-  while (!AtEnd(w) && MatchLayout(Peek(w), layout, beyond)) {
-    Note(w, LineNumber(w), "is a line beyond degree " + std::to_string(first + count - 1), FaultKind::Damage);
+  // Past a line that does not belong, the section's last lines come after the
+  // count: they are noted, and kept for their numbers while their degree is one of the section's.
+  int last = first + count - 1;
+  for (ProtocolLine beyond; !AtEnd(w) && MatchLayout(Peek(w), layout, beyond); beyond = ProtocolLine{}) {
+    beyond.line = LineNumber(w);
     ++w.at;
+    if (static_cast<int>(beyond.v[0]) > last) {
+      Note(w, beyond.line, "is a line beyond degree " + std::to_string(last), FaultKind::Damage);
+      continue;
+    }
+    Note(w, beyond.line, "is a line beyond the " + std::to_string(count) + " of the section", FaultKind::Damage);
+    lines.push_back(beyond);
   }
 }
 
@@ -378,7 +389,7 @@ void WalkOpening(Walker& w) {
   ExpectFixed(w, headings::TableExact);
   ExpectFixed(w, headings::TableColumns);
   ExpectDegreeLines(w, TableLayout, "a line n, i, +1, Pn(+1), -1, Pn(-1)", shape::TableLines, shape::FirstDegree,
-                    w.walk->table);
+                    w.walk->table, TablePlusZ);
 }
 
 void WalkGenerating(Walker& w, GeneratingSection& section, int count) {
@@ -398,7 +409,7 @@ void WalkRecurrences(Walker& w) {
     ExpectFixed(w, headings::RightCalculations);
     ExpectFixed(w, headings::EndpointExact);
     ExpectDegreeLines(w, EndpointLayout, "a line n, +1, Pn(+1), -1, Pn(-1)", shape::RecurrenceLines, shape::FirstDegree,
-                      w.walk->endpoint);
+                      w.walk->endpoint, EndpointPlusZ);
   }
   if (EnterSection(w, Section::GeneratingRecurrence)) {
     ExpectFixed(w, "");

@@ -139,6 +139,27 @@ TEST_F(PlotsRealProtocol, FirstAndLastPointsAreTheProtocolsLines) {
   }
 }
 
+// A line that does not belong, inside a sample of the pipeline's 49 lines: it
+// is noted at its line, and the lines after it (the sample's last one too) and
+// the sections after it are read as before.
+TEST_F(PlotsRealProtocol, ALineTooManyIsNotedAndTheRestStaysInStep) {
+  std::size_t at =
+      Find(lines, "  argument of perigei =", 0, true) + 9;  // the first sample's degree 10
+  std::vector<std::string> damaged = lines;
+  damaged.insert(damaged.begin() + static_cast<long>(at),
+                 lines[Find(lines, "  k   n", 0, true) + 1]);
+  auto d = Parsed(JoinCrLfLines(damaged));
+  EXPECT_EQ(MarkOf(*d, Section::SeriesComparison).damagedLine, static_cast<int>(at) + 1);
+  ASSERT_EQ(d->samples[0].lines.size(), 49u);
+  EXPECT_EQ(Degree(d->samples[0].lines.back()), 50);
+  EXPECT_EQ(d->samples[0].lines.back().v[SeriesDifference],
+            r->samples[0].lines.back().v[SeriesDifference]);
+  EXPECT_EQ(d->samples[1].inclination.v[0], r->samples[1].inclination.v[0]);
+  for (Section s : PlotSections) {
+    if (s != Section::SeriesComparison) EXPECT_TRUE(SectionWhole(*d, s)) << SectionName(s);
+  }
+}
+
 // Every figure of one check draws its printed zeros at the same floor, also
 // the figures of one orbit, whose own values alone would give another.
 TEST_F(PlotsRealProtocol, FiguresOfOneCheckShareTheirFloor) {
