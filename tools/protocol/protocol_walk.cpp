@@ -378,6 +378,16 @@ void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const cha
   }
 }
 
+// A group, a zonal degree or a closing line that took no line, where no later
+// section opens: the line at the cursor (one that opens an earlier section)
+// does not belong here. It is noted and passed over, so that the walk never
+// stands still on it.
+void PassStrayLine(Walker& w, std::size_t before) {
+  if (w.at != before || AtEnd(w) || LaterSectionHere(w)) return;
+  Note(w, LineNumber(w), std::string("does not belong to the ") + SectionName(w.section), FaultKind::Damage);
+  ++w.at;
+}
+
 // ---- the sections ------------------------------------------------------------
 
 void WalkOpening(Walker& w) {
@@ -420,12 +430,22 @@ void WalkRecurrences(Walker& w) {
 
 // Whether group `index` of `count` stands at the cursor; the groups of a
 // section that ends early are noted once, where they belong, and left empty.
-bool GroupHere(Walker& w, const char* group, int index, int count) {
+// When the group's first line (it begins with `opening`) stands one or two
+// lines further on, the lines before it do not belong and are passed over.
+bool GroupHere(Walker& w, const char* group, int index, int count, std::string_view opening) {
   if (AtEnd(w)) {
     NoteEnd(w, std::string("the ") + group + " " + std::to_string(index + 1));
     return false;
   }
-  if (!LaterSectionHere(w)) return true;
+  if (!LaterSectionHere(w)) {
+    for (std::size_t ahead = 1; ahead <= 2 && !StartsWith(Peek(w), opening); ++ahead) {
+      if (w.at + ahead >= w.text->lines.size() || !StartsWith(w.text->lines[w.at + ahead], opening)) continue;
+      Note(w, LineNumber(w), "stands where " + std::string(group) + " " + std::to_string(index + 1) + " begins",
+           FaultKind::Damage);
+      w.at += ahead;
+    }
+    return true;
+  }
   Note(w, LineNumber(w),
        "opens a later section where " + std::string(group) + " " + std::to_string(index + 1) + " of " +
            std::to_string(count) + " belongs",
@@ -446,7 +466,7 @@ void WalkSamples(Walker& w) {
   }
   for (int s = 0; s < shape::Samples; ++s) {
     SampleGroup& group = w.walk->samples.emplace_back();
-    if (!present || !GroupHere(w, "sample", s, shape::Samples)) continue;
+    if (!present || !GroupHere(w, "sample", s, shape::Samples, headings::Inclination)) continue;
     std::size_t before = w.at;
     ExpectNumbers(w, InclinationLayout, "the sample's inclination line", group.inclination);
     NoteOpened(group, before, w);
@@ -454,6 +474,7 @@ void WalkSamples(Walker& w) {
     ExpectDegreeLines(w, SeriesLayout, "a line n, m, P_n, S - P_n", shape::SampleLines, shape::FirstDegree,
                       group.lines);
     if (group.opened == 0 && !group.lines.empty()) group.opened = group.lines.front().line;
+    PassStrayLine(w, before);
   }
 }
 
@@ -493,7 +514,7 @@ void WalkRadius(Walker& w, Section section, std::string_view title, std::vector<
   }
   for (int c = 0; c < shape::RadiusChecks; ++c) {
     RadiusGroup& group = groups.emplace_back();
-    if (!present || !GroupHere(w, "check", c, shape::RadiusChecks)) continue;
+    if (!present || !GroupHere(w, "check", c, shape::RadiusChecks, title)) continue;
     std::size_t before = w.at;
     ExpectFixed(w, title);
     ExpectNumbers(w, SemiAxisLayout, "the check's semi-axis line", group.semiAxis);
@@ -503,6 +524,7 @@ void WalkRadius(Walker& w, Section section, std::string_view title, std::vector<
     ExpectFixed(w, headings::RadiusColumns);
     WalkCheckLines(w, RadiusLayout, "a line k, n, the value and its difference", "power", shape::RadiusFirstPower,
                    shape::RadiusLastPower, group.lines);
+    PassStrayLine(w, before);
   }
 }
 
@@ -534,7 +556,11 @@ void WalkZonal(Walker& w, const ResultText* zonal) {
   for (int d = 0; d < shape::ZonalDegrees; ++d) {
     int n = d + 2;
     ProtocolLine line;
-    if (!ExpectNumbers(w, SummaryLayout, "the summary line of a zonal harmonic", line)) continue;
+    std::size_t before = w.at;
+    if (!ExpectNumbers(w, SummaryLayout, "the summary line of a zonal harmonic", line)) {
+      PassStrayLine(w, before);
+      continue;
+    }
     const TextBlock* block = d < static_cast<int>(blocks.size()) ? &blocks[static_cast<std::size_t>(d)] : nullptr;
     if (static_cast<int>(line.v[0]) != n - 1 || static_cast<int>(line.v[1]) != n) {
       Note(w, line.line, "is not the summary line of degree " + std::to_string(n), FaultKind::Damage);
@@ -563,7 +589,7 @@ void WalkVariants(Walker& w) {
   bool present = EnterSection(w, Section::Variants);
   for (int c = 0; c < shape::Variants; ++c) {
     VariantGroup& group = w.walk->variants.emplace_back();
-    if (!present || !GroupHere(w, "variant", c, shape::Variants)) continue;
+    if (!present || !GroupHere(w, "variant", c, shape::Variants, headings::Variant)) continue;
     std::size_t before = w.at;
     if (ExpectNumbers(w, VariantTitleLayout, "the variant's title line", group.title)) {
       CheckVariantTitle(w, group.title, c);
@@ -574,6 +600,7 @@ void WalkVariants(Walker& w) {
     ExpectFixed(w, headings::VariantColumns);
     WalkCheckLines(w, VariantLayout, "a line n, nt, the value and its difference", "degree", shape::VariantFirstDegree,
                    shape::VariantLastDegree, group.lines);
+    PassStrayLine(w, before);
   }
 }
 
@@ -592,7 +619,11 @@ int WalkIntegration(Walker& w, const ResultText* integrated) {
     const TextBlock* block = b < static_cast<int>(blocks.size()) ? &blocks[static_cast<std::size_t>(b)] : nullptr;
     if (block != nullptr) total += block->count;
     ProtocolLine line;
-    if (!ExpectNumbers(w, OrderLayout, "the line of an order and its terms", line)) continue;
+    std::size_t before = w.at;
+    if (!ExpectNumbers(w, OrderLayout, "the line of an order and its terms", line)) {
+      PassStrayLine(w, before);
+      continue;
+    }
     if (static_cast<int>(line.v[0]) != order || block == nullptr || block->key != order ||
         static_cast<int>(line.v[1]) != block->count) {
       Note(w, line.line, "is not the line of order " + std::to_string(order) + " with the count of lect0302.rez",
