@@ -217,6 +217,8 @@ void Take(Walker& w) {
   ++w.at;
 }
 
+bool OpensEarlierSection(const Walker& w, std::string_view line);
+
 // A fixed line; a missing one is noted and the walk goes on without it.
 bool ExpectFixed(Walker& w, std::string_view fixed) {
   if (AtEnd(w)) {
@@ -241,6 +243,7 @@ bool ExpectFixed(Walker& w, std::string_view fixed) {
     }
   }
   Note(w, LineNumber(w), "is not " + Quoted(fixed), FaultKind::Damage);
+  if (OpensEarlierSection(w, Peek(w))) ++w.at;  // it stands in the fixed line's place
   return false;
 }
 
@@ -287,6 +290,18 @@ bool LaterSectionHere(const Walker& w) {
   return false;
 }
 
+// A line that opens only sections before the one walked: it stands out of
+// its place and is taken as a damaged line where it stands.
+bool OpensEarlierSection(const Walker& w, std::string_view line) {
+  for (int s = static_cast<int>(w.section); s < ProtocolSectionCount; ++s) {
+    if (OpensSection(line, static_cast<Section>(s))) return false;
+  }
+  for (int s = 0; s < static_cast<int>(w.section); ++s) {
+    if (OpensSection(line, static_cast<Section>(s))) return true;
+  }
+  return false;
+}
+
 // The section about to be walked, and whether the protocol has it; one it
 // lacks is noted where it belongs.
 bool EnterSection(Walker& w, Section s) {
@@ -298,14 +313,15 @@ bool EnterSection(Walker& w, Section s) {
 }
 
 // A line that opens a section or a group: a heading, an empty line, the first
-// line of a check. It is never taken for a damaged line with numbers.
-bool IsOpeningLine(std::string_view line) {
+// line of a check. It is never taken for a damaged line with numbers, but
+// where it opens only a section already passed.
+bool IsOpeningLine(const Walker& w, std::string_view line) {
   if (line.empty()) return true;
   for (std::string_view fixed :
        {headings::RightCalculations, headings::EndpointExact, headings::AnalyticExpression, headings::SeriesHeader[0],
         headings::EccentricTitle, headings::TrueTitle, headings::Zonal, headings::Integration, headings::Inclination,
         headings::Variant, headings::MaximumOrder}) {
-    if (StartsWith(line, fixed)) return true;
+    if (StartsWith(line, fixed)) return !OpensEarlierSection(w, line);
   }
   return false;
 }
@@ -331,7 +347,7 @@ bool ExpectNumbers(Walker& w, std::initializer_list<Field> layout, const char* w
     EndAtCutLine(w, what);
     return false;
   }
-  if (IsOpeningLine(Peek(w))) {
+  if (IsOpeningLine(w, Peek(w))) {
     Note(w, LineNumber(w), std::string("stands where ") + what + " belongs", shortKind);
     return false;
   }
@@ -350,7 +366,7 @@ void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const cha
     ProtocolLine line;
     if (!ExpectNumbers(w, layout, what, line, FaultKind::Shape)) {
       if (AtEnd(w)) NoteEnd(w, what);
-      if (AtEnd(w) || IsOpeningLine(Peek(w))) return;
+      if (AtEnd(w) || IsOpeningLine(w, Peek(w))) return;
       continue;
     }
     if (static_cast<int>(line.v[0]) != first + i) {
@@ -488,7 +504,7 @@ void WalkCheckLines(Walker& w, std::initializer_list<Field> layout, const char* 
     ProtocolLine line;
     if (!MatchLayout(Peek(w), layout, line)) {
       if (AtCutLine(w)) return EndAtCutLine(w, what);
-      if (IsOpeningLine(Peek(w))) return;
+      if (IsOpeningLine(w, Peek(w))) return;
       Note(w, LineNumber(w), std::string("is not ") + what + " in its layout", FaultKind::Damage);
       ++w.at;
       continue;

@@ -160,6 +160,68 @@ TEST_F(PlotsRealProtocol, ALineTooManyIsNotedAndTheRestStaysInStep) {
   }
 }
 
+// A line that does not belong, inserted before the line that begins with
+// `before` (the n-th such line): noted at its place as damage of `section`, and
+// every group keeps its place and its lines.
+struct StrayCase {
+  const char* name;
+  const char* before;
+  int nth;
+  const char* stray;  // the line inserted
+  Section section;
+};
+
+class PlotsStrayLine : public PlotsRealProtocol, public testing::WithParamInterface<StrayCase> {};
+
+TEST_P(PlotsStrayLine, IsNotedAndTheGroupsKeepTheirPlaces) {
+  const StrayCase& c = GetParam();
+  std::size_t at = 0;
+  for (int k = 0; k < c.nth; ++k) at = Find(lines, c.before, k == 0 ? 0 : at + 1, true);
+  std::vector<std::string> damaged = lines;
+  damaged.insert(damaged.begin() + static_cast<long>(at), c.stray);
+  auto d = Parsed(JoinCrLfLines(damaged));
+  EXPECT_EQ(MarkOf(*d, c.section).damagedLine, static_cast<int>(at) + 1)
+      << MarkOf(*d, c.section).damage;
+  ASSERT_EQ(d->faults.size(), 1u) << d->faults.back().line << " " << d->faults.back().text;
+  for (std::size_t g = 0; g < r->samples.size(); ++g) {
+    EXPECT_EQ(d->samples[g].lines.size(), r->samples[g].lines.size()) << "sample " << g + 1;
+  }
+  for (std::size_t g = 0; g < r->eccentric.size(); ++g) {
+    EXPECT_EQ(d->eccentric[g].angle.v[0], r->eccentric[g].angle.v[0]) << "check " << g + 1;
+    EXPECT_EQ(d->trueAnomaly[g].lines.size(), r->trueAnomaly[g].lines.size()) << "check " << g + 1;
+  }
+  EXPECT_EQ(d->allTerms.line, r->allTerms.line + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlotsStrayLine,
+    testing::Values(
+        StrayCase{"RadiusColumnsBetweenSamples", "          inclination =", 5,
+                  "  k   n                    value in km                   dif",
+                  Section::SeriesComparison},
+        StrayCase{"SampleHeadingBetweenRadiusChecks", "to compare (a/r0*(1-e*cos(E))**k", 3,
+                  "          inclination =   45  in degree", Section::RadiusEccentric},
+        StrayCase{"EmptyLineBetweenRadiusChecks", "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k", 2,
+                  "", Section::RadiusTrue},
+        StrayCase{"TitleBetweenRadiusChecks", "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k", 7,
+                  " Seminar 3. the Main problem.", Section::RadiusTrue}),
+    [](const testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
+
+// A check's title replaced by a line of an earlier section, which no line
+// near it explains: noted there, and the walk goes on to the protocol's end.
+TEST_F(PlotsRealProtocol, AnEarlierSectionsLineInAGroupsPlaceDoesNotStopTheWalk) {
+  std::size_t at = Find(lines, "to compare (a/r0*(1-e*cos(E))**k", 0);
+  at = Find(lines, "to compare (a/r0*(1-e*cos(E))**k", at + 1);
+  std::vector<std::string> damaged = lines;
+  damaged[at] = "          inclination =   45  in degree";
+  auto d = Parsed(JoinCrLfLines(damaged));
+  EXPECT_EQ(MarkOf(*d, Section::RadiusEccentric).damagedLine, static_cast<int>(at) + 1);
+  for (Section s : {Section::RadiusTrue, Section::Variants, Section::ClosingLines}) {
+    EXPECT_TRUE(SectionWhole(*d, s)) << SectionName(s);
+  }
+  EXPECT_EQ(d->allTerms.line, r->allTerms.line);
+}
+
 // Every figure of one check draws its printed zeros at the same floor, also
 // the figures of one orbit, whose own values alone would give another.
 TEST_F(PlotsRealProtocol, FiguresOfOneCheckShareTheirFloor) {
