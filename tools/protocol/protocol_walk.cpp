@@ -326,6 +326,18 @@ bool IsOpeningLine(const Walker& w, std::string_view line) {
   return false;
 }
 
+// Among the lines of a check or a section, a line that would end them (an
+// empty line, another section's heading) but is followed by one more of their
+// lines: it stands out of its place, and is noted and passed over.
+bool PassedAmongLines(Walker& w, std::initializer_list<Field> layout) {
+  if (w.at + 1 >= w.text->lines.size() || OpensSection(Peek(w), w.section)) return false;
+  ProtocolLine next;
+  if (!MatchLayout(w.text->lines[w.at + 1], layout, next)) return false;
+  Note(w, LineNumber(w), "stands among the lines of the " + std::string(SectionName(w.section)), FaultKind::Damage);
+  ++w.at;
+  return true;
+}
+
 // A line with numbers: read into out and passed. A line that breaks the
 // layout is noted and passed over, unless it opens a section (then the lines
 // before it are short, a fault of kind `shortKind`, and it is left for its own
@@ -364,6 +376,10 @@ void ExpectDegreeLines(Walker& w, std::initializer_list<Field> layout, const cha
                        std::vector<ProtocolLine>& lines, int plusZ = -1) {
   for (int i = 0; i < count; ++i) {
     ProtocolLine line;
+    if (!AtEnd(w) && IsOpeningLine(w, Peek(w)) && PassedAmongLines(w, layout)) {
+      --i;
+      continue;
+    }
     if (!ExpectNumbers(w, layout, what, line, FaultKind::Shape)) {
       if (AtEnd(w)) NoteEnd(w, what);
       if (AtEnd(w) || IsOpeningLine(w, Peek(w))) return;
@@ -504,6 +520,7 @@ void WalkCheckLines(Walker& w, std::initializer_list<Field> layout, const char* 
     ProtocolLine line;
     if (!MatchLayout(Peek(w), layout, line)) {
       if (AtCutLine(w)) return EndAtCutLine(w, what);
+      if (IsOpeningLine(w, Peek(w)) && PassedAmongLines(w, layout)) continue;
       if (IsOpeningLine(w, Peek(w))) return;
       Note(w, LineNumber(w), std::string("is not ") + what + " in its layout", FaultKind::Damage);
       ++w.at;

@@ -161,14 +161,15 @@ TEST_F(PlotsRealProtocol, ALineTooManyIsNotedAndTheRestStaysInStep) {
 }
 
 // A line that does not belong, inserted before the line that begins with
-// `before` (the n-th such line): noted at its place as damage of `section`, and
-// every group keeps its place and its lines.
+// `before` (the n-th such line, or `offset` lines after it): noted at its
+// place as damage of `section`, and every group keeps its place and its lines.
 struct StrayCase {
   const char* name;
   const char* before;
   int nth;
   const char* stray;  // the line inserted
   Section section;
+  int offset = 0;  // lines after the n-th line beginning so
 };
 
 class PlotsStrayLine : public PlotsRealProtocol, public testing::WithParamInterface<StrayCase> {};
@@ -178,6 +179,7 @@ TEST_P(PlotsStrayLine, IsNotedAndTheGroupsKeepTheirPlaces) {
   std::size_t at = 0;
   for (int k = 0; k < c.nth; ++k) at = Find(lines, c.before, k == 0 ? 0 : at + 1, true);
   std::vector<std::string> damaged = lines;
+  at += static_cast<std::size_t>(c.offset);
   damaged.insert(damaged.begin() + static_cast<long>(at), c.stray);
   auto d = Parsed(JoinCrLfLines(damaged));
   EXPECT_EQ(MarkOf(*d, c.section).damagedLine, static_cast<int>(at) + 1)
@@ -203,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "          inclination =   45  in degree", Section::RadiusEccentric},
         StrayCase{"EmptyLineBetweenRadiusChecks", "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k", 2,
                   "", Section::RadiusTrue},
+        StrayCase{"VariantTitleAmongRadiusLines", "  k   n", 3, "  variant    4    2",
+                  Section::RadiusEccentric, 2},
+        StrayCase{"EmptyLineAmongSampleLines", "          inclination =", 2, "",
+                  Section::SeriesComparison, 10},
         StrayCase{"TitleBetweenRadiusChecks", "to compare ((r0/a*(1-e*e))*(1+e*cos(v))**k", 7,
                   " Seminar 3. the Main problem.", Section::RadiusTrue}),
     [](const testing::TestParamInfo<StrayCase>& info) { return std::string(info.param.name); });
