@@ -5,8 +5,8 @@
 
 #include "second_order_rates.h"
 
-SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest,
-                                 ZonalTheory& theory, SeriesFault& fault) {
+SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest, ZonalTheory& theory,
+                                 SeriesFault& fault) {
   theory.set = set;
   theory.highest = highest;
   return ReadAveragedSeries(directory, highest, theory.averaged, fault);

@@ -29,8 +29,8 @@ struct PeriodicDegree {
 struct ZonalTheory {
   ZonalSet set;
   int highest = 0;
-  bool shortPeriod = true;       // false: mean and osculating elements are taken as one
-  bool secondOrderJ2 = true;     // the J2^2 secular rates in the mean motion
+  bool shortPeriod = true;               // false: mean and osculating elements are taken as one
+  bool secondOrderJ2 = true;             // the J2^2 secular rates in the mean motion
   std::vector<AveragedDegree> averaged;  // the terms of rate zero, degree by degree
   std::vector<PeriodicDegree> periodic;  // the terms of the generating function
 };
@@ -38,8 +38,8 @@ struct ZonalTheory {
 // Reads the series of directory (lect0302.rez, and lect0301.rez for the
 // degrees lect0302.rez lacks) and builds the theory of the degrees
 // 2 ... highest of `set`. `fault` names the file and line of a fault.
-SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest,
-                                 ZonalTheory& theory, SeriesFault& fault);
+SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest, ZonalTheory& theory,
+                                 SeriesFault& fault);
 
 // The osculating elements of mean elements: mean plus the short-period corrections.
 OrbitElements MeanToOsculating(const ZonalTheory& theory, const OrbitElements& mean);
@@ -49,8 +49,8 @@ enum class MeanOfOsculatingStatus { Converged, NotConverged };
 // The mean elements whose osculating elements are `osculating`, by iterating
 // the inverse of MeanToOsculating until the elements agree to 1e-12 relative;
 // `iterations` says how many steps it took.
-MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitElements& osculating,
-                                        OrbitElements& mean, int& iterations);
+MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitElements& osculating, OrbitElements& mean,
+                                        int& iterations);
 
 // The mean elements at each of `times` (s, ascending, from t = 0) of the
 // orbit whose mean elements at t = 0 are `meanAtStart`.
