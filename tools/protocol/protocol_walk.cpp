@@ -165,8 +165,6 @@ namespace shape = protocol_shape;
 
 struct Walker {
   const ResultText* text;
-  const ResultText* zonal;       // nullptr: the echoed lines are passed over
-  const ResultText* integrated;  // likewise
   std::size_t at;
   ProtocolWalk* walk;
   Section section;  // the section walked
@@ -681,11 +679,12 @@ void WalkClosing(Walker& w, int total) {
   }
 }
 
+// zonal, integrated: nullptr passes the lines that echo them over unchecked.
 ProtocolWalk Walk(const ResultText& protocol, const ResultText* zonal, const ResultText* integrated) {
   ProtocolWalk walk;
   walk.lines = static_cast<int>(protocol.lines.size());
   walk.cutOff = protocol.cutOff;
-  Walker w{&protocol, zonal, integrated, 0, &walk, Section::Opening, false};
+  Walker w{&protocol, 0, &walk, Section::Opening, false};
   WalkOpening(w);
   WalkRecurrences(w);
   WalkSamples(w);
