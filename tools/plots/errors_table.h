@@ -3,9 +3,15 @@
 // for the figure coefficient_errors; the table's format is checked line by line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A run's table has one line per coefficient of the six files, 32 444 lines
+// of some 20 bytes (about 0.7 MB); a table of more than 8 MiB (some ten times
+// that) is no table of a run and is refused unread, by the reading rule.
+inline constexpr std::size_t MaxErrorsTableBytes = std::size_t{8} << 20;
 
 // The first line of every table.
 inline constexpr std::string_view ErrorsTableHeader = "# file degree error_over_tolerance";

@@ -3,27 +3,16 @@
 // whole and checked against its range.
 #include "secular_options.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "message_text.h"
+#include "whole_number.h"
 
 namespace {
-
-// A decimal number filling the whole text, finite.
-bool ReadNumber(std::string_view text, double& value) {
-  if (text.empty() || text.size() > 64) return false;
-  std::string copy(text);
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(copy.c_str(), &end);
-  return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(value);
-}
 
 struct OrbitKey {
   const char* name;
@@ -71,7 +60,7 @@ bool ReadOrbitList(const std::string& option, std::string_view list, std::string
       }
     }
     seen.push_back(key);
-    if (!ReadNumber(item.substr(equals + 1), orbit.*(found->field))) {
+    if (!ReadWholeNumber(item.substr(equals + 1), orbit.*(found->field))) {
       error = option + ": " + key + " = \"" + EscapedForMessage(item.substr(equals + 1)) + "\" is not a number";
       return false;
     }
@@ -197,7 +186,7 @@ bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
 }
 
 bool ReadPropagationDays(const std::string& text, double& days, std::string& error) {
-  if (!ReadNumber(text, days) || !(days > 0) || days > MostPropagationDays) {
+  if (!ReadWholeNumber(text, days) || !(days > 0) || days > MostPropagationDays) {
     error = "--propagate: \"" + EscapedForMessage(text) + "\" is not a number of days in (0, 1000]";
     return false;
   }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-bool WriteWholeFileAnew(const std::string& path, std::string_view bytes, std::string* reason) {
+bool WriteWholeFileAnew(const std::filesystem::path& path, std::string_view bytes, std::string* reason) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     if (reason != nullptr) *reason = std::strerror(errno);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <iostream>
 #include <optional>
@@ -14,11 +13,15 @@
 
 #include "arguments/program_arguments.h"
 #include "chained_checks.h"
+#include "exit_status.h"
 #include "expected_files.h"
 #include "file_checks.h"
+#include "message_text.h"
+#include "program_messages.h"
 #include "protocol_checks.h"
 #include "replayed_files.h"
 #include "result_text.h"
+#include "written_file.h"
 #include "zonal_function_check.h"
 
 namespace {
@@ -76,17 +79,14 @@ void Report(const CheckResult& check) {
   }
 }
 
-bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) return false;
-  out << "# file degree error_over_tolerance\n";
+bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows, std::string& reason) {
+  std::string table = "# file degree error_over_tolerance\n";
   char ratio[32];
   for (const ErrorRow& row : rows) {
     std::snprintf(ratio, sizeof ratio, "%.4g", row.ratio);
-    out << row.file << ' ' << row.degree << ' ' << ratio << '\n';
+    table += row.file + ' ' + std::to_string(row.degree) + ' ' + ratio + '\n';
   }
-  out.close();
-  return static_cast<bool>(out);
+  return WriteWholeFileAnew(path, table, &reason);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ int RunSeminarVerify(int argc, char** argv) {
   for (std::size_t f = 0; f < expected.size(); ++f) {
     std::string path = directory + "/" + ResultFileNames[f];
     if (!ReadResultText(path, texts[f])) {
-      std::cout << texts[f].refusal << "\n";
+      Complain(VerifySyntax.name, texts[f].refusal);
       missing = true;
     } else if (!missing) {
       walks.push_back(WalkResultFile(texts[f], expected[f]));
@@ -128,10 +128,10 @@ int RunSeminarVerify(int argc, char** argv) {
   }
   ResultText protocol;
   if (!ReadResultText(directory + "/" + ProtocolFileName, protocol)) {
-    std::cout << protocol.refusal << "\n";
+    Complain(VerifySyntax.name, protocol.refusal);
     missing = true;
   }
-  if (missing) return 2;
+  if (missing) return ExitStatus::FileFault;
 
   std::vector<ErrorRow> rows;
   std::vector<CheckResult> checks;
@@ -156,10 +156,15 @@ int RunSeminarVerify(int argc, char** argv) {
     if (check.passed) ++passed;
   }
   int failed = static_cast<int>(checks.size()) - passed;
-  bool written = errorsFile.empty() || WriteErrorsTable(errorsFile, rows);
+  std::string reason;
+  bool written = errorsFile.empty() || WriteErrorsTable(errorsFile, rows, reason);
   std::cout << passed << " passed, " << failed << " failed\n";
-  // The last line says why the status is 2, also when every check passed.
-  if (!written) std::cout << "cannot write " << errorsFile << "\n";
-  if (!written) return 2;
-  return failed == 0 ? 0 : 1;
+  if (!written) {
+    // The report's last line says why the status is 2, also when every check
+    // passed; the message with its reason goes where every message goes.
+    std::cout << "cannot write " << EscapedForMessage(errorsFile) << "\n" << std::flush;
+    Complain(VerifySyntax.name, "cannot write the table of errors " + EscapedForMessage(errorsFile) + ": " + reason);
+    return ExitStatus::FileFault;
+  }
+  return failed == 0 ? ExitStatus::Success : ExitStatus::CheckFailed;
 }
