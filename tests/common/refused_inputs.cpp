@@ -15,7 +15,11 @@ void PutRefusedInput(RefusedKind kind, const std::string& path, std::uintmax_t o
     case RefusedKind::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path; break;
     case RefusedKind::Directory: ASSERT_TRUE(std::filesystem::create_directory(path)) << path; break;
     case RefusedKind::Oversized: {
-      { std::FILE* file = std::fopen(path.c_str(), "wb"); ASSERT_NE(file, nullptr) << path; std::fclose(file); }
+      {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr) << path;
+        std::fclose(file);
+      }
       ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(oversizedBytes)), 0) << path;
       break;
     }

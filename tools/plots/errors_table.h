@@ -9,8 +9,9 @@
 #include <vector>
 
 // A run's table has one line per coefficient of the six files, 32 444 lines
-// of some 20 bytes (about 0.7 MB); a table of more than 8 MiB (some ten times
-// that) is no table of a run and is refused unread, by the reading rule.
+// of some 22 bytes (711 733 bytes in the run of the tests); a table of more
+// than 8 MiB (eleven times that) is no table of a run and is refused unread,
+// by the reading rule.
 inline constexpr std::size_t MaxErrorsTableBytes = std::size_t{8} << 20;
 
 // The first line of every table.

@@ -5,7 +5,6 @@
 // on the index page and status 2.
 #include "series_program.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,11 +91,11 @@ int RunSeminarSeries(int argc, const char* const* argv) {
       Complain(ProgramName, "cannot write the forms of " + std::string(info.name) + " into " + Named(folder));
       return SeriesOutputFault;
     }
-    std::fprintf(stderr,
-                 "seminar-series: %s: %zu block%s, %d terms (%d outside their tolerance, %d with fewer exact digits "
-                 "than printed)\n",
-                 info.name, shown.blocks.size(), shown.blocks.size() == 1 ? "" : "s", shown.terms, shown.marked,
-                 shown.inexact);
+    // Progress goes where the messages go, in the same line.
+    Complain(ProgramName, std::string(info.name) + ": " + std::to_string(shown.blocks.size()) + " block" +
+                              (shown.blocks.size() == 1 ? "" : "s") + ", " + std::to_string(shown.terms) + " terms (" +
+                              std::to_string(shown.marked) + " outside their tolerance, " +
+                              std::to_string(shown.inexact) + " with fewer exact digits than printed)");
   }
   std::vector<const ShownFile*> files;
   for (const ShownFile& shown : shownFiles) files.push_back(&shown);

@@ -22,19 +22,22 @@ struct Case {
 // The protocol's bound is that of every file of a run, 16 MiB; the table's 8 MiB.
 const Case Cases[] = {
     {{"the protocol as a FIFO", RefusedKind::Fifo, "a FIFO, not a regular file"}, true},
-    {{"the protocol as a directory", RefusedKind::Directory, "a directory, not a regular file"}, true},
+    {{"the protocol as a directory", RefusedKind::Directory, "a directory, not a regular file"},
+     true},
     {{"the protocol of 16 MiB and a byte", RefusedKind::Oversized,
       "16777217 bytes, more than any run writes (the bound is 16 MiB)"},
      true},
     {{"the table as a FIFO", RefusedKind::Fifo, "a FIFO, not a regular file"}, false},
-    {{"the table as a directory", RefusedKind::Directory, "a directory, not a regular file"}, false},
+    {{"the table as a directory", RefusedKind::Directory, "a directory, not a regular file"},
+     false},
     {{"the table of 8 MiB and a byte", RefusedKind::Oversized,
       "8388609 bytes, more than the bound of 8388608 bytes"},
      false},
 };
 
 TEST(PlotsRefusal, AnInputTheReadingRuleRefusesIsOneMessageWithStatusTwoAndNothingDrawn) {
-  static_assert(MaxErrorsTableBytes == std::size_t{8} << 20 && MaxResultFileBytes == std::size_t{16} << 20);
+  static_assert(MaxErrorsTableBytes == std::size_t{8} << 20 && MaxResultFileBytes == std::size_t{16}
+                                                                                         << 20);
   for (const Case& c : Cases) {
     SCOPED_TRACE(c.input.name);
     ScratchFolder scratch;
@@ -42,10 +45,12 @@ TEST(PlotsRefusal, AnInputTheReadingRuleRefusesIsOneMessageWithStatusTwoAndNothi
     WriteWholeFile(protocol, FixtureProtocol());
     WriteWholeFile(table, ErrorsFixture());
     const std::string& refused = c.protocol ? protocol : table;
-    PutRefusedInput(c.input.kind, refused, (c.protocol ? MaxResultFileBytes : MaxErrorsTableBytes) + 1);
+    PutRefusedInput(c.input.kind, refused,
+                    (c.protocol ? MaxResultFileBytes : MaxErrorsTableBytes) + 1);
     const ProgramOutcome run = RunPlots({scratch.path(), "--errors", table}, TestPath());
     ExpectOneMessage(run, ProtocolMissing, "seminar-plots",
-                     std::string(c.protocol ? "no protocol: " : "no errors table: ") + refused + ": " + c.input.why);
+                     std::string(c.protocol ? "no protocol: " : "no errors table: ") + refused +
+                         ": " + c.input.why);
     EXPECT_FALSE(FileExists(scratch.File("plots")));
   }
 }
@@ -56,7 +61,8 @@ TEST(PlotsRefusal, AHostileFolderNameIsShownEscapedInTheMessage) {
   PutRefusedInput(RefusedKind::Directory, folder, 0);
   PutRefusedInput(RefusedKind::Fifo, folder + "/probmain.txt", 0);
   ExpectOneMessage(RunPlots(folder, TestPath()), ProtocolMissing, "seminar-plots",
-                   "no protocol: " + scratch.File(HostileNameShown) + "/probmain.txt: a FIFO, not a regular file");
+                   "no protocol: " + scratch.File(HostileNameShown) +
+                       "/probmain.txt: a FIFO, not a regular file");
   ExpectOneMessage(RunPlots(folder + "/none", TestPath()), ProtocolMissing, "seminar-plots",
                    "no protocol: " + scratch.File(HostileNameShown) + "/none is not a directory");
 }

@@ -20,8 +20,7 @@ struct Case {
 const Case Cases[] = {
     {{"a FIFO", RefusedKind::Fifo, "a FIFO, not a regular file"}, "lect0301.res"},
     {{"a directory", RefusedKind::Directory, "a directory, not a regular file"}, "probmain.txt"},
-    {{"16 MiB and a byte", RefusedKind::Oversized,
-      "16777217 bytes, more than any run writes (the bound is 16 MiB)"},
+    {{"16 MiB and a byte", RefusedKind::Oversized, "16777217 bytes, more than any run writes (the bound is 16 MiB)"},
      "lect0201.rez"},
 };
 
