@@ -28,6 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The shared reading of the command line answers a misuse itself, with the status every companion names.
+static_assert(ExitStatus::Usage == MisuseExitStatus);
+
 constexpr const char* ProtocolFileName = "probmain.txt";
 constexpr const char* PlotsFolderName = "plots";
 constexpr const char* ScriptFileName = "plots.gp";
