@@ -28,7 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shared reading of the command line answers a misuse itself, with the status every companion names.
+// The shared reading of the command line answers a misuse itself, with the status every companion
+// names.
 static_assert(ExitStatus::Usage == MisuseExitStatus);
 
 constexpr const char* ProtocolFileName = "probmain.txt";
@@ -85,7 +86,8 @@ constexpr OptionRule PlotsOptions[] = {
 };
 constexpr int ErrorsOption = 0;
 
-constexpr ProgramSyntax PlotsSyntax = {"seminar-plots", PlotsUsageText, PlotsOptions, 1, 1, false};
+constexpr ProgramSyntax PlotsSyntax = {"seminar-plots", PlotsUsageText, PlotsOptions, 1, 1,
+                                       false,           ShownInMessage};
 
 // target as the page in folder links it: relative to the folder, else by its name.
 std::string RelativeToFolder(const fs::path& target, const fs::path& folder) {

@@ -196,7 +196,8 @@ bool ReadPropagationDays(const std::string& text, double& days, std::string& err
 }  // namespace
 
 const ProgramSyntax SecularSyntax = {
-    "seminar-secular", SecularUsageText, SecularRules, static_cast<int>(std::size(SecularRules)), 1, false};
+    "seminar-secular", SecularUsageText, SecularRules, static_cast<int>(std::size(SecularRules)), 1, false,
+    ShownInMessage};
 
 bool ReadSecularOptions(const ParsedArguments& parsed, SecularOptions& options, std::string& error) {
   options = SecularOptions{};

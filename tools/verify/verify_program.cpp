@@ -63,7 +63,7 @@ constexpr OptionRule VerifyOptions[] = {
 constexpr int ErrorsOption = 0;
 constexpr int SeedOption = 1;
 
-constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 2, 1, false};
+constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 2, 1, false, ShownInMessage};
 
 void Report(const CheckResult& check) {
   std::cout << (check.passed ? "PASS  " : "FAIL  ") << check.title << ": " << check.figure << "\n";

@@ -65,6 +65,9 @@ TEST(PlotsRefusal, AHostileFolderNameIsShownEscapedInTheMessage) {
                        "/probmain.txt: a FIFO, not a regular file");
   ExpectOneMessage(RunPlots(folder + "/none", TestPath()), ProtocolMissing, "seminar-plots",
                    "no protocol: " + scratch.File(HostileNameShown) + "/none is not a directory");
+  // A misused command line quotes the argument escaped too.
+  ExpectOneMessage(RunPlots({scratch.path(), HostileName}, TestPath()), UsageError, "seminar-plots",
+                   "unexpected argument '" + HostileNameShown + "'");
 }
 
 }  // namespace

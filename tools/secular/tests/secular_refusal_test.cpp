@@ -57,6 +57,9 @@ TEST(SecularRefusal, AHostileFolderNameIsShownEscapedInTheMessage) {
   arguments.insert(arguments.end(), Rates.begin(), Rates.end());
   ExpectOneMessage(RunSecular(scratch.path(), arguments), 2, "seminar-secular",
                    scratch.File(HostileNameShown) + "/lect0302.rez: a FIFO, not a regular file");
+  // A misused command line quotes the argument escaped too.
+  ExpectOneMessage(RunSecular(scratch.path(), {folder, HostileName}), 64, "seminar-secular",
+                   "unexpected argument '" + HostileNameShown + "'");
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ TEST(SeriesRefusal, AHostileFolderNameIsShownEscapedInTheMessages) {
   ExpectRefusal(RunSeries({folder}), scratch.File(HostileNameShown), "a FIFO, not a regular file");
   ExpectOneMessage(RunSeries({folder + "/none"}), SeriesFileFault, "seminar-series",
                    "no result files: " + scratch.File(HostileNameShown) + "/none is not a directory");
+  // A misused command line quotes the argument escaped too.
+  ExpectOneMessage(RunSeries({scratch.path(), HostileName}), 64, "seminar-series",
+                   "unexpected argument '" + HostileNameShown + "'");
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST(VerifyRefusal, AnInputTheReadingRuleRefusesIsOneMessageWithStatusTwo) {
 TEST(VerifyRefusal, AHostileFolderNameIsShownEscapedInTheMessage) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   ScratchFolder scratch;
+  // A misused command line quotes the argument escaped too.
+  ExpectOneMessage(RunVerify({scratch.path(), HostileName}), 64, "seminar-verify",
+                   "unexpected argument '" + HostileNameShown + "'");
   const std::string folder = scratch.File(HostileName);
   std::filesystem::create_directory(folder);
   CopyRealRun(folder);
