@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ZonalsFileName = "egm96.zonals";
 constexpr const char* DefaultFiguresFolder = "secular-plots";
 
 // The J_2 rates from the files against their closed forms, relative to
@@ -42,21 +41,6 @@ constexpr double DriftToleranceFactor = 10;
 
 void Complain(const std::string& message) { std::fprintf(stderr, "seminar-secular: %s\n", message.c_str()); }
 
-// The shipped set: beside the program, else where the build found it.
-std::string DefaultZonalsPath() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const fs::path beside = self.parent_path() / ZonalsFileName;
-    if (fs::exists(beside, error)) return beside.string();
-  }
-#ifdef SEMINAR_SECULAR_ZONALS
-  return SEMINAR_SECULAR_ZONALS;
-#else
-  return ZonalsFileName;
-#endif
-}
-
 double Radians(double degrees) { return degrees * Pi / 180; }
 
 OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
@@ -70,20 +54,6 @@ double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
   double most = 0;
   for (int n = 2; n <= highest; ++n) most = std::fmax(most, std::fabs(set.J[n]) * std::pow(ratio, n));
   return most;
-}
-
-CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
-                    const char* unit) {
-  CheckRecord check;
-  check.name = name;
-  check.what = what;
-  const double difference = std::fabs(value - expected);
-  check.passed = difference <= tolerance;
-  check.figures = {{std::string("value_") + unit, value},
-                   {std::string("expected_") + unit, expected},
-                   {"difference", difference},
-                   {"tolerance", tolerance}};
-  return check;
 }
 
 void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::vector<CheckRecord>& checks) {

@@ -35,13 +35,6 @@ Json TotalsJson(const ElementRates& secular, const ElementRates& longPeriod) {
   return json;
 }
 
-std::string Number(double value, const char* format) {
-  if (!std::isfinite(value)) return "undefined";
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // The tables' cells: a row's label in 11 columns, then one figure (or the
 // heading above it) right-aligned in 18 columns each.
 constexpr std::size_t LabelWidth = 11;
@@ -161,17 +154,7 @@ std::string ReportText(const SecularReport& report) {
     AppendDriftText("perigee", p.perigee, text);
     text += p.figure.empty() ? "  figure not drawn: " + p.figureNote + "\n" : "  figure: " + p.figure + "\n";
   }
-  text += "\nchecks:\n";
-  int failed = 0;
-  for (const CheckRecord& check : report.checks) {
-    text += std::string(check.passed ? "  PASS  " : "  FAIL  ") + check.name + ": " + check.what;
-    for (std::size_t k = 0; k < check.figures.size(); ++k) {
-      text += (k ? ", " : "; ") + check.figures[k].first + " " + Number(check.figures[k].second, "%.10g");
-    }
-    text += "\n";
-    failed += check.passed ? 0 : 1;
-  }
-  text += std::to_string(report.checks.size() - failed) + " passed, " + std::to_string(failed) + " failed\n";
+  text += ChecksText(report.checks);
   return text;
 }
 
@@ -224,12 +207,6 @@ std::string ReportJson(const SecularReport& report) {
     json["propagation"]["figure"] = p.figure.empty() ? Json(nullptr) : Json(p.figure);
     if (p.figure.empty()) json["propagation"]["figure_note"] = p.figureNote;
   }
-  Json checks = Json::array();
-  for (const CheckRecord& check : report.checks) {
-    Json entry = Json{{"name", check.name}, {"passed", check.passed}, {"what", check.what}};
-    for (const auto& [name, value] : check.figures) entry[name] = std::isfinite(value) ? Json(value) : Json(nullptr);
-    checks.push_back(entry);
-  }
-  json["checks"] = checks;
+  json["checks"] = ChecksJson(report.checks);
   return json.dump(2) + "\n";
 }
