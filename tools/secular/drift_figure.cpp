@@ -3,14 +3,10 @@
 #include "drift_figure.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "gnuplot_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* DataName = "secular-drift.dat";
 constexpr const char* ScriptName = "secular-drift.gp";
@@ -85,36 +81,11 @@ std::string ScriptText(const Propagation& p, const DriftPanel& node, const Drift
   return script;
 }
 
-bool WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftPanel& node,
                              const DriftPanel& perigee, std::string& message) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (!WriteText(fs::path(folder) / DataName, DataText(propagation)) ||
-      !WriteText(fs::path(folder) / ScriptName, ScriptText(propagation, node, perigee))) {
-    message = "cannot write into the folder " + folder;
-    return FigureStatus::CannotWrite;
-  }
-  const std::string gnuplot = FindProgramOnPath("gnuplot");
-  if (gnuplot.empty()) {
-    message = "gnuplot not found on PATH (Debian package gnuplot-nox): " + (fs::path(folder) / ScriptName).string() +
-              " is written, the figure is not";
-    return FigureStatus::NoGnuplot;
-  }
-  const int status = RunGnuplotScript(gnuplot, folder, ScriptName, LogName);
-  if (status != 0) {
-    message = "gnuplot failed (status " + std::to_string(status) + "); its messages are in " +
-              (fs::path(folder) / LogName).string();
-    return FigureStatus::GnuplotFailed;
-  }
-  if (fs::file_size(fs::path(folder) / LogName, error) == 0) fs::remove(fs::path(folder) / LogName, error);
-  return FigureStatus::Drawn;
+  return DrawGnuplotFigures(folder,
+                            {{DataName, DataText(propagation)}, {ScriptName, ScriptText(propagation, node, perigee)}},
+                            ScriptName, LogName, "the figure is", message);
 }

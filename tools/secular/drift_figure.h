@@ -5,11 +5,10 @@
 
 #include <string>
 
+#include "gnuplot_run.h"
 #include "propagation.h"
 
 inline constexpr const char* DriftFigureName = "secular-drift.png";
-
-enum class FigureStatus { Drawn, NoGnuplot, GnuplotFailed, CannotWrite };
 
 // One panel of the figure: the predicted rate (rad/s), and why the element is
 // not compared (empty when it is; the panel then has no predicted line).

@@ -1,0 +1,48 @@
+// The checks of seminar-ephemeris: the round trip mean -> osculating -> mean,
+// the theory's osculating elements against the integration's over the first
+// revolution, the integrals that the integration conserves, and finite numbers.
+#pragma once
+
+#include <vector>
+
+#include "check_report.h"
+#include "ephemeris_samples.h"
+
+// The round trip closes within this, in the largest of |da|/a and the
+// differences of e cos w, e sin w, sin(i/2) cos W, sin(i/2) sin W and the
+// mean longitude (rad): the inversion stops at 1e-12 relative.
+inline constexpr double RoundTripTolerance = 1e-10;
+// Over the first revolution each element's residual stays within this share
+// of its short-period swing.
+inline constexpr double SwingShare = 0.03;
+// The integration's energy and polar angular momentum stay constant within
+// this, relative to |E| and |h|: IntegrationTolerance per step keeps them to
+// about 1e-12 over ten days of a low orbit.
+inline constexpr double ConservationTolerance = 1e-10;
+// Samples of the first revolution, per revolution.
+inline constexpr int FirstRevolutionIntervals = 128;
+
+// The theory and the integration over the first revolution of the mean
+// elements' period, at FirstRevolutionIntervals + 1 points.
+struct FirstRevolution {
+  std::vector<EphemerisSample> theory;
+  std::vector<ReferenceSample> reference;
+};
+
+FirstRevolution FirstRevolutionOf(const ZonalTheory& theory, const OrbitElements& meanAtStart,
+                                  const OrbitState& start);
+
+CheckRecord RoundTripCheck(const ZonalTheory& theory, const OrbitElements& mean);
+
+// a (km), e cos w, e sin w, i (deg) and the node (deg): the largest residual
+// theory - integration against SwingShare of the swing (largest less
+// smallest) of the integration's element less the theory's mean one.
+std::vector<CheckRecord> ShortPeriodChecks(const FirstRevolution& first);
+
+// The energy |v|^2/2 - U and the polar component x vy - y vx of the angular
+// momentum over every state of the integration.
+std::vector<CheckRecord> ConservationChecks(const ZonalTheory& theory, const std::vector<ReferenceSample>& reference,
+                                            const FirstRevolution& first);
+
+// Every number of the samples (and of the integration, when made) finite.
+CheckRecord FiniteCheck(const std::vector<EphemerisSample>& samples, const std::vector<ReferenceSample>& reference);

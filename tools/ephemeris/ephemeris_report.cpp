@@ -1,0 +1,222 @@
+// The ephemeris printed: angles in degrees within [0, 360), lengths in km,
+// velocities in km/s; a value that is not finite prints as "undefined" in the
+// text and the CSV, null in JSON.
+#include "ephemeris_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Degrees(double radians) { return radians * 180 / Pi; }
+
+// An angle in degrees in [0, 360).
+double Turned(double radians) {
+  const double degrees = std::fmod(Degrees(radians), 360.0);
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+Json Value(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
+
+Json ElementsJson(const OrbitElements& o) {
+  return Json{{"a_km", Value(o.a)},           {"e", Value(o.e)},
+              {"i_deg", Value(Degrees(o.i))}, {"node_deg", Value(Turned(o.node))},
+              {"omega_deg", Value(Turned(o.omega))}, {"M_deg", Value(Turned(o.M))}};
+}
+
+Json TripleJson(const OrbitState& s, int first) {
+  return Json::array({Value(s[first]), Value(s[first + 1]), Value(s[first + 2])});
+}
+
+Json DifferenceJson(const TrackDifference& d) {
+  return Json{{"total", Value(d.total)},
+              {"radial", Value(d.radial)},
+              {"along_track", Value(d.along)},
+              {"cross_track", Value(d.cross)}};
+}
+
+std::string ElementsLine(const OrbitElements& o) {
+  return "a = " + Number(o.a, "%.4f") + " km, e = " + Number(o.e, "%.8f") + ", i = " + Number(Degrees(o.i), "%.6f") +
+         " deg, node = " + Number(Turned(o.node), "%.6f") + " deg, omega = " + Number(Turned(o.omega), "%.6f") +
+         " deg, M = " + Number(Turned(o.M), "%.6f") + " deg";
+}
+
+// A cell of the table: the number right-aligned in `width` columns.
+std::string Cell(double value, const char* format, int width) {
+  const std::string text = Number(value, format);
+  return std::string(text.size() < static_cast<std::size_t>(width) ? width - text.size() : 1, ' ') + text;
+}
+
+std::string Heading(const char* text, int width) {
+  const std::string t = text;
+  return std::string(t.size() < static_cast<std::size_t>(width) ? width - t.size() : 1, ' ') + t;
+}
+
+std::string ElementCells(const OrbitElements& o) {
+  return Cell(o.a, "%.4f", 12) + Cell(o.e, "%.8f", 12) + Cell(Degrees(o.i), "%.5f", 11) +
+         Cell(Turned(o.node), "%.5f", 11) + Cell(Turned(o.omega), "%.5f", 11) + Cell(Turned(o.M), "%.5f", 11);
+}
+
+std::string ElementHeadings(const char* prefix) {
+  std::string text;
+  for (const char* name : {"a km", "e", "i", "node", "omega", "M"}) {
+    text += Heading((std::string(prefix) + name).c_str(), std::string(name) == "a km" || name[0] == 'e' ? 12 : 11);
+  }
+  return text;
+}
+
+std::string DifferenceCells(const TrackDifference& d) {
+  return Cell(d.total, "%.4f", 11) + Cell(d.radial, "%.4f", 11) + Cell(d.along, "%.4f", 11) +
+         Cell(d.cross, "%.4f", 11);
+}
+
+std::string SeriesLine(const EphemerisReport& report) {
+  // The degrees in runs of one file: "degrees 2 ... 11 from F, 12 ... 13 from G".
+  std::string text = "series: degrees ";
+  const auto& files = report.seriesFiles;
+  for (std::size_t first = 0, last = 0; first < files.size(); first = last + 1) {
+    last = first;
+    while (last + 1 < files.size() && files[last + 1].second == files[first].second) ++last;
+    text += (first ? ", " : "") + std::to_string(files[first].first) +
+            (last > first ? " ... " + std::to_string(files[last].first) : std::string()) + " from " +
+            files[first].second;
+  }
+  return text + "\n";
+}
+
+std::string TheoryWords(const EphemerisReport& report) {
+  std::string words = report.shortPeriod ? "first-order short-period terms" : "no short-period terms";
+  words += report.secondOrderJ2 ? ", J2^2 secular rates" : ", first-order rates only";
+  return words;
+}
+
+}  // namespace
+
+TrackDifference LargestDifference(const std::vector<ReferenceSample>& reference) {
+  TrackDifference largest;
+  for (const ReferenceSample& sample : reference) {
+    const TrackDifference& d = sample.difference;
+    largest.total = std::fmax(largest.total, d.total);
+    largest.radial = std::fmax(largest.radial, std::fabs(d.radial));
+    largest.along = std::fmax(largest.along, std::fabs(d.along));
+    largest.cross = std::fmax(largest.cross, std::fabs(d.cross));
+  }
+  return largest;
+}
+
+std::string ReportText(const EphemerisReport& report) {
+  std::string text = "seminar-ephemeris: the orbit by the analytic theory of the zonal problem\n";
+  text += SeriesLine(report);
+  text += "zonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
+          " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" + std::to_string(report.highest) +
+          "\ntheory: " + TheoryWords(report) + "\n";
+  text += std::string("\nstart (") + (report.fromState ? "from the state" : report.givenMean ? "mean elements given"
+                                                                                              : "osculating elements given") +
+          "):\n  osculating " + ElementsLine(report.startOsculating) + "\n  mean       " + ElementsLine(report.startMean) +
+          "\n";
+  if (!report.givenMean) text += "  the mean elements after " + std::to_string(report.meanIterations) + " iterations\n";
+  text += "  period " + Number(report.periodMinutes, "%.4f") + " min; " + Number(report.days, "%g") +
+          " days in steps of " + Number(report.stepSeconds, "%g") + " s, " + std::to_string(report.samples.size()) +
+          " samples\n";
+  text += "\n" + Heading("t s", 12) + Heading("x km", 13) + Heading("y km", 13) + Heading("z km", 13) +
+          ElementHeadings("") + ElementHeadings("mean ");
+  if (report.compared) {
+    text += Heading("dr km", 11) + Heading("radial", 11) + Heading("along", 11) + Heading("cross", 11);
+  }
+  text += "\n";
+  for (std::size_t k = 0; k < report.samples.size(); ++k) {
+    const EphemerisSample& s = report.samples[k];
+    text += Cell(s.t, "%.3f", 12) + Cell(s.state[0], "%.4f", 13) + Cell(s.state[1], "%.4f", 13) +
+            Cell(s.state[2], "%.4f", 13) + ElementCells(s.osculating) + ElementCells(s.mean);
+    if (report.compared) text += DifferenceCells(report.reference[k].difference);
+    text += "\n";
+  }
+  if (report.compared) {
+    const TrackDifference& f = report.finalDifference;
+    const TrackDifference& l = report.largestDifference;
+    text += "\nagainst the integration of Newton's equations (position of the theory less the integration's):\n";
+    text += "  at the end: " + Number(f.total, "%.4f") + " km (radial " + Number(f.radial, "%.4f") + ", along-track " +
+            Number(f.along, "%.4f") + ", cross-track " + Number(f.cross, "%.4f") + ")\n";
+    text += "  largest:    " + Number(l.total, "%.4f") + " km (radial " + Number(l.radial, "%.4f") + ", along-track " +
+            Number(l.along, "%.4f") + ", cross-track " + Number(l.cross, "%.4f") + ")\n";
+    if (report.figures.empty()) {
+      text += "  figures not drawn: " + report.figureNote + "\n";
+    } else {
+      for (const std::string& figure : report.figures) text += "  figure: " + figure + "\n";
+    }
+  }
+  return text + ChecksText(report.checks);
+}
+
+std::string ReportCsv(const EphemerisReport& report) {
+  std::string text =
+      "t_s,x_km,y_km,z_km,vx_km_s,vy_km_s,vz_km_s,a_km,e,i_deg,node_deg,omega_deg,M_deg,"
+      "mean_a_km,mean_e,mean_i_deg,mean_node_deg,mean_omega_deg,mean_M_deg";
+  if (report.compared) text += ",difference_km,radial_km,along_track_km,cross_track_km";
+  text += "\n";
+  auto add = [&](double value) { text += "," + Number(value, "%.12g"); };
+  auto addElements = [&](const OrbitElements& o) {
+    for (double v : {o.a, o.e, Degrees(o.i), Turned(o.node), Turned(o.omega), Turned(o.M)}) add(v);
+  };
+  for (std::size_t k = 0; k < report.samples.size(); ++k) {
+    const EphemerisSample& s = report.samples[k];
+    text += Number(s.t, "%.6f");
+    for (double v : s.state) add(v);
+    addElements(s.osculating);
+    addElements(s.mean);
+    if (report.compared) {
+      const TrackDifference& d = report.reference[k].difference;
+      for (double v : {d.total, d.radial, d.along, d.cross}) add(v);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::string ReportJson(const EphemerisReport& report) {
+  Json json = Json::object();
+  json["directory"] = report.directory;
+  Json files = Json::array();
+  for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
+  json["series"] = files;
+  json["zonals"] = Json{{"file", report.zonalsPath},
+                        {"source", report.zonalSource},
+                        {"mu_km3_per_s2", report.mu},
+                        {"radius_km", report.radius},
+                        {"degrees", report.highest}};
+  json["theory"] = Json{{"short_period", report.shortPeriod}, {"second_order_j2", report.secondOrderJ2}};
+  json["start"] = Json{{"given", report.fromState ? "state" : report.givenMean ? "mean" : "osculating"},
+                       {"osculating", ElementsJson(report.startOsculating)},
+                       {"mean", ElementsJson(report.startMean)},
+                       {"mean_iterations", report.meanIterations},
+                       {"period_min", Value(report.periodMinutes)}};
+  json["days"] = report.days;
+  json["step_s"] = report.stepSeconds;
+  Json samples = Json::array();
+  for (std::size_t k = 0; k < report.samples.size(); ++k) {
+    const EphemerisSample& s = report.samples[k];
+    Json sample = Json{{"t_s", Value(s.t)},
+                       {"position_km", TripleJson(s.state, 0)},
+                       {"velocity_km_s", TripleJson(s.state, 3)},
+                       {"osculating", ElementsJson(s.osculating)},
+                       {"mean", ElementsJson(s.mean)}};
+    if (report.compared) {
+      const ReferenceSample& r = report.reference[k];
+      sample["integration"] = Json{{"position_km", TripleJson(r.state, 0)}, {"velocity_km_s", TripleJson(r.state, 3)}};
+      sample["difference_km"] = DifferenceJson(r.difference);
+    }
+    samples.push_back(sample);
+  }
+  json["samples"] = samples;
+  if (report.compared) {
+    json["comparison"] = Json{{"final_km", DifferenceJson(report.finalDifference)},
+                              {"largest_km", DifferenceJson(report.largestDifference)}};
+    json["comparison"]["figures"] = report.figures;
+    if (report.figures.empty()) json["comparison"]["figure_note"] = report.figureNote;
+  }
+  json["checks"] = ChecksJson(report.checks);
+  return json.dump(2) + "\n";
+}
