@@ -23,9 +23,9 @@ RegularElements RegularOf(const OrbitElements& o) {
 
 double LargestRoundTripDifference(const OrbitElements& a, const OrbitElements& b) {
   const RegularElements x = RegularOf(a), y = RegularOf(b);
-  const double differences[] = {std::fabs(a.a - b.a) / a.a, std::fabs(x.h - y.h), std::fabs(x.k - y.k),
-                                std::fabs(x.p - y.p),       std::fabs(x.q - y.q),
-                                std::fabs(Wrapped(x.longitude - y.longitude))};
+  const double differences[] = {std::fabs(a.a - b.a) / a.a, std::fabs(x.h - y.h),
+                                std::fabs(x.k - y.k),       std::fabs(x.p - y.p),
+                                std::fabs(x.q - y.q),       std::fabs(Wrapped(x.longitude - y.longitude))};
   double largest = 0;
   for (double d : differences) largest = std::isnan(d) || std::isnan(largest) ? NAN : std::fmax(largest, d);
   return largest;
@@ -168,8 +168,8 @@ CheckRecord FiniteCheck(const std::vector<EphemerisSample>& samples, const std::
   }
   for (const ReferenceSample& s : reference) {
     const TrackDifference& d = s.difference;
-    const bool finite = Finite(s.state) && Finite(s.osculating) && std::isfinite(d.total) &&
-                        std::isfinite(d.radial) && std::isfinite(d.along) && std::isfinite(d.cross);
+    const bool finite = Finite(s.state) && Finite(s.osculating) && std::isfinite(d.total) && std::isfinite(d.radial) &&
+                        std::isfinite(d.along) && std::isfinite(d.cross);
     bad += finite ? 0 : 1;
   }
   CheckRecord check;

@@ -29,8 +29,7 @@ struct FirstRevolution {
   std::vector<ReferenceSample> reference;
 };
 
-FirstRevolution FirstRevolutionOf(const ZonalTheory& theory, const OrbitElements& meanAtStart,
-                                  const OrbitState& start);
+FirstRevolution FirstRevolutionOf(const ZonalTheory& theory, const OrbitElements& meanAtStart, const OrbitState& start);
 
 CheckRecord RoundTripCheck(const ZonalTheory& theory, const OrbitElements& mean);
 

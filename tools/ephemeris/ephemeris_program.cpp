@@ -163,7 +163,6 @@ int RunSeminarEphemeris(int argc, char** argv) {
   report.samples = TheorySamples(theory, mean, SampleTimes(options.days * SecondsPerDay, options.stepSeconds));
 
   report.checks.push_back(RoundTripCheck(theory, mean));
-  int status = 0;
   if (options.compare) {
     report.compared = true;
     report.reference = IntegratedSamples(theory, start, report.samples);
@@ -176,7 +175,8 @@ int RunSeminarEphemeris(int argc, char** argv) {
       for (CheckRecord& check : ShortPeriodChecks(first)) report.checks.push_back(check);
     }
     for (CheckRecord& check : ConservationChecks(theory, report.reference, first)) report.checks.push_back(check);
-    status = DrawFigures(options, first, report);
+    // A folder that cannot be written refuses the call before anything is printed.
+    if (DrawFigures(options, first, report) != 0) return 2;
   }
   report.checks.push_back(FiniteCheck(report.samples, report.reference));
   if (!options.csvPath.empty() && !WriteCsv(options.csvPath, ReportCsv(report))) {
@@ -186,7 +186,6 @@ int RunSeminarEphemeris(int argc, char** argv) {
   const std::string text = options.json ? ReportJson(report) : ReportText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);
   if (std::fflush(stdout) != 0) return 2;
-  if (status != 0) return status;
   bool passed = true;
   for (const CheckRecord& check : report.checks) passed = passed && check.passed;
   return passed ? 0 : 1;

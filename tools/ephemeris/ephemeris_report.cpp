@@ -22,9 +22,12 @@ double Turned(double radians) {
 Json Value(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
 
 Json ElementsJson(const OrbitElements& o) {
-  return Json{{"a_km", Value(o.a)},           {"e", Value(o.e)},
-              {"i_deg", Value(Degrees(o.i))}, {"node_deg", Value(Turned(o.node))},
-              {"omega_deg", Value(Turned(o.omega))}, {"M_deg", Value(Turned(o.M))}};
+  return Json{{"a_km", Value(o.a)},
+              {"e", Value(o.e)},
+              {"i_deg", Value(Degrees(o.i))},
+              {"node_deg", Value(Turned(o.node))},
+              {"omega_deg", Value(Turned(o.omega))},
+              {"M_deg", Value(Turned(o.M))}};
 }
 
 Json TripleJson(const OrbitState& s, int first) {
@@ -69,8 +72,7 @@ std::string ElementHeadings(const char* prefix) {
 }
 
 std::string DifferenceCells(const TrackDifference& d) {
-  return Cell(d.total, "%.4f", 11) + Cell(d.radial, "%.4f", 11) + Cell(d.along, "%.4f", 11) +
-         Cell(d.cross, "%.4f", 11);
+  return Cell(d.total, "%.4f", 11) + Cell(d.radial, "%.4f", 11) + Cell(d.along, "%.4f", 11) + Cell(d.cross, "%.4f", 11);
 }
 
 std::string SeriesLine(const EphemerisReport& report) {
@@ -113,10 +115,12 @@ std::string ReportText(const EphemerisReport& report) {
   text += "zonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
           " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" + std::to_string(report.highest) +
           "\ntheory: " + TheoryWords(report) + "\n";
-  text += std::string("\nstart (") + (report.fromState ? "from the state" : report.givenMean ? "mean elements given"
-                                                                                              : "osculating elements given") +
-          "):\n  osculating " + ElementsLine(report.startOsculating) + "\n  mean       " + ElementsLine(report.startMean) +
-          "\n";
+  text += std::string("\nstart (") +
+          (report.fromState   ? "from the state"
+           : report.givenMean ? "mean elements given"
+                              : "osculating elements given") +
+          "):\n  osculating " + ElementsLine(report.startOsculating) + "\n  mean       " +
+          ElementsLine(report.startMean) + "\n";
   if (!report.givenMean) text += "  the mean elements after " + std::to_string(report.meanIterations) + " iterations\n";
   text += "  period " + Number(report.periodMinutes, "%.4f") + " min; " + Number(report.days, "%g") +
           " days in steps of " + Number(report.stepSeconds, "%g") + " s, " + std::to_string(report.samples.size()) +
@@ -188,7 +192,9 @@ std::string ReportJson(const EphemerisReport& report) {
                         {"radius_km", report.radius},
                         {"degrees", report.highest}};
   json["theory"] = Json{{"short_period", report.shortPeriod}, {"second_order_j2", report.secondOrderJ2}};
-  json["start"] = Json{{"given", report.fromState ? "state" : report.givenMean ? "mean" : "osculating"},
+  json["start"] = Json{{"given", report.fromState   ? "state"
+                                 : report.givenMean ? "mean"
+                                                    : "osculating"},
                        {"osculating", ElementsJson(report.startOsculating)},
                        {"mean", ElementsJson(report.startMean)},
                        {"mean_iterations", report.meanIterations},
