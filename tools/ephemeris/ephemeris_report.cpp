@@ -181,27 +181,40 @@ std::string ReportCsv(const EphemerisReport& report) {
 }
 
 std::string ReportJson(const EphemerisReport& report) {
-  Json json = Json::object();
-  json["directory"] = report.directory;
+  Json head = Json::object();
+  head["directory"] = report.directory;
   Json files = Json::array();
   for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
-  json["series"] = files;
-  json["zonals"] = Json{{"file", report.zonalsPath},
+  head["series"] = files;
+  head["zonals"] = Json{{"file", report.zonalsPath},
                         {"source", report.zonalSource},
                         {"mu_km3_per_s2", report.mu},
                         {"radius_km", report.radius},
                         {"degrees", report.highest}};
-  json["theory"] = Json{{"short_period", report.shortPeriod}, {"second_order_j2", report.secondOrderJ2}};
-  json["start"] = Json{{"given", report.fromState   ? "state"
+  head["theory"] = Json{{"short_period", report.shortPeriod}, {"second_order_j2", report.secondOrderJ2}};
+  head["start"] = Json{{"given", report.fromState   ? "state"
                                  : report.givenMean ? "mean"
                                                     : "osculating"},
                        {"osculating", ElementsJson(report.startOsculating)},
                        {"mean", ElementsJson(report.startMean)},
                        {"mean_iterations", report.meanIterations},
                        {"period_min", Value(report.periodMinutes)}};
-  json["days"] = report.days;
-  json["step_s"] = report.stepSeconds;
-  Json samples = Json::array();
+  head["days"] = report.days;
+  head["step_s"] = report.stepSeconds;
+  Json tail = Json::object();
+  if (report.compared) {
+    tail["comparison"] = Json{{"final_km", DifferenceJson(report.finalDifference)},
+                              {"largest_km", DifferenceJson(report.largestDifference)}};
+    tail["comparison"]["figures"] = report.figures;
+    if (report.figures.empty()) tail["comparison"]["figure_note"] = report.figureNote;
+  }
+  tail["checks"] = ChecksJson(report.checks);
+  // The samples are dumped one by one into the text of one object indented as
+  // dump(2) indents it, so that a year of samples never stands in memory as
+  // JSON values (some 4 kB each).
+  std::string text = head.dump(2);
+  text.resize(text.size() - 2);  // the closing "\n}"
+  text += ",\n  \"samples\": [";
   for (std::size_t k = 0; k < report.samples.size(); ++k) {
     const EphemerisSample& s = report.samples[k];
     Json sample = Json{{"t_s", Value(s.t)},
@@ -214,15 +227,11 @@ std::string ReportJson(const EphemerisReport& report) {
       sample["integration"] = Json{{"position_km", TripleJson(r.state, 0)}, {"velocity_km_s", TripleJson(r.state, 3)}};
       sample["difference_km"] = DifferenceJson(r.difference);
     }
-    samples.push_back(sample);
+    std::string one = sample.dump(2);
+    text += k ? ",\n    " : "\n    ";
+    for (char c : one) text += c == '\n' ? std::string("\n    ") : std::string(1, c);
   }
-  json["samples"] = samples;
-  if (report.compared) {
-    json["comparison"] = Json{{"final_km", DifferenceJson(report.finalDifference)},
-                              {"largest_km", DifferenceJson(report.largestDifference)}};
-    json["comparison"]["figures"] = report.figures;
-    if (report.figures.empty()) json["comparison"]["figure_note"] = report.figureNote;
-  }
-  json["checks"] = ChecksJson(report.checks);
-  return json.dump(2) + "\n";
+  text += report.samples.empty() ? "]," : "\n  ],";
+  text += tail.dump(2).substr(1);  // without its opening "{"
+  return text + "\n";
 }

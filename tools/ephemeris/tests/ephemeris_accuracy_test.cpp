@@ -34,8 +34,8 @@ const Orbit Orbits[] = {
 
 Json Compared(const std::vector<std::string>& extra, const std::string& elements, int& status) {
   ScratchFolder figures;
-  std::vector<std::string> arguments = {
-      RealRun(), "--orbit", elements, "--compare", "--step", "600", "--figures", figures.path(), "--json"};
+  std::vector<std::string> arguments = {RealRun(), "--orbit",   elements,       "--compare", "--step",
+                                        "600",     "--figures", figures.path(), "--json"};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   ProgramOutcome run = RunEphemeris(figures.path(), arguments);
   status = run.status;
@@ -92,8 +92,8 @@ TEST(EphemerisAccuracy, TheOneDayErrorFallsTenfoldWithTheFieldDividedByFour) {
     const Json full = Compared({}, orbit.elements, status);
     const Json divided = Compared({"--zonals", quarter}, orbit.elements, status);
     ASSERT_TRUE(full.contains("comparison") && divided.contains("comparison")) << orbit.name;
-    EXPECT_GE(FinalKm(full) / FinalKm(divided), 10) << orbit.name << ": " << FinalKm(full) << " km against "
-                                                     << FinalKm(divided) << " km";
+    EXPECT_GE(FinalKm(full) / FinalKm(divided), 10)
+        << orbit.name << ": " << FinalKm(full) << " km against " << FinalKm(divided) << " km";
   }
 }
 
