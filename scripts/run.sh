@@ -22,6 +22,7 @@ for target in "${targets[@]}"; do
     seminar-verify) packages+=(libgmp-dev libmpfr-dev) ;;
     seminar-plots) packages+=(gnuplot-nox) ;;
     seminar-secular) packages+=(libgmp-dev libboost-dev nlohmann-json3-dev gnuplot-nox) ;;
+    seminar-ephemeris) packages+=(libgmp-dev libboost-dev nlohmann-json3-dev gnuplot-nox) ;;
     seminar-series) packages+=(libgmp-dev nlohmann-json3-dev libjs-katex) ;;
   esac
 done

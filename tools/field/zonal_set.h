@@ -29,5 +29,5 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
 inline constexpr const char* ZonalsFileName = "egm96.zonals";
 
 // The shipped set: beside the running program, else where the build found it
-// (tools/field/data).
+// (tools/secular/data).
 std::string DefaultZonalsPath();
