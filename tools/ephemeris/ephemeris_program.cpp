@@ -14,7 +14,7 @@
 #include "ephemeris_figures.h"
 #include "ephemeris_options.h"
 #include "ephemeris_report.h"
-#include "zonal_set.h"
+#include "zonal_call.h"
 
 namespace {
 
@@ -97,17 +97,11 @@ int RunSeminarEphemeris(int argc, char** argv) {
   report.directory = options.directory;
   report.zonalsPath = options.zonalsPath.empty() ? DefaultZonalsPath() : options.zonalsPath;
   ZonalSet set;
-  const ZonalReadStatus read = ReadZonalSet(report.zonalsPath, set, error);
-  if (read != ZonalReadStatus::Read) {
+  int highest = 0;
+  if (const int read = ReadZonalSetOfCall(report.zonalsPath, options.degrees, set, highest, error); read != 0) {
     Complain(error);
-    return read == ZonalReadStatus::CannotRead ? 2 : 64;
+    return read;
   }
-  if (options.degrees > set.highest) {
-    Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " + report.zonalsPath +
-             " gives J_n up to n = " + std::to_string(set.highest));
-    return MisuseExitStatus;
-  }
-  const int highest = options.degrees > 0 ? options.degrees : set.highest;
   OrbitElements given;
   if (options.fromState) {
     if (!ElementsOfGivenState(options.state, set.mu, given, error)) {

@@ -75,20 +75,6 @@ std::string DifferenceCells(const TrackDifference& d) {
   return Cell(d.total, "%.4f", 11) + Cell(d.radial, "%.4f", 11) + Cell(d.along, "%.4f", 11) + Cell(d.cross, "%.4f", 11);
 }
 
-std::string SeriesLine(const EphemerisReport& report) {
-  // The degrees in runs of one file: "degrees 2 ... 11 from F, 12 ... 13 from G".
-  std::string text = "series: degrees ";
-  const auto& files = report.seriesFiles;
-  for (std::size_t first = 0, last = 0; first < files.size(); first = last + 1) {
-    last = first;
-    while (last + 1 < files.size() && files[last + 1].second == files[first].second) ++last;
-    text += (first ? ", " : "") + std::to_string(files[first].first) +
-            (last > first ? " ... " + std::to_string(files[last].first) : std::string()) + " from " +
-            files[first].second;
-  }
-  return text + "\n";
-}
-
 std::string TheoryWords(const EphemerisReport& report) {
   std::string words = report.shortPeriod ? "first-order short-period terms" : "no short-period terms";
   words += report.secondOrderJ2 ? ", J2^2 secular rates" : ", first-order rates only";
@@ -111,10 +97,9 @@ TrackDifference LargestDifference(const std::vector<ReferenceSample>& reference)
 
 std::string ReportText(const EphemerisReport& report) {
   std::string text = "seminar-ephemeris: the orbit by the analytic theory of the zonal problem\n";
-  text += SeriesLine(report);
-  text += "zonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
-          " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" + std::to_string(report.highest) +
-          "\ntheory: " + TheoryWords(report) + "\n";
+  text += SeriesFilesText(report.seriesFiles) +
+          ZonalSetText(report.zonalsPath, report.zonalSource, report.mu, report.radius, report.highest) +
+          "theory: " + TheoryWords(report) + "\n";
   text += std::string("\nstart (") +
           (report.fromState   ? "from the state"
            : report.givenMean ? "mean elements given"
@@ -183,14 +168,8 @@ std::string ReportCsv(const EphemerisReport& report) {
 std::string ReportJson(const EphemerisReport& report) {
   Json head = Json::object();
   head["directory"] = report.directory;
-  Json files = Json::array();
-  for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
-  head["series"] = files;
-  head["zonals"] = Json{{"file", report.zonalsPath},
-                        {"source", report.zonalSource},
-                        {"mu_km3_per_s2", report.mu},
-                        {"radius_km", report.radius},
-                        {"degrees", report.highest}};
+  head["series"] = SeriesFilesJson(report.seriesFiles);
+  head["zonals"] = ZonalSetJson(report.zonalsPath, report.zonalSource, report.mu, report.radius, report.highest);
   head["theory"] = Json{{"short_period", report.shortPeriod}, {"second_order_j2", report.secondOrderJ2}};
   head["start"] = Json{{"given", report.fromState   ? "state"
                                  : report.givenMean ? "mean"

@@ -8,12 +8,13 @@
 
 #include "check_report.h"
 #include "ephemeris_samples.h"
+#include "zonal_call.h"
 
 struct EphemerisReport {
   std::string directory, zonalsPath, zonalSource;
   double mu = 0, radius = 0;
   int highest = 0;
-  std::vector<std::pair<int, std::string>> seriesFiles;  // degree, the file its terms come from
+  SeriesFiles seriesFiles;
   bool fromState = false, givenMean = false, shortPeriod = true, secondOrderJ2 = true;
   OrbitElements startOsculating, startMean;
   int meanIterations = 0;

@@ -17,7 +17,7 @@
 #include "propagation.h"
 #include "secular_options.h"
 #include "secular_report.h"
-#include "zonal_set.h"
+#include "zonal_call.h"
 
 namespace {
 
@@ -247,17 +247,11 @@ int RunSeminarSecular(int argc, char** argv) {
   report.directory = options.directory;
   report.zonalsPath = options.zonalsPath.empty() ? DefaultZonalsPath() : options.zonalsPath;
   ZonalSet set;
-  const ZonalReadStatus read = ReadZonalSet(report.zonalsPath, set, error);
-  if (read != ZonalReadStatus::Read) {
+  int highest = 0;
+  if (const int read = ReadZonalSetOfCall(report.zonalsPath, options.degrees, set, highest, error); read != 0) {
     Complain(error);
-    return read == ZonalReadStatus::CannotRead ? 2 : 64;
+    return read;
   }
-  if (options.degrees > set.highest) {
-    Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " + report.zonalsPath +
-             " gives J_n up to n = " + std::to_string(set.highest));
-    return MisuseExitStatus;
-  }
-  const int highest = options.degrees > 0 ? options.degrees : set.highest;
   report.orbit = ElementsOfArguments(options.orbit);
   if (!(report.orbit.a > set.radius)) {
     Complain("a = " + std::to_string(report.orbit.a) + " km is not above the radius " + std::to_string(set.radius) +

@@ -114,19 +114,8 @@ Json DriftJson(const DriftComparison& d) {
 
 std::string ReportText(const SecularReport& report) {
   std::string text = std::string("seminar-secular: ") + TaskTitle(report.task) + "\n";
-  // The degrees in runs of one file: "degrees 2 ... 11 from F, 12 ... 13 from G".
-  text += "series: degrees ";
-  const auto& files = report.seriesFiles;
-  for (std::size_t first = 0, last = 0; first < files.size(); first = last + 1) {
-    last = first;
-    while (last + 1 < files.size() && files[last + 1].second == files[first].second) ++last;
-    text += (first ? ", " : "") + std::to_string(files[first].first) +
-            (last > first ? " ... " + std::to_string(files[last].first) : std::string()) + " from " +
-            files[first].second;
-  }
-  text += "\nzonal set: " + report.zonalsPath + ": " + report.zonalSource + "\n  mu = " + Number(report.mu, "%.10g") +
-          " km^3/s^2, R = " + Number(report.radius, "%.10g") + " km, J_2 ... J_" + std::to_string(report.highest) +
-          "\n";
+  text += SeriesFilesText(report.seriesFiles) +
+          ZonalSetText(report.zonalsPath, report.zonalSource, report.mu, report.radius, report.highest);
   if (!report.haveOrbit) {
     text += "\nno solution: " + report.noSolution + "\n";
   } else {
@@ -162,14 +151,8 @@ std::string ReportJson(const SecularReport& report) {
   Json json = Json::object();
   json["task"] = TaskTitle(report.task);
   json["directory"] = report.directory;
-  Json files = Json::array();
-  for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
-  json["series"] = files;
-  json["zonals"] = Json{{"file", report.zonalsPath},
-                        {"source", report.zonalSource},
-                        {"mu_km3_per_s2", report.mu},
-                        {"radius_km", report.radius},
-                        {"degrees", report.highest}};
+  json["series"] = SeriesFilesJson(report.seriesFiles);
+  json["zonals"] = ZonalSetJson(report.zonalsPath, report.zonalSource, report.mu, report.radius, report.highest);
   json["found"] = report.haveOrbit;
   if (!report.haveOrbit) json["no_solution"] = report.noSolution;
   if (report.haveOrbit) {

@@ -8,6 +8,7 @@
 
 #include "check_report.h"
 #include "element_rates.h"
+#include "zonal_call.h"
 #include "secular_options.h"
 
 struct DriftComparison {

@@ -1,0 +1,30 @@
+// The zonal set and the series files of one call of a companion that follows
+// a satellite: the set read with the degrees asked for, and both printed at
+// the head of its report, as text and as JSON.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "zonal_set.h"
+
+// Reads the set at `path` and the degrees 2 ... highest it gives (`degrees`,
+// or every one when 0). Returns the exit status: 0 read, 2 the file cannot be
+// read, 64 it does not parse or gives no J_degrees; `error` names the file.
+int ReadZonalSetOfCall(const std::string& path, int degrees, ZonalSet& set, int& highest, std::string& error);
+
+// The degree of each series and the file its terms come from.
+using SeriesFiles = std::vector<std::pair<int, std::string>>;
+
+// "series: degrees 2 ... 11 from F, 12 ... 13 from G" and its line end.
+std::string SeriesFilesText(const SeriesFiles& files);
+// "zonal set: PATH: SOURCE" and "  mu = ..., R = ..., J_2 ... J_highest".
+std::string ZonalSetText(const std::string& path, const std::string& source, double mu, double radius, int highest);
+
+// [{"n", "file"}, ...]
+nlohmann::ordered_json SeriesFilesJson(const SeriesFiles& files);
+// {"file", "source", "mu_km3_per_s2", "radius_km", "degrees"}
+nlohmann::ordered_json ZonalSetJson(const std::string& path, const std::string& source, double mu, double radius,
+                                    int highest);
