@@ -22,7 +22,7 @@ ZonalSet J2Set() {
 }
 
 struct MeasuredDrift {
-  double nodeRate = 0;  // rad/s, the slope of the revolution averages
+  double nodeRate = 0;     // rad/s, the slope of the revolution averages
   OrbitElements averaged;  // a, e, i averaged over all revolutions
 };
 
@@ -34,7 +34,8 @@ MeasuredDrift MeasureDrift(const ZonalSet& set, const OrbitElements& start, int 
   const double period = 2 * Pi * std::sqrt(start.a * start.a * start.a / set.mu);
   std::vector<double> times;
   for (int k = 0; k <= revolutions * PerRevolution; ++k) times.push_back(period * k / PerRevolution);
-  const std::vector<OrbitState> states = IntegrateInZonalField(set, 2, StateOfElements(start, set.mu), times, 1e-13, 10);
+  const std::vector<OrbitState> states =
+      IntegrateInZonalField(set, 2, StateOfElements(start, set.mu), times, 1e-13, 10);
   std::vector<OrbitElements> elements;
   double previousNode = 0, turns = 0;
   for (const OrbitState& state : states) {

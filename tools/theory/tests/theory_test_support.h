@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/test_files.h"
 #include "zonal_theory.h"
 
 // The folder of one real run of the seminar, made once per test program;
