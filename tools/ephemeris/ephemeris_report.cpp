@@ -3,6 +3,8 @@
 // text and the CSV, null in JSON.
 #include "ephemeris_report.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -47,10 +49,20 @@ std::string ElementsLine(const OrbitElements& o) {
          " deg, M = " + Number(Turned(o.M), "%.6f") + " deg";
 }
 
-// A cell of the table: the number right-aligned in `width` columns.
-std::string Cell(double value, const char* format, int width) {
-  const std::string text = Number(value, format);
-  return std::string(text.size() < static_cast<std::size_t>(width) ? width - text.size() : 1, ' ') + text;
+// A cell of the table: the number with `decimals` digits after the point,
+// right-aligned in `width` columns. std::to_chars rounds as printf's %.Nf
+// does (correctly), several times faster on a year of samples.
+std::string Cell(double value, int decimals, int width) {
+  char digits[400];  // room for the fixed form of any double
+  std::size_t length = 9;
+  if (std::isfinite(value)) {
+    length = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr - digits);
+  } else {
+    std::copy_n("undefined", length, digits);
+  }
+  std::string cell(length < static_cast<std::size_t>(width) ? width - length : 1, ' ');
+  return cell.append(digits, length);
 }
 
 std::string Heading(const char* text, int width) {
@@ -59,8 +71,8 @@ std::string Heading(const char* text, int width) {
 }
 
 std::string ElementCells(const OrbitElements& o) {
-  return Cell(o.a, "%.4f", 12) + Cell(o.e, "%.8f", 12) + Cell(Degrees(o.i), "%.5f", 11) +
-         Cell(Turned(o.node), "%.5f", 11) + Cell(Turned(o.omega), "%.5f", 11) + Cell(Turned(o.M), "%.5f", 11);
+  return Cell(o.a, 4, 12) + Cell(o.e, 8, 12) + Cell(Degrees(o.i), 5, 11) + Cell(Turned(o.node), 5, 11) +
+         Cell(Turned(o.omega), 5, 11) + Cell(Turned(o.M), 5, 11);
 }
 
 std::string ElementHeadings(const char* prefix) {
@@ -72,7 +84,7 @@ std::string ElementHeadings(const char* prefix) {
 }
 
 std::string DifferenceCells(const TrackDifference& d) {
-  return Cell(d.total, "%.4f", 11) + Cell(d.radial, "%.4f", 11) + Cell(d.along, "%.4f", 11) + Cell(d.cross, "%.4f", 11);
+  return Cell(d.total, 4, 11) + Cell(d.radial, 4, 11) + Cell(d.along, 4, 11) + Cell(d.cross, 4, 11);
 }
 
 std::string TheoryWords(const EphemerisReport& report) {
@@ -118,8 +130,8 @@ std::string ReportText(const EphemerisReport& report) {
   text += "\n";
   for (std::size_t k = 0; k < report.samples.size(); ++k) {
     const EphemerisSample& s = report.samples[k];
-    text += Cell(s.t, "%.3f", 12) + Cell(s.state[0], "%.4f", 13) + Cell(s.state[1], "%.4f", 13) +
-            Cell(s.state[2], "%.4f", 13) + ElementCells(s.osculating) + ElementCells(s.mean);
+    text += Cell(s.t, 3, 12) + Cell(s.state[0], 4, 13) + Cell(s.state[1], 4, 13) + Cell(s.state[2], 4, 13) +
+            ElementCells(s.osculating) + ElementCells(s.mean);
     if (report.compared) text += DifferenceCells(report.reference[k].difference);
     text += "\n";
   }
