@@ -185,6 +185,19 @@ TEST(EphemerisProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
   for (const Refusal& refusal : refusals) ExpectRefused(folder.path(), refusal);
 }
 
+// In a field far too strong for a first-order theory (J2 = 2) the mean
+// elements of an osculating start do not converge: a refusal naming the orbit.
+TEST(EphemerisProgram, MeanElementsThatDoNotConvergeAreRefusedWithStatusOne) {
+  NEED_REAL_RUN();
+  ScratchFolder folder;
+  const std::string strong = folder.path() + "/strong.zonals";
+  WriteWholeFile(strong, "mu 398600.4418\nradius 6378.137\nsource a field too strong\nJ 2 2\n");
+  ExpectRefused(folder.path(), {"no convergence",
+                                {RealRun(), "--orbit", "a=7000,e=0.01,i=50", "--zonals", strong},
+                                1,
+                                "the osculating orbit a = 7000 km, e = 0.01, i = 50 deg do not converge"});
+}
+
 // Degrees 12 and 13 come from lect0301.rez; a cut series file is named.
 TEST(EphemerisProgram, ADamagedSeriesFileIsNamedWithStatusTwo) {
   NEED_REAL_RUN();

@@ -1,9 +1,11 @@
-// The pieces of an ephemeris that need no theory: the sample times and the
-// split of a position difference into radial, along-track and cross-track parts.
+// The pieces of an ephemeris that need no theory: the sample times, the split
+// of a position difference into radial, along-track and cross-track parts,
+// and the check that fails on any number that is not finite.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "ephemeris_checks.h"
 #include "ephemeris_samples.h"
 
 namespace {
@@ -46,6 +48,41 @@ TEST(EphemerisSamples, ADifferenceSplitsAlongTheReferencesOrbitalFrame) {
     EXPECT_NEAR(d.radial, c.radial, 1e-9);
     EXPECT_NEAR(d.along, c.along, 1e-9);
     EXPECT_NEAR(d.cross, c.cross, 1e-9);
+  }
+}
+
+// One NaN or infinity in any field of any sample, of the theory or of the
+// integration, fails the check; finite samples pass it.
+TEST(EphemerisSamples, ANumberThatIsNotFiniteFailsTheCheck) {
+  EphemerisSample sample;
+  sample.state = {7000, 0, 0, 0, 7.5, 0};
+  sample.osculating = sample.mean = {7000, 0.001, 0.5, 0, 0, 0};
+  ReferenceSample reference;
+  reference.state = sample.state;
+  reference.osculating = sample.osculating;
+  const std::vector<EphemerisSample> samples(3, sample);
+  const std::vector<ReferenceSample> references(3, reference);
+  EXPECT_TRUE(FiniteCheck(samples, references).passed);
+  EXPECT_TRUE(FiniteCheck(samples, {}).passed);
+  struct Fault {
+    const char* where;
+    void (*spoil)(EphemerisSample&, ReferenceSample&);
+  };
+  const Fault faults[] = {
+      {"time", [](EphemerisSample& s, ReferenceSample&) { s.t = NAN; }},
+      {"position", [](EphemerisSample& s, ReferenceSample&) { s.state[2] = INFINITY; }},
+      {"osculating M", [](EphemerisSample& s, ReferenceSample&) { s.osculating.M = NAN; }},
+      {"mean e", [](EphemerisSample& s, ReferenceSample&) { s.mean.e = -INFINITY; }},
+      {"integration's velocity", [](EphemerisSample&, ReferenceSample& r) { r.state[4] = NAN; }},
+      {"along-track difference", [](EphemerisSample&, ReferenceSample& r) { r.difference.along = NAN; }},
+  };
+  for (const Fault& fault : faults) {
+    std::vector<EphemerisSample> spoiled = samples;
+    std::vector<ReferenceSample> spoiledReferences = references;
+    fault.spoil(spoiled[1], spoiledReferences[1]);
+    const CheckRecord check = FiniteCheck(spoiled, spoiledReferences);
+    EXPECT_FALSE(check.passed) << fault.where;
+    EXPECT_EQ(check.figures[0].second, 1) << fault.where;
   }
 }
 
