@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "common/refused_run.h"
 #include "ephemeris_test_support.h"
 
 namespace {
@@ -123,19 +124,8 @@ TEST(EphemerisProgram, AStateGivesTheEphemerisOfItsElements) {
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(endAgain[c], end[c], 1e-5) << c;
 }
 
-struct Refusal {
-  const char* what;
-  std::vector<std::string> arguments;
-  int status;
-  const char* named;  // a word the line on stderr must hold
-};
-
 void ExpectRefused(const std::string& folder, const Refusal& refusal) {
-  ProgramOutcome run = RunEphemeris(folder, refusal.arguments);
-  EXPECT_EQ(run.status, refusal.status) << refusal.what << ": " << run.errors;
-  EXPECT_TRUE(run.output.empty()) << refusal.what;
-  EXPECT_NE(run.errors.find(refusal.named), std::string::npos) << refusal.what << ": " << run.errors;
-  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << refusal.what << ": " << run.errors;
+  ExpectRefusedRun(RunEphemeris(folder, refusal.arguments), refusal);
 }
 
 TEST(EphemerisProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
