@@ -21,6 +21,13 @@ double Turned(double radians) {
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
+// An angle as Turned gives it, but 0 where it would print as 360 with
+// `decimals` digits after the point (an angle a hair below a full turn).
+double TurnedToPrint(double radians, int decimals) {
+  const double degrees = Turned(radians);
+  return degrees >= 360 - 0.5 * std::pow(10.0, -decimals) ? 0 : degrees;
+}
+
 Json Value(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
 
 Json ElementsJson(const OrbitElements& o) {
@@ -45,8 +52,9 @@ Json DifferenceJson(const TrackDifference& d) {
 
 std::string ElementsLine(const OrbitElements& o) {
   return "a = " + Number(o.a, "%.4f") + " km, e = " + Number(o.e, "%.8f") + ", i = " + Number(Degrees(o.i), "%.6f") +
-         " deg, node = " + Number(Turned(o.node), "%.6f") + " deg, omega = " + Number(Turned(o.omega), "%.6f") +
-         " deg, M = " + Number(Turned(o.M), "%.6f") + " deg";
+         " deg, node = " + Number(TurnedToPrint(o.node, 6), "%.6f") +
+         " deg, omega = " + Number(TurnedToPrint(o.omega, 6), "%.6f") +
+         " deg, M = " + Number(TurnedToPrint(o.M, 6), "%.6f") + " deg";
 }
 
 // A cell of the table: the number with `decimals` digits after the point,
@@ -71,8 +79,8 @@ std::string Heading(const char* text, int width) {
 }
 
 std::string ElementCells(const OrbitElements& o) {
-  return Cell(o.a, 4, 12) + Cell(o.e, 8, 12) + Cell(Degrees(o.i), 5, 11) + Cell(Turned(o.node), 5, 11) +
-         Cell(Turned(o.omega), 5, 11) + Cell(Turned(o.M), 5, 11);
+  return Cell(o.a, 4, 12) + Cell(o.e, 8, 12) + Cell(Degrees(o.i), 5, 11) + Cell(TurnedToPrint(o.node, 5), 5, 11) +
+         Cell(TurnedToPrint(o.omega, 5), 5, 11) + Cell(TurnedToPrint(o.M, 5), 5, 11);
 }
 
 std::string ElementHeadings(const char* prefix) {
