@@ -30,24 +30,62 @@ double TurnedToPrint(double radians, int decimals) {
 
 Json Value(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
 
-Json ElementsJson(const OrbitElements& o) {
-  return Json{{"a_km", Value(o.a)},
-              {"e", Value(o.e)},
-              {"i_deg", Value(Degrees(o.i))},
-              {"node_deg", Value(Turned(o.node))},
-              {"omega_deg", Value(Turned(o.omega))},
-              {"M_deg", Value(Turned(o.M))}};
+// The JSON objects of the samples are filled in place: one sample's object
+// serves every sample, its keys made once.
+void FillElements(Json& json, const OrbitElements& o) {
+  json["a_km"] = Value(o.a);
+  json["e"] = Value(o.e);
+  json["i_deg"] = Value(Degrees(o.i));
+  json["node_deg"] = Value(Turned(o.node));
+  json["omega_deg"] = Value(Turned(o.omega));
+  json["M_deg"] = Value(Turned(o.M));
 }
 
-Json TripleJson(const OrbitState& s, int first) {
-  return Json::array({Value(s[first]), Value(s[first + 1]), Value(s[first + 2])});
+void FillTriple(Json& json, const OrbitState& s, int first) {
+  for (int k = 0; k < 3; ++k) json[k] = Value(s[first + k]);
+}
+
+void FillDifference(Json& json, const TrackDifference& d) {
+  json["total"] = Value(d.total);
+  json["radial"] = Value(d.radial);
+  json["along_track"] = Value(d.along);
+  json["cross_track"] = Value(d.cross);
+}
+
+Json ElementsJson(const OrbitElements& o) {
+  Json json = Json::object();
+  FillElements(json, o);
+  return json;
 }
 
 Json DifferenceJson(const TrackDifference& d) {
-  return Json{{"total", Value(d.total)},
-              {"radial", Value(d.radial)},
-              {"along_track", Value(d.along)},
-              {"cross_track", Value(d.cross)}};
+  Json json = Json::object();
+  FillDifference(json, d);
+  return json;
+}
+
+// {"t_s", "position_km", "velocity_km_s", "osculating", "mean"} and, with a
+// comparison, {"integration": {"position_km", "velocity_km_s"}, "difference_km"}.
+void FillSample(Json& json, const EphemerisSample& s, const ReferenceSample* r) {
+  json["t_s"] = Value(s.t);
+  FillTriple(json["position_km"], s.state, 0);
+  FillTriple(json["velocity_km_s"], s.state, 3);
+  FillElements(json["osculating"], s.osculating);
+  FillElements(json["mean"], s.mean);
+  if (r == nullptr) return;
+  FillTriple(json["integration"]["position_km"], r->state, 0);
+  FillTriple(json["integration"]["velocity_km_s"], r->state, 3);
+  FillDifference(json["difference_km"], r->difference);
+}
+
+// The text of `one` appended, each line after its first indented by `indent`.
+void AppendIndented(std::string& text, const std::string& one, const char* indent) {
+  std::size_t start = 0;
+  for (std::size_t end = one.find('\n'); end != std::string::npos; end = one.find('\n', start)) {
+    text.append(one, start, end + 1 - start).append(indent);
+    start = end + 1;
+  }
+  text.append(one, start, std::string::npos);
 }
 
 std::string ElementsLine(const OrbitElements& o) {
@@ -214,21 +252,11 @@ std::string ReportJson(const EphemerisReport& report) {
   std::string text = head.dump(2);
   text.resize(text.size() - 2);  // the closing "\n}"
   text += ",\n  \"samples\": [";
+  Json sample = Json::object();
   for (std::size_t k = 0; k < report.samples.size(); ++k) {
-    const EphemerisSample& s = report.samples[k];
-    Json sample = Json{{"t_s", Value(s.t)},
-                       {"position_km", TripleJson(s.state, 0)},
-                       {"velocity_km_s", TripleJson(s.state, 3)},
-                       {"osculating", ElementsJson(s.osculating)},
-                       {"mean", ElementsJson(s.mean)}};
-    if (report.compared) {
-      const ReferenceSample& r = report.reference[k];
-      sample["integration"] = Json{{"position_km", TripleJson(r.state, 0)}, {"velocity_km_s", TripleJson(r.state, 3)}};
-      sample["difference_km"] = DifferenceJson(r.difference);
-    }
-    std::string one = sample.dump(2);
+    FillSample(sample, report.samples[k], report.compared ? &report.reference[k] : nullptr);
     text += k ? ",\n    " : "\n    ";
-    for (char c : one) text += c == '\n' ? std::string("\n    ") : std::string(1, c);
+    AppendIndented(text, sample.dump(2), "    ");
   }
   text += report.samples.empty() ? "]," : "\n  ],";
   text += tail.dump(2).substr(1);  // without its opening "{"
