@@ -141,7 +141,7 @@ std::vector<CheckRecord> ShortPeriodChecks(const FirstRevolution& first) {
 }
 
 std::vector<CheckRecord> ConservationChecks(const ZonalTheory& theory, const std::vector<ReferenceSample>& reference,
-                                            const FirstRevolution& first) {
+                                            const FirstRevolution& first, double revolutions) {
   std::vector<const OrbitState*> states;
   for (const ReferenceSample& sample : first.reference) states.push_back(&sample.state);
   for (const ReferenceSample& sample : reference) states.push_back(&sample.state);
@@ -149,15 +149,19 @@ std::vector<CheckRecord> ConservationChecks(const ZonalTheory& theory, const std
   const double energy = LargestChange(
       states, [&](const OrbitState& s) { return EnergyOf(theory, s); }, std::fabs(EnergyOf(theory, start)));
   const double polar = LargestChange(states, PolarMomentumOf, MomentumOf(start));
+  const double tolerance = ConservationPerRevolution * (100 + revolutions);
   std::vector<CheckRecord> checks(2);
   checks[0].name = "energy";
-  checks[0].what = "the largest change of the integration's energy |v|^2/2 - U, relative to |E|";
-  checks[0].passed = energy <= ConservationTolerance;
-  checks[0].figures = {{"relative_change", energy}, {"tolerance", ConservationTolerance}};
+  checks[0].what =
+      "the largest change of the integration's energy |v|^2/2 - U, relative to |E| (tolerance 1e-12 (100 + "
+      "revolutions))";
+  checks[0].passed = energy <= tolerance;
+  checks[0].figures = {{"relative_change", energy}, {"tolerance", tolerance}};
   checks[1].name = "polar angular momentum";
-  checks[1].what = "the largest change of the integration's x vy - y vx, relative to |r x v|";
-  checks[1].passed = polar <= ConservationTolerance;
-  checks[1].figures = {{"relative_change", polar}, {"tolerance", ConservationTolerance}};
+  checks[1].what =
+      "the largest change of the integration's x vy - y vx, relative to |r x v| (tolerance 1e-12 (100 + revolutions))";
+  checks[1].passed = polar <= tolerance;
+  checks[1].figures = {{"relative_change", polar}, {"tolerance", tolerance}};
   return checks;
 }
 

@@ -16,9 +16,11 @@ inline constexpr double RoundTripTolerance = 1e-10;
 // of its short-period swing.
 inline constexpr double SwingShare = 0.03;
 // The integration's energy and polar angular momentum stay constant within
-// this, relative to |E| and |h|: IntegrationTolerance per step keeps them to
-// about 1e-12 over ten days of a low orbit.
-inline constexpr double ConservationTolerance = 1e-10;
+// ConservationPerRevolution (100 + revolutions), relative to |E| and |h|: at
+// IntegrationTolerance per step they drift by about 1e-13 per revolution of a
+// low orbit (1.4e-11 over the ISS's 156 revolutions of ten days), so the
+// check has a margin of ten while it still tells a faulty integration.
+inline constexpr double ConservationPerRevolution = 1e-12;
 // Samples of the first revolution, per revolution.
 inline constexpr int FirstRevolutionIntervals = 128;
 
@@ -39,9 +41,9 @@ CheckRecord RoundTripCheck(const ZonalTheory& theory, const OrbitElements& mean)
 std::vector<CheckRecord> ShortPeriodChecks(const FirstRevolution& first);
 
 // The energy |v|^2/2 - U and the polar component x vy - y vx of the angular
-// momentum over every state of the integration.
+// momentum over every state of the integration, over `revolutions` revolutions.
 std::vector<CheckRecord> ConservationChecks(const ZonalTheory& theory, const std::vector<ReferenceSample>& reference,
-                                            const FirstRevolution& first);
+                                            const FirstRevolution& first, double revolutions);
 
 // Every number of the samples (and of the integration, when made) finite.
 CheckRecord FiniteCheck(const std::vector<EphemerisSample>& samples, const std::vector<ReferenceSample>& reference);

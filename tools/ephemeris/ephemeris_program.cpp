@@ -168,7 +168,9 @@ int RunSeminarEphemeris(int argc, char** argv) {
     if (theory.shortPeriod) {
       for (CheckRecord& check : ShortPeriodChecks(first)) report.checks.push_back(check);
     }
-    for (CheckRecord& check : ConservationChecks(theory, report.reference, first)) report.checks.push_back(check);
+    for (CheckRecord& check :
+         ConservationChecks(theory, report.reference, first, report.samples.back().t / PeriodOf(mean, set.mu)))
+      report.checks.push_back(check);
     // A folder that cannot be written refuses the call before anything is printed.
     if (DrawFigures(options, first, report) != 0) return 2;
   }

@@ -58,6 +58,28 @@ TEST(EphemerisAccuracy, EveryCheckPassesOnATableOfOrbits) {
   }
 }
 
+// The integration's energy and polar angular momentum drift by about 1e-13 a
+// revolution: over 100 days (1558 revolutions of the ISS) they stay within
+// their tolerance, which grows with the revolutions.
+TEST(EphemerisAccuracy, TheIntegralsOfALongIntegrationStayWithinTheirTolerance) {
+  NEED_REAL_RUN();
+  ScratchFolder figures;
+  ProgramOutcome run =
+      RunEphemeris(figures.path(), {RealRun(), "--orbit", Orbits[7].elements, "--days", "100", "--step", "86400",
+                                    "--compare", "--figures", figures.path(), "--json"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  int integrals = 0;
+  const Json json = Json::parse(run.output);
+  for (const Json& check : json["checks"]) {
+    if (!check.contains("relative_change")) continue;
+    ++integrals;
+    EXPECT_GT(check["relative_change"].get<double>(), 0) << check;
+    EXPECT_LE(check["relative_change"].get<double>(), check["tolerance"].get<double>()) << check;
+    EXPECT_NEAR(check["tolerance"].get<double>(), 1e-12 * (100 + 1557.9), 1e-12) << check;
+  }
+  EXPECT_EQ(integrals, 2);
+}
+
 // From the osculating state alone one day of a low orbit stays within 2 km
 // of the integration, and without the short-period terms it does not.
 TEST(EphemerisAccuracy, OneDayOfALowOrbitIsWithinTwoKilometres) {
