@@ -1,7 +1,9 @@
-# What the companion programs (tools/plots, tools/verify) share: the language
+# What the companion programs (seminar-plots in tools/plots, seminar-verify in
+# tools/verify, seminar-secular in tools/secular, seminar-series in
+# tools/series) and the libraries of tools/ that they share use: the language
 # settings and options when one is built on its own, the library of its
-# sources with the warnings and, on request, the sanitizers, and the
-# command-line convention of every program here.
+# sources with the warnings and, on request, the sanitizers, the libraries on
+# GMP, and the command-line convention of every program here.
 
 include(${CMAKE_CURRENT_LIST_DIR}/SeminarFlags.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/SeminarTestSupport.cmake)

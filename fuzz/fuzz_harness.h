@@ -113,18 +113,18 @@ inline void WritePipelineFiles() {
   DisableFloatingPointTraps();
   OpenLogFile(NullDeviceName);
   OpenResultFile("lect0201.res");
-  LegendreTableStage();
+  LegendreTableStage(ResultFile);
   CloseResultFile();
   PowersOfPCosAStage();
   LegendreOfPCosAStage();
   OpenResultFile("lect0301.res");
   AllocatePowerLists();
   SetUpPowersOfOnePlusPCosA();
-  ExpandPowers();
+  ExpandPowers(ResultFile);
   CloseResultFile();
   ReleasePowerLists();
   OpenResultFile("lect0301.rez");
-  ZonalStage();
+  ZonalStage(ResultFile);
   CloseResultFile();
   CloseLogFile();
   ResetGlobalChannels();
@@ -203,8 +203,8 @@ inline void ReadAcrossRefill(const std::uint8_t* data, std::size_t size) {
 inline void RunRadiusPowerChecks() {
   OpenForReading(ResultFile, "lect0301.res");
   FillSampleOrbits();
-  RadiusPowerCheck('E', SampleSemiAxis[6], SampleEccentricity[6], static_cast<Real80>(180) * DegToRad);
-  RadiusPowerCheck('v', SampleSemiAxis[1], SampleEccentricity[1], static_cast<Real80>(37) * DegToRad);
+  RadiusPowerCheck(ResultFile, 'E', SampleSemiAxis[6], SampleEccentricity[6], static_cast<Real80>(180) * DegToRad);
+  RadiusPowerCheck(ResultFile, 'v', SampleSemiAxis[1], SampleEccentricity[1], static_cast<Real80>(37) * DegToRad);
   CloseResultFile();
 }
 
@@ -215,12 +215,12 @@ inline void RunVariantCheck() {
   Real80 e = SampleEccentricity[6];
   Real80 s = std::sin(SampleInclination[6] * DegToRad);
   Real80 p = (1.0L - (e * e)) * a;
-  VariantCheck(p, e, s, static_cast<Real80>(37) * DegToRad, static_cast<Real80>(143) * DegToRad);
+  VariantCheck(ResultFile, p, e, s, static_cast<Real80>(37) * DegToRad, static_cast<Real80>(143) * DegToRad);
 }
 
 inline void RunSeriesComparison() {
   NameChannel(SeriesReader, "lect0201.rep");
-  CompareSample(SeriesReader, 63, 37);
+  CompareSample(SeriesReader, LogFile, 63, 37);
   CloseChannel(SeriesReader);
 }
 
@@ -234,11 +234,11 @@ inline void RunTarget(StageTarget target, const std::uint8_t* data, std::size_t 
   switch (target) {
     case StageTarget::TableCheck:
       NameResultFile("lect0201.res");
-      TableEvaluationCheck();
+      TableEvaluationCheck(ResultFile);
       break;
     case StageTarget::GeneratingCheck:
       NameResultFile("lect0201.res");
-      GeneratingFunctionTableCheck();
+      GeneratingFunctionTableCheck(ResultFile);
       break;
     case StageTarget::LegendreTable:
     case StageTarget::LegendrePowers: LegendreOfPCosAStage(); break;
@@ -246,14 +246,14 @@ inline void RunTarget(StageTarget target, const std::uint8_t* data, std::size_t 
     case StageTarget::ZonalLegendre:
     case StageTarget::ZonalRadius:
       OpenResultFile(OutputName);
-      ZonalStage();
+      ZonalStage(ResultFile);
       CloseResultFile();
       break;
     case StageTarget::RadiusPower: RunRadiusPowerChecks(); break;
     case StageTarget::VariantCheck: RunVariantCheck(); break;
     case StageTarget::Integration:
       OpenResultFile(OutputName);
-      IntegrationStage();
+      IntegrationStage(ResultFile);
       CloseResultFile();
       break;
     case StageTarget::Reading: ReadAcrossRefill(data, size); break;

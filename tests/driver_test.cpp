@@ -77,13 +77,13 @@ TEST(Pipeline, DrawsTenThenThirtySixTwiceThenSeventyTwo) {
   const std::uint32_t seed = 987654321u;
   SeminarPipeline(PipelineOptions{seed});
   std::vector<long> shown = AnglesInProtocol(SplitCrLfLines(ReadWholeFile("probmain.txt")));
-  RandomSeed = seed;
+  RandomGenerator generator{seed};
   std::vector<long> drawn;
   for (int sample = 0; sample < 5; ++sample) {
-    drawn.push_back(RandomBelow(150));
-    drawn.push_back(RandomBelow(360));
+    drawn.push_back(RandomBelow(generator, 150));
+    drawn.push_back(RandomBelow(generator, 360));
   }
-  for (int draw = 0; draw < 36 + 36 + 72; ++draw) drawn.push_back(RandomBelow(360));
+  for (int draw = 0; draw < 36 + 36 + 72; ++draw) drawn.push_back(RandomBelow(generator, 360));
   EXPECT_EQ(shown, drawn);
   EXPECT_EQ(shown.size(), 154u);
 }

@@ -315,17 +315,17 @@ TEST(MissingInput, StagesOnlyTestsReachEndWithError2) {
        [] {
          ResultFile.state = ChannelState::Closed;
          NameChannel(ResultFile, "lect0201.res");
-         TableEvaluationCheck();
+         TableEvaluationCheck(ResultFile);
        }},
       {"VariantCheck",
        [] {
          NameChannel(ResultFile, "lect0301.rez");
-         VariantCheck(7000.0L, 0.1L, 0.5L, 1.0L, 2.0L);
+         VariantCheck(ResultFile, 7000.0L, 0.1L, 0.5L, 1.0L, 2.0L);
        }},
       {"ZonalStage without lect0201.rep",
        [] {
          OpenResultFile("lect0301.rez");
-         ZonalStage();
+         ZonalStage(ResultFile);
        }},
   };
   for (const LibraryCase& c : cases) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,7 +18,11 @@
 #include <tuple>
 #include <vector>
 
+#include "common/guide_text.h"
 #include "driver/pipeline.h"
+#include "orbit/short_scientific.h"
+#include "textio/fatal.h"
+#include "textio/format.h"
 #include "runtime/random.h"
 #include "support/exact_series.h"
 #include "support/seeded_runs.h"
@@ -29,11 +34,24 @@ constexpr std::uint32_t kGuideSeed = 441914425;
 constexpr int kObservedSeeds = 100;             // the guide's observations are over the seeds 0 … 99
 constexpr long double kEarthRadius = 6378.14L;  // r0 in km
 
-const char* const kGuideDocuments[] = {"README.md", "docs/files.md", "docs/protocol.md", "docs/mathematics.md"};
+// Every chapter of the guide, with the test that holds its quoted lines and stated
+// figures to runs of the programs. A new chapter under docs/ gets a line here and
+// a test of its own (EveryChapterIsHeldToARun fails until it has both).
+struct Chapter {
+  const char* document;
+  const char* heldBy;
+};
+const Chapter kChapters[] = {
+    {"README.md", "GuideAgainstRun (seminar_tests)"},
+    {"docs/files.md", "GuideAgainstRun (seminar_tests)"},
+    {"docs/protocol.md", "GuideAgainstRun (seminar_tests), VerifyGuide (seminar_verify_tests)"},
+    {"docs/mathematics.md", "GuideAgainstRun (seminar_tests)"},
+    {"docs/numbers.md", "GuideAgainstRun.NumbersChapterIsTheFormatsText (seminar_tests)"},
+    {"docs/secular.md", "SecularChapter (seminar_secular_tests)"},
+    {"docs/ephemeris.md", "EphemerisChapter (seminar_ephemeris_tests)"},
+};
 
 // ---- the guide's text ---------------------------------------------------------
-
-std::string GuidePath(const std::string& name) { return std::string(SEMINAR_SOURCE_DIR) + "/" + name; }
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -41,20 +59,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
-
-// The text with every run of blanks and line ends made one blank, so that a
-// figure is found wherever the prose breaks its lines.
-std::string Flowed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    bool blank = c == ' ' || c == '\n';
-    if (blank && !out.empty() && out.back() == ' ') continue;
-    out += blank ? ' ' : c;
-  }
-  return out;
-}
-
-std::string FlowedDocument(const char* name) { return Flowed(ReadWholeFile(GuidePath(name))); }
 
 // A fenced block: its info string ("probmain.txt 897", "sh") and its lines.
 struct QuotedBlock {
@@ -83,8 +87,8 @@ std::vector<QuotedBlock> BlocksOf(const char* document) {
 
 std::vector<QuotedBlock> AllBlocks() {
   std::vector<QuotedBlock> all;
-  for (const char* document : kGuideDocuments) {
-    std::vector<QuotedBlock> blocks = BlocksOf(document);
+  for (const Chapter& chapter : kChapters) {
+    std::vector<QuotedBlock> blocks = BlocksOf(chapter.document);
     all.insert(all.end(), blocks.begin(), blocks.end());
   }
   return all;
@@ -294,21 +298,6 @@ std::string CountList(const std::vector<int>& counts) {
     text += std::to_string(counts[i]);
   }
   return text;
-}
-
-// A figure: the document and the words that state it, built from the value computed.
-struct StatedFigure {
-  const char* document;
-  std::string words;
-};
-
-void ExpectStated(const std::vector<StatedFigure>& figures) {
-  std::map<std::string, std::string> flowed;
-  for (const StatedFigure& figure : figures) {
-    if (!flowed.count(figure.document)) flowed[figure.document] = FlowedDocument(figure.document);
-    EXPECT_NE(flowed[figure.document].find(figure.words), std::string::npos)
-        << figure.document << " does not state, as the run gives it: \"" << figure.words << "\"";
-  }
 }
 
 // ---- exact series -------------------------------------------------------------
@@ -560,7 +549,11 @@ TEST(GuideAgainstRun, ZonalFiguresAreTheRunsAndTheExactProducts) {
       {"docs/mathematics.md", "(" + Decimals(kEarthRadius / (nearest.a * (1 - nearest.e * nearest.e)), 3) +
                                   " per degree for the first sample orbit)"},
       {"docs/mathematics.md",
-       std::to_string(counts.front()) + " at n = 2, " + std::to_string(counts.back()) + " at n = 13"},
+       "about " + Decimals(std::pow(static_cast<long double>(counts.back()) / counts.front(), 1.0L / 11), 2) +
+           "-fold per degree on average: " + std::to_string(counts.front()) + " at n = 2, " +
+           std::to_string(counts.back()) + " at n = 13, the ratio to the degree before falling, by turns, from " +
+           Decimals(static_cast<long double>(counts[1]) / counts[0], 2) + " at n = 3 to " +
+           Decimals(static_cast<long double>(counts[11]) / counts[10], 2) + " at n = 13"},
       {"docs/mathematics.md",
        "gives " + std::to_string(count14) + " terms for n = 14 and " + std::to_string(count15) + " for n = 15"},
   });
@@ -807,9 +800,10 @@ TEST(GuideAgainstRun, SeedsAndSamplesAreTheGeneratorsAndTheRuns) {
   {
     ScratchDirectory scratch;
     ScreenCapture screen;
-    ASSERT_EQ(RunSeminar(PipelineOptions{kGuideSeed}), 0);
-    for (std::uint32_t state = kGuideSeed; state != RandomSeed && draws < 10000; ++draws)
-      state = state * 134775813u + 1u;
+    RandomGenerator atEnd;
+    ASSERT_EQ(RunSeminar(PipelineOptions{kGuideSeed, nullptr, &atEnd}), 0);
+    for (RandomGenerator generator{kGuideSeed}; generator.seed != atEnd.seed && draws < 10000; ++draws)
+      RandomBelow(generator, 1);
   }
   EXPECT_EQ(SeedForTimeOfDay(20, 57, 26, 87), kGuideSeed);
   ExpectStated({
@@ -862,8 +856,8 @@ TEST(GuideAgainstRun, SeedRecoveryScriptBorrowsAcrossTheClock) {
 TEST(GuideAgainstRun, PicturesAreTheFiguresDirectory) {
   namespace fs = std::filesystem;
   std::set<std::string> embedded, present;
-  for (const char* document : kGuideDocuments) {
-    std::string text = ReadWholeFile(GuidePath(document));
+  for (const Chapter& chapter : kChapters) {
+    std::string text = ReadWholeFile(GuidePath(chapter.document));
     for (std::size_t at = text.find("](figures/"); at != std::string::npos; at = text.find("](figures/", at + 1))
       embedded.insert(text.substr(at + 10, text.find(')', at) - at - 10));
   }
@@ -932,6 +926,314 @@ TEST(GuideAgainstRun, ObservationsOverTheSeedsHoldAgain) {
       {"docs/protocol.md",
        "no line of the sections 7 and 8 exceeded " + Decimals(std::ceil(largestShare * 10) / 10, 1) + " of it"},
   });
+}
+
+TEST(GuideAgainstRun, EveryChapterIsHeldToARun) {
+  namespace fs = std::filesystem;
+  std::set<std::string> chapters, held;
+  for (const auto& entry : fs::directory_iterator(GuidePath("docs")))
+    if (entry.path().extension() == ".md") chapters.insert("docs/" + entry.path().filename().string());
+  for (const Chapter& chapter : kChapters)
+    if (std::string(chapter.document) != "README.md") held.insert(chapter.document);
+  EXPECT_EQ(chapters, held) << "every chapter under docs/ is listed in kChapters with the test that holds it";
+}
+
+// ---- the rules of numbers as text, computed again ------------------------------
+
+// x cut (not rounded) to the decimals, as "0.30102999…" shows it.
+std::string Truncated(long double x, int decimals) {
+  long double scale = std::pow(10.0L, decimals);
+  return Decimals(std::floor(x * scale) / scale, decimals);
+}
+
+// The decimal digits of 5^k, exactly (2^−k = 5^k · 10^−k).
+std::string DigitsOfPowerOfFive(int k) {
+  std::vector<int> digits = {1};  // lowest first
+  for (int step = 0; step < k; ++step) {
+    int carry = 0;
+    for (int& d : digits) {
+      int x = d * 5 + carry;
+      d = x % 10;
+      carry = x / 10;
+    }
+    for (; carry > 0; carry /= 10) digits.push_back(carry % 10);
+  }
+  std::string text;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) text += static_cast<char>('0' + *it);
+  return text;
+}
+
+// The figures of numbers.md: the exponent estimate against log10 2 over every
+// binary exponent, the two quoted texts against exact decimal expansions, the
+// exact powers of ten against 2^64, and the error numbers of the table.
+TEST(GuideAgainstRun, NumbersChapterIsTheFormatsText) {
+  const long double log2 = std::log10(2.0L), estimate = 19728.0L / 65536;
+  // Binary exponents of the normal 80-bit values, |x| = f · 2^e2 with 1 ≤ f < 2.
+  const int lowest = std::numeric_limits<long double>::min_exponent - 1;
+  const int highest = std::numeric_limits<long double>::max_exponent - 1;
+  int high = 0, largestHigh = lowest - 1, smallestHigh = highest + 1;
+  for (int e2 = lowest; e2 <= highest; ++e2) {
+    if ((e2 * 19728) >> 16 <= static_cast<int>(std::floor(e2 * log2))) continue;
+    ++high;
+    largestHigh = std::max(largestHigh, e2);
+    smallestHigh = std::min(smallestHigh, e2);
+  }
+  long double drift = log2 - estimate;
+  // 2^64 = 18446744073709551616 to 18 significant digits, then filler.
+  std::string twoTo64 = "18446744073709551616";
+  std::string fixed64 = twoTo64.substr(0, 18) + "00." + std::string(16, '0');
+  EXPECT_EQ(FormatReal(std::ldexp(1.0L, 64), 45, 16), std::string(45 - fixed64.size(), ' ') + fixed64);
+  // 2^−681 in E(30): its string starts with a zero and keeps 17 digits, rounded.
+  std::string five = DigitsOfPowerOfFive(-largestHigh);
+  int exponent = static_cast<int>(five.size()) + largestHigh - 1;  // of the first digit
+  std::string kept = std::to_string(std::stoll(five.substr(0, 17)) + (five[17] >= '5'));
+  char exponentText[16];
+  std::snprintf(exponentText, sizeof exponentText, "E-%04d", -(exponent + 1));
+  std::string tiny = "     0." + kept + exponentText;
+  EXPECT_EQ(FormatReal(std::ldexp(1.0L, largestHigh), 30, NoDecimals), tiny);
+  // The powers of ten that are exact: 10^k = 2^k 5^k with 5^k below 2^64.
+  int exact = 0;  // the largest k with 5^k < 2^64
+  for (std::uint64_t p = 1; p <= UINT64_MAX / 5; p *= 5) ++exact;
+  EXPECT_EQ(exact, LargestExactPowerOfTen);
+  ExpectStated({
+      {"docs/numbers.md", "2^64 in F(45,16) is `" + fixed64 + "`"},
+      {"docs/numbers.md",
+       "19728 / 65536 = " + Truncated(estimate, 8) + "… lies just below log10 2 = " + Truncated(log2, 8) + "…"},
+      {"docs/numbers.md", "by e2 · " + Power10(drift, 2) + " at most, less than " +
+                              Decimals(std::ceil(drift * -lowest * 100) / 100, 2) +
+                              " over the whole range of exponents (" + WithMinus(std::to_string(lowest)) + " to " +
+                              std::to_string(highest) + ")"},
+      {"docs/numbers.md", "For e2 ≥ " + WithMinus(std::to_string(largestHigh + 1)) + " the estimate"},
+      {"docs/numbers.md", "For e2 ≤ " + WithMinus(std::to_string(largestHigh)) + " the estimate is one too high for " +
+                              std::to_string(high) + " binary exponents (the largest " +
+                              WithMinus(std::to_string(largestHigh)) + ", the smallest " +
+                              WithMinus(std::to_string(smallestHigh)) + ")"},
+      {"docs/numbers.md", "FormatReal(2^" + WithMinus(std::to_string(largestHigh)) + ", 30, E) is `" + Flowed(tiny) +
+                              "` (2^" + WithMinus(std::to_string(largestHigh)) + " = " + five.substr(0, 1) + "." +
+                              five.substr(1, 19) + "…·10^" + WithMinus(std::to_string(exponent)) + ")"},
+      {"docs/numbers.md",
+       "comes near 10^" + WithMinus(std::to_string(static_cast<int>(std::lround((largestHigh + 1) * log2))))},
+      {"docs/files.md", "below 2^" + WithMinus(std::to_string(largestHigh + 1)) + " ≈ 10^" +
+                            WithMinus(std::to_string(static_cast<int>(std::lround((largestHigh + 1) * log2))))},
+      {"docs/numbers.md", "For |k| ≤ " + std::to_string(exact) + " every factor and product is exact (5^" +
+                              std::to_string(exact) + " < 2^64)"},
+      {"docs/numbers.md", "a table of the " + std::to_string(exact + 1) + " exact powers"},
+  });
+  // The table of error numbers: one row for each number the program can end with.
+  const int numbers[] = {FileNotFound,
+                         PathNotFound,
+                         TooManyOpenFiles,
+                         AccessDenied,
+                         DiskWriteFailed,
+                         ChannelWithoutName,
+                         ChannelNotOpen,
+                         ChannelNotOpenForReading,
+                         ChannelNotOpenForWriting,
+                         BadNumberToken,
+                         DeviceReadFault,
+                         DivisionByZero,
+                         RangeError,
+                         OutOfMemory,
+                         FloatOverflow,
+                         InvalidOperation};
+  for (int number : numbers) ExpectStated({{"docs/numbers.md", "| " + std::to_string(number) + " | "}});
+}
+
+// ---- the reference tables -------------------------------------------------------
+
+// A decimal as the tables write it: the protocol's "7015.954000" as 7015.954, with
+// one decimal kept ("109.0").
+std::string Trimmed(std::string decimal) {
+  while (decimal.back() == '0' && decimal[decimal.size() - 2] != '.') decimal.pop_back();
+  return decimal;
+}
+
+// The words after `key` in a protocol line, up to the next blank.
+std::string FieldAfter(const std::string& line, const std::string& key) {
+  std::size_t at = line.find_first_not_of(' ', line.find(key) + key.size());
+  return line.substr(at, line.find(' ', at) - at);
+}
+
+// The sample orbits as the run's variant checks print them: each orbit's a, e and
+// i the same in all its variants and in both runs, its angles drawn anew.
+TEST(GuideAgainstRun, SampleOrbitTableIsTheRunsOrbits) {
+  auto variants = [](const std::vector<std::string>& p) {
+    std::vector<std::pair<std::string, std::string>> orbitAndAngles;  // the a= e= i= line, the u= v= line
+    for (std::size_t i = 0; i + 2 < p.size(); ++i)
+      if (p[i].rfind("  variant", 0) == 0) orbitAndAngles.push_back({p[i + 1], p[i + 2]});
+    return orbitAndAngles;
+  };
+  auto guide = variants(RunFile("probmain.txt"));
+  auto seedZero = variants(SplitCrLfLines(LibraryRun(0).file[kProtocol]));
+  ASSERT_EQ(guide.size(), 36u);
+  ASSERT_EQ(seedZero.size(), 36u);
+  std::vector<RadiusCheck> radius = RadiusChecksOf(RunFile("probmain.txt"));
+  ASSERT_EQ(radius.size(), 72u);
+  int anglesDrawnAnew = 0;
+  for (int orbit = 0; orbit < 6; ++orbit) {
+    const std::string& line = guide[static_cast<std::size_t>(orbit * 6)].first;
+    for (int k = 0; k < 6; ++k) {
+      std::size_t v = static_cast<std::size_t>(orbit * 6 + k);
+      EXPECT_EQ(guide[v].first, line) << "orbit " << orbit + 1 << " keeps a, e and i in every variant";
+      EXPECT_EQ(seedZero[v].first, line) << "orbit " << orbit + 1 << " is the same in every run";
+      anglesDrawnAnew += guide[v].second != seedZero[v].second;
+    }
+    long double a = std::strtold(FieldAfter(line, "a=").c_str(), nullptr);
+    long double e = std::strtold(FieldAfter(line, "e=").c_str(), nullptr);
+    for (int c : {orbit * 6, 36 + orbit * 6}) {
+      EXPECT_EQ(radius[static_cast<std::size_t>(c)].a, a) << "the radius checks' orbit " << orbit + 1;
+      EXPECT_EQ(radius[static_cast<std::size_t>(c)].e, e) << "the radius checks' orbit " << orbit + 1;
+    }
+    ExpectStated(
+        {{"docs/protocol.md", "| " + std::to_string(orbit + 1) + " | " + Trimmed(FieldAfter(line, "a=")) + " | " +
+                                  Decimals(a / kEarthRadius, 1) + " | " + Trimmed(FieldAfter(line, "e=")) + " | " +
+                                  Trimmed(FieldAfter(line, "i=")) + " | " + Decimals(a * (1 - e) / kEarthRadius, 4) +
+                                  " … " + Decimals(a * (1 + e) / kEarthRadius, 4) + " |"}});
+  }
+  EXPECT_GT(anglesDrawnAnew, 30) << "the angles u and v of the variants are drawn, not fixed";
+}
+
+// The README's table of the 32 steps: each step's number, its location as the
+// error message prints it (four hexadecimal digits) and its title.
+TEST(GuideAgainstRun, StepTableNamesEveryStepInDecimalAndAsPrinted) {
+  for (int step = 1; step <= PipelineSteps; ++step) {
+    char printed[8];
+    std::snprintf(printed, sizeof printed, "%04X", static_cast<unsigned>(step));
+    ExpectStated({{"README.md", "| " + std::to_string(step) + " | " + printed + " | " +
+                                    StepTitle(static_cast<PipelineStep>(step)) + " |"}});
+  }
+}
+
+// The README's table of the files that could not be created: for each, a run in a
+// folder where its name is a link into a folder that does not exist, so that it
+// cannot be created and no file of its name can be read.
+TEST(GuideAgainstRun, LostFileTableIsWhatARunDoes) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> readme = SplitLines(ReadWholeFile(GuidePath("README.md")));
+  auto table = std::find(readme.begin(), readme.end(), "| file not created | opened by name in | the run ends with |");
+  ASSERT_NE(table, readme.end()) << "README.md has no table of the files not created";
+  for (int f = 0; f < kRunFileCount; ++f) {
+    const std::string name = kRunFiles[f];
+    ScratchDirectory scratch;
+    fs::create_symlink("missing/" + name, scratch.path() + "/" + name);
+    ProgramOutcome run = RunProgramWith(scratch.path(), {"--seed", std::to_string(kGuideSeed)});
+    EXPECT_EQ(run.errors, "seminar: cannot create " + name + ": No such file or directory; its text is discarded\n");
+    std::vector<std::string> screen = SplitCrLfLines(run.output);
+    auto row =
+        std::find_if(table, readme.end(), [&](const std::string& l) { return l.rfind("| `" + name + "` | ", 0) == 0; });
+    ASSERT_NE(row, readme.end()) << "README.md has no row for " << name;
+    if (run.status == 0) {
+      EXPECT_NE(row->find("| — | no error: status 0"), std::string::npos) << *row;
+      continue;
+    }
+    ASSERT_FALSE(screen.empty());
+    const std::string& message = screen.back();
+    ASSERT_EQ(message.rfind("Runtime error ", 0), 0u) << message;
+    int step = std::stoi(message.substr(message.find(" at ") + 4, 4), nullptr, 16);
+    EXPECT_EQ(*row, "| `" + name + "` | step " + std::to_string(step) + " | `" + message + "`, status " +
+                        std::to_string(run.status) + " |");
+  }
+}
+
+// The guide's command blocks that call the programs through bin/, run as written in
+// a folder laid out as scripts/run.sh leaves the project's: bin/ with a link to
+// each program of this build, out/ with a run's files.
+TEST(GuideAgainstRun, CommandBlocksRunAsWrittenFromTheReadmesFolder) {
+  namespace fs = std::filesystem;
+  const fs::path build = fs::path(SEMINAR_BINARY).parent_path();
+  int ran = 0;
+  for (const QuotedBlock& block : AllBlocks()) {
+    std::string script;
+    for (const std::string& line : block.lines) script += line + "\n";
+    if (block.source != "sh" || script.find("bin/") == std::string::npos) continue;
+    ScratchFolder folder("seminar-guide-commands");
+    fs::create_directory(folder.File("bin"));
+    fs::create_symlink(SEMINAR_BINARY, folder.File("bin/seminar"));
+    // Each companion the block calls, bin/seminar-NAME, is build/tools/NAME/seminar-NAME.
+    bool complete = true;
+    for (std::size_t at = script.find("bin/seminar-"); at != std::string::npos;
+         at = script.find("bin/seminar-", at + 1)) {
+      std::size_t end = script.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + 12);
+      std::string name = script.substr(at + 12, end - at - 12);
+      fs::path program = build / "tools" / name / ("seminar-" + name);
+      fs::path link = folder.File("bin/seminar-" + name);
+      if (!fs::exists(program)) complete = false;
+      if (fs::exists(program) && !fs::exists(link)) fs::create_symlink(program, link);
+    }
+    if (!complete) continue;
+    fs::create_directory(folder.File("out"));
+    ASSERT_EQ(RunProgramWith(folder.File("out")).status, 0);
+    WriteWholeFile(folder.File("commands.sh"), "set -e\n" + script);
+    ProgramCall call;
+    call.program = "/bin/bash";
+    call.arguments = {"commands.sh"};
+    call.directory = folder.path();
+    ProgramOutcome run = RunProgram(call);
+    EXPECT_EQ(run.status, 0) << block.document << ":" << block.documentLine << ": " << run.errors
+                             << run.output.substr(0, 600);
+    ++ran;
+  }
+  if (ran == 0) GTEST_SKIP() << "the companions are not part of this build";
+  EXPECT_GE(ran, 2);
+}
+
+// Where the difference of a radius line ends: its short scientific form and its
+// fixed form, as the lines of sections 7 and 8 of the run have them.
+TEST(GuideAgainstRun, RadiusDifferenceColumnsAreTheRuns) {
+  const std::vector<std::string>& p = RunFile("probmain.txt");
+  std::size_t shortEnd = 0, fixedEnd = 0;
+  for (int line = LineStartingWith(p, "to compare ("); line < LineStartingWith(p, " some zonal"); ++line) {
+    const std::string& text = p[static_cast<std::size_t>(line - 1)];
+    if (LeadingNumbers(text).size() != 4) continue;
+    std::size_t& end = text.find('E') != std::string::npos ? shortEnd : fixedEnd;
+    end = std::max(end, text.size());
+  }
+  ExpectStated({{"docs/protocol.md", "| 43–" + std::to_string(shortEnd) + " or 43–" + std::to_string(fixedEnd) +
+                                         " | \"dif\", the series minus the direct value: in the short scientific "
+                                         "form in 43–" +
+                                         std::to_string(shortEnd) + ", in the fixed form in 43–" +
+                                         std::to_string(fixedEnd) + " |"}});
+}
+
+// The lengths numbers.md gives the texts of the formats, measured on the
+// program's formatter, and the readings of the two files read most often,
+// counted in the run's protocol.
+TEST(GuideAgainstRun, NumbersChapterLengthsAreTheFormattersAndTheRuns) {
+  // F(w,d) goes over to the E form of 18 digits from the first power of ten that
+  // the fixed form no longer takes.
+  int eFrom = 0;
+  while (FormatReal(std::pow(10.0L, eFrom), 0, 16).find('E') == std::string::npos && eFrom < 100) ++eFrom;
+  std::size_t eLength = FormatReal(std::pow(10.0L, eFrom), 0, 16).size();
+  // E(w) keeps w − 8 digits, at least 2 and at most 18: its text has n + 8 characters.
+  for (int w : {5, 10, 12, 26, 30, 40}) {
+    std::size_t n = static_cast<std::size_t>(std::clamp(w - 8, 2, 18));
+    EXPECT_EQ(FormatReal(1.0L / 3, w, NoDecimals).size(), std::max(n + 8, static_cast<std::size_t>(w))) << w;
+  }
+  std::size_t longest = FormatReal(1.0L, 400, 0).size();
+  int radiusChecks = static_cast<int>(RadiusChecksOf(RunFile("probmain.txt")).size());
+  int variants = 0;
+  for (const std::string& line : RunFile("probmain.txt")) variants += line.rfind("  variant", 0) == 0;
+  ExpectStated({
+      {"docs/numbers.md", "From E ≥ " + std::to_string(eFrom) +
+                              " the value is written in E form with 18 significant "
+                              "digits (" +
+                              std::to_string(eLength) + " characters)"},
+      {"docs/numbers.md", "The text of one number is cut at " + std::to_string(longest) + " characters."},
+      {"docs/numbers.md", "(the radius checks read `lect0301.res` " + std::to_string(radiusChecks) +
+                              " times, the variant checks `lect0301.rez` " + std::to_string(variants) + " times)"},
+  });
+}
+
+// The protocol's short form as numbers.md describes it: E(12) without its 9th
+// and 10th characters, measured on the program's own routine.
+TEST(GuideAgainstRun, NumbersChapterShortFormIsTheProgramsAndEOfTwelve) {
+  for (long double x : {std::ldexp(1.0L, -63), -std::ldexp(1.0L, -64), 0.0L, 3.5e-16L, -9.9996e-16L}) {
+    std::string full = FormatReal(x, 12, NoDecimals);
+    EXPECT_EQ(std::string(ShortScientific(x).text), full.substr(0, 8) + full.substr(10)) << full;
+  }
+  auto unsigned10 = [](long double x) { return std::string(ShortScientific(x).text).substr(1); };
+  ExpectStated({{"docs/numbers.md", "So 2^−63 is `" + unsigned10(std::ldexp(1.0L, -63)) +
+                                        "` after its sign place, and zero `" + unsigned10(0.0L) + "`"}});
 }
 
 }  // namespace

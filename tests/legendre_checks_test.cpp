@@ -20,7 +20,7 @@ namespace {
 
 void WriteRealTable() {
   OpenResultFile("lect0201.res");
-  LegendreTableStage();
+  LegendreTableStage(ResultFile);
   CloseResultFile();
 }
 
@@ -45,7 +45,7 @@ std::string Negated(const std::string& field) {
 TEST(TableEvaluationCheck, SumsAtPlusAndMinusOneForEveryDegree) {
   ScratchDirectory scratch;
   WriteRealTable();
-  CheckOutput out = RunWithLog(TableEvaluationCheck);
+  CheckOutput out = RunWithLog([] { TableEvaluationCheck(ResultFile); });
   ASSERT_EQ(out.fatal, 0);
   ASSERT_EQ(out.log.size(), 53u);
   EXPECT_EQ(out.log[0], "    n    i" + Blanks(9) + "z" + Blanks(17) + "Pn(z)" + Blanks(9) + "z" + Blanks(17) + "Pn(z)");
@@ -70,7 +70,7 @@ TEST(TableEvaluationCheck, SumsAtPlusAndMinusOneForEveryDegree) {
 TEST(TableEvaluationCheck, BlockWithoutTermsSumsToZero) {
   ScratchDirectory scratch;
   UseTableText("    7   P(7)(z)\r\n    0  terms \r\n");
-  CheckOutput out = RunWithLog(TableEvaluationCheck);
+  CheckOutput out = RunWithLog([] { TableEvaluationCheck(ResultFile); });
   ASSERT_EQ(out.log.size(), 2u);
   EXPECT_EQ(out.log[1], "    7    0       1.0    0.0000000000000000      -1.0    0.0000000000000000");
 }
@@ -95,7 +95,7 @@ std::vector<long double> DifferencesByRecurrence(long double alpha, long double 
 TEST(GeneratingFunctionTableCheck, PartialSumsFromTheTable) {
   ScratchDirectory scratch;
   WriteRealTable();
-  CheckOutput out = RunWithLog(GeneratingFunctionTableCheck);
+  CheckOutput out = RunWithLog([] { GeneratingFunctionTableCheck(ResultFile); });
   ASSERT_EQ(out.fatal, 0);
   ASSERT_EQ(out.log.size(), 53u);
   EXPECT_EQ(out.log[0], " alpha=      0.70  z=      0.50  producting function=    1.1250879009260239");
@@ -156,7 +156,7 @@ const char GoodBlock[] = "    2   P(2)(z)\r\n    1  terms \r\n    0    1.0  *z^0
 
 struct RangeCase {
   const char* what;
-  void (*check)();
+  void (*check)(TextChannel&);
   std::string secondBlock;
   int fatal;
 };
@@ -175,7 +175,7 @@ TEST(TableChecks, PowerOrDegreeOutsideTheTableEndsWithRangeError) {
   for (const RangeCase& c : cases) {
     ScratchDirectory scratch;
     UseTableText(std::string(GoodBlock) + c.secondBlock);
-    CheckOutput out = RunWithLog(c.check);
+    CheckOutput out = RunWithLog([&] { c.check(ResultFile); });
     EXPECT_EQ(out.fatal, c.fatal) << c.what;
     // Everything written for the first block is in the log (and on the screen).
     std::size_t lines = c.fatal == 0 ? 3u : 2u;

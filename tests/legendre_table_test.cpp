@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> WriteTable() {
   OpenResultFile("lect0201.res");
-  LegendreTableStage();
+  LegendreTableStage(ResultFile);
   CloseResultFile();
   return SplitCrLfLines(ReadWholeFile("lect0201.res"));
 }

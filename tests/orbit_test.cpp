@@ -16,7 +16,6 @@
 #include "orbit/sample_orbits.h"
 #include "orbit/short_scientific.h"
 #include "orbit/variant_check.h"
-#include "support/draws.h"
 #include "support/exact_series.h"
 #include "support/log_capture.h"
 #include "support/test_support.h"
@@ -225,8 +224,8 @@ TEST(RadiusPowerCheck, HeadersOfOrbitOneAt37Degrees) {
     ScratchDirectory scratch;
     FillSampleOrbits();
     ReadPowerFile("");
-    CheckOutput out =
-        RunWithLog([&] { RadiusPowerCheck(c.kind, SampleSemiAxis[1], SampleEccentricity[1], 37 * DegToRad); });
+    CheckOutput out = RunWithLog(
+        [&] { RadiusPowerCheck(ResultFile, c.kind, SampleSemiAxis[1], SampleEccentricity[1], 37 * DegToRad); });
     const std::vector<std::string> screen = {
         c.screenTitle, "a=    7015.954000  km,  e=    0.001000000,   angle=   37.000000000  degree"};
     const std::vector<std::string> log = {c.logTitle, "    a=    7015.954000  km", "    e=    0.001000000",
@@ -255,7 +254,7 @@ TEST(RadiusPowerCheck, ScaleAndBaseOfBothKinds) {
 
 // The block lines of a check: the log after its five header lines.
 std::vector<std::string> RadiusBlockLines(char kind, Real80 a, Real80 e, Real80 A) {
-  CheckOutput out = RunWithLog([&] { RadiusPowerCheck(kind, a, e, A); });
+  CheckOutput out = RunWithLog([&] { RadiusPowerCheck(ResultFile, kind, a, e, A); });
   EXPECT_EQ(out.log.size() >= 5 ? out.log[4] : "", RadiusColumns);
   return From(out.log, 5);
 }
@@ -347,10 +346,10 @@ TEST(RadiusPowerStage, ThirtySixDrawsInOrbitOrder) {
   ScratchDirectory scratch;
   ReadPowerFile("");
   const std::uint32_t seed = 0x2A1B0C17u;
-  RandomSeed = seed;
-  Draws draws{seed};
+  RandomGenerator generator{seed};
+  RandomGenerator draws{seed};
   for (char kind : {'E', 'v'}) {
-    CheckOutput out = RunWithLog([&] { RadiusPowerStage(kind); });
+    CheckOutput out = RunWithLog([&] { RadiusPowerStage(ResultFile, generator, kind); });
     ASSERT_EQ(out.screen.size(), 72u);
     ASSERT_EQ(out.log.size(), 180u);
     for (int check = 0; check < 36; ++check) {
@@ -360,9 +359,9 @@ TEST(RadiusPowerStage, ThirtySixDrawsInOrbitOrder) {
       EXPECT_EQ(parameters.substr(0, 17), std::string("a=") + SemiAxisText[orbit]);
       std::size_t at = parameters.find("angle=");
       ASSERT_NE(at, std::string::npos);
-      EXPECT_EQ(parameters.substr(at + 6), IntegerField(draws.Below(360), 5) + ".000000000  degree") << check;
+      EXPECT_EQ(parameters.substr(at + 6), IntegerField(RandomBelow(draws, 360), 5) + ".000000000  degree") << check;
     }
-    EXPECT_EQ(RandomSeed, draws.seed);
+    EXPECT_EQ(generator.seed, draws.seed);
     EXPECT_EQ(ResultFile.state, ChannelState::Reading);
   }
 }
@@ -403,7 +402,7 @@ CheckOutput RunVariant(const Variant& variant) {
   Real80 e = SampleEccentricity[variant.orbit];
   Real80 p = (1.0L - e * e) * SampleSemiAxis[variant.orbit];
   Real80 s = std::sin(SampleInclination[variant.orbit] * DegToRad);
-  return RunWithLog([&] { VariantCheck(p, e, s, variant.uDeg * DegToRad, variant.vDeg * DegToRad); });
+  return RunWithLog([&] { VariantCheck(ResultFile, p, e, s, variant.uDeg * DegToRad, variant.vDeg * DegToRad); });
 }
 
 TEST(VariantCheck, AgreesWithDirectValuesOnlyLargeDiffsOnScreen) {
@@ -472,7 +471,7 @@ TEST(VariantCheck, FilterAndFormsAtTheThresholds) {
   for (const Case& c : cases) {
     ScratchDirectory scratch;
     UseZonalFile(c.block);
-    CheckOutput out = RunWithLog([&] { VariantCheck(DivisorGiving(c.x), 0.0L, 0.5L, 0.0L, 0.0L); });
+    CheckOutput out = RunWithLog([&] { VariantCheck(ResultFile, DivisorGiving(c.x), 0.0L, 0.5L, 0.0L, 0.0L); });
     if (c.line.empty()) {
       EXPECT_TRUE(out.log.empty()) << c.what;
     } else {
@@ -493,7 +492,7 @@ TEST(VariantCheck, BlocksOfDegreeZeroAndOne) {
       "    1  power of zonal harmonic\r\n    1  number of terms\r\n"
       "    1         0    0    1         1    0            1.0000000000000000\r\n"
       "    2  power of zonal harmonic\r\n    0  number of terms\r\n");
-  CheckOutput out = RunWithLog([] { VariantCheck(EarthRadius, 0.0L, 1.0L, 30 * DegToRad, 0.0L); });
+  CheckOutput out = RunWithLog([] { VariantCheck(ResultFile, EarthRadius, 0.0L, 1.0L, 30 * DegToRad, 0.0L); });
   ASSERT_EQ(out.log.size(), 2u);
   // -sin i cos(u + 90 degrees) = sin u: the difference is a rounding at most.
   EXPECT_EQ(out.log[0].substr(0, 45), "    1         1" + Blanks(12) + "0.5000000000000000");
@@ -507,9 +506,9 @@ TEST(VariantStage, SeventyTwoDrawsUThenV) {
   ScratchDirectory scratch;
   UseZonalFile("");
   const std::uint32_t seed = 0x5F3759DFu;
-  RandomSeed = seed;
-  Draws draws{seed};
-  CheckOutput out = RunWithLog(VariantStage);
+  RandomGenerator generator{seed};
+  RandomGenerator draws{seed};
+  CheckOutput out = RunWithLog([&] { VariantStage(ResultFile, generator); });
   ASSERT_EQ(out.screen.size(), 108u);
   ASSERT_EQ(out.log.size(), 144u);
   FillSampleOrbits();
@@ -519,12 +518,12 @@ TEST(VariantStage, SeventyTwoDrawsUThenV) {
     EXPECT_EQ(out.screen[at], "  variant" + IntegerField(orbit, 5) + IntegerField(variant % 6 + 1, 5));
     EXPECT_EQ(out.screen[at + 1].substr(0, 19), std::string("  a=") + SemiAxisText[orbit]);
     EXPECT_EQ(out.screen[at + 1].substr(42), FormatReal(SampleInclination[orbit], 15, 6));
-    int u = draws.Below(360), v = draws.Below(360);
+    int u = RandomBelow(draws, 360), v = RandomBelow(draws, 360);
     EXPECT_EQ(out.screen[at + 2], "  u=" + IntegerField(u, 8) + ".000000  v=" + IntegerField(v, 8) + ".000000")
         << variant;
     EXPECT_EQ(out.log[static_cast<std::size_t>(4 * variant + 3)], VariantColumns);
   }
-  EXPECT_EQ(RandomSeed, draws.seed);
+  EXPECT_EQ(generator.seed, draws.seed);
   EXPECT_EQ(ResultFile.state, ChannelState::Closed);
 }
 

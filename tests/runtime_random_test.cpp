@@ -9,30 +9,41 @@ namespace {
 
 TEST(RandomGenerator, SequenceFromZero) {
   // 0 -> 1 -> 134775814 -> 134775814 * 134775813 + 1 mod 2^32 = 3698175007.
-  RandomSeed = 0;
-  EXPECT_EQ(RandomBelow(360), 0);
-  EXPECT_EQ(RandomSeed, 1u);
-  EXPECT_EQ(RandomBelow(360), 11);  // floor(134775814 * 360 / 2^32)
-  EXPECT_EQ(RandomSeed, 134775814u);
-  EXPECT_EQ(RandomBelow(150), 129);  // floor(3698175007 * 150 / 2^32)
-  EXPECT_EQ(RandomSeed, 3698175007u);
+  RandomGenerator generator{0};
+  EXPECT_EQ(RandomBelow(generator, 360), 0);
+  EXPECT_EQ(generator.seed, 1u);
+  EXPECT_EQ(RandomBelow(generator, 360), 11);  // floor(134775814 * 360 / 2^32)
+  EXPECT_EQ(generator.seed, 134775814u);
+  EXPECT_EQ(RandomBelow(generator, 150), 129);  // floor(3698175007 * 150 / 2^32)
+  EXPECT_EQ(generator.seed, 3698175007u);
 }
 
 TEST(RandomGenerator, LargestSeedWrapsModulo2To32) {
   // (2^32 - 1) * 134775813 + 1 = -134775812 mod 2^32 = 4160191484, a product
   // that a 32-bit multiplication must wrap rather than widen.
-  RandomSeed = 4294967295u;
-  EXPECT_EQ(RandomBelow(360), 348);  // floor(4160191484 * 360 / 2^32)
-  EXPECT_EQ(RandomSeed, 4160191484u);
+  RandomGenerator generator{4294967295u};
+  EXPECT_EQ(RandomBelow(generator, 360), 348);  // floor(4160191484 * 360 / 2^32)
+  EXPECT_EQ(generator.seed, 4160191484u);
 }
 
 TEST(RandomGenerator, StaysBelowItsBound) {
-  RandomSeed = 12345;
+  RandomGenerator generator{12345};
   for (int i = 0; i < 10000; ++i) {
-    EXPECT_EQ(RandomBelow(1), 0);
-    EXPECT_LT(RandomBelow(360), 360);
+    EXPECT_EQ(RandomBelow(generator, 1), 0);
+    EXPECT_LT(RandomBelow(generator, 360), 360);
   }
-  EXPECT_EQ(RandomBelow(0), 0);
+  EXPECT_EQ(RandomBelow(generator, 0), 0);
+}
+
+// Two generators are two states: drawing from one leaves the other where it was.
+TEST(RandomGenerator, GeneratorsDrawApart) {
+  RandomGenerator first{0}, second{0};
+  RandomBelow(first, 360);
+  RandomBelow(first, 360);
+  EXPECT_EQ(second.seed, 0u);
+  EXPECT_EQ(RandomBelow(second, 360), 0);
+  EXPECT_EQ(RandomBelow(second, 360), 11);
+  EXPECT_EQ(second.seed, first.seed);
 }
 
 TEST(RandomGenerator, SeedFromTheTimeOfDay) {

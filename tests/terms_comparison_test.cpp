@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/draws.h"
 #include "support/test_support.h"
 #include "terms/series_comparison.h"
 #include "terms_test_support.h"
@@ -116,24 +115,24 @@ class SeriesComparison : public ::testing::Test {
 
 TEST_F(SeriesComparison, FiveSamplesForAChosenSeed) {
   const std::uint32_t seed = 0x5EED1234u;
-  Draws generator{seed};
+  RandomGenerator draws{seed};
   int iDeg[5], uDeg[5];
   for (int s = 0; s < 5; ++s) {
-    iDeg[s] = generator.Below(150);
-    uDeg[s] = generator.Below(360);
+    iDeg[s] = RandomBelow(draws, 150);
+    uDeg[s] = RandomBelow(draws, 360);
   }
   std::string before = ReadWholeFile("lect0201.rep");
 
-  RandomSeed = seed;
+  RandomGenerator generator{seed};
   std::string screen;
   {
     ScreenCapture capture;
     OpenLogFile("probmain.txt");
-    CompareSeriesWithRecurrence();
+    CompareSeriesWithRecurrence(LogFile, generator);
     CloseLogFile();
     screen = capture.Text();
   }
-  EXPECT_EQ(RandomSeed, generator.seed);  // exactly ten draws
+  EXPECT_EQ(generator.seed, draws.seed);  // exactly ten draws
   EXPECT_EQ(ReadWholeFile("lect0201.rep"), before);
 
   std::vector<std::string> log = SplitCrLfLines(ReadWholeFile("probmain.txt"));
@@ -158,7 +157,7 @@ std::vector<std::string> LogOfSample(int iDeg, int uDeg) {
   {
     ScreenCapture quiet;
     OpenLogFile("probmain.txt");
-    CompareSample(series, static_cast<std::uint16_t>(iDeg), static_cast<std::uint16_t>(uDeg));
+    CompareSample(series, LogFile, static_cast<std::uint16_t>(iDeg), static_cast<std::uint16_t>(uDeg));
     CloseLogFile();
   }
   CloseChannel(series);

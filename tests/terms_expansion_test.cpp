@@ -128,7 +128,7 @@ TEST(PowerExpansions, PowersOfOnePlusPCosAAsTheDriverRunsThem) {
     OpenResultFile("lect0301.res");
     AllocatePowerLists();
     SetUpPowersOfOnePlusPCosA();
-    ExpandPowers();
+    ExpandPowers(ResultFile);
     CloseResultFile();
     ReleasePowerLists();
     screen = capture.Text();

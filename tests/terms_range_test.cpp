@@ -201,13 +201,13 @@ TEST(RangeErrors, ComparisonOnCraftedSeriesFiles) {
   for (const SeriesCase& c : cases) {
     ScratchDirectory scratch;
     WriteWholeFile("lect0201.rep", c.rep);
-    RandomSeed = 0;
+    RandomGenerator generator{0};
     int error;
     std::string screen;
     {
       ScreenCapture capture;
       OpenLogFile("probmain.txt");
-      error = FatalNumberOf([] { CompareSeriesWithRecurrence(); });
+      error = FatalNumberOf([&] { CompareSeriesWithRecurrence(LogFile, generator); });
       if (error == 0) CloseLogFile();
       screen = capture.Text();
     }

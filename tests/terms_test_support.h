@@ -111,7 +111,7 @@ inline long double ReadRounding(long double x) { return 64 * Ulp64 * std::fabs(x
 inline void WriteSeriesFiles() {
   ScreenCapture quiet;
   OpenResultFile("lect0201.res");
-  LegendreTableStage();
+  LegendreTableStage(ResultFile);
   CloseResultFile();
   PowersOfPCosAStage();
   LegendreOfPCosAStage();

@@ -117,6 +117,19 @@ TEST(FatalMessage, NumberAndLocation) {
   EXPECT_STREQ(text, "Runtime error 002 at 000F:0001.\r\n");
   FormatFatalMessage(FatalErrorSignal{201, 0x1B, OpIndexCheck}, text, sizeof text);
   EXPECT_STREQ(text, "Runtime error 201 at 001B:000C.\r\n");
+  // Every hexadecimal digit of both groups, and the length of the 33 characters.
+  EXPECT_EQ(FormatFatalMessage(FatalErrorSignal{207, 0xABCD, 0xEF09}, text, sizeof text), 33);
+  EXPECT_STREQ(text, "Runtime error 207 at ABCD:EF09.\r\n");
+}
+
+// The message is formed by hand (the floating-point handler forms it too):
+// a buffer too short for it keeps its first capacity - 1 characters and a 0.
+TEST(FatalMessage, CutToItsCapacity) {
+  char text[16];
+  EXPECT_EQ(FormatFatalMessage(FatalErrorSignal{205, 1, OpFloatingPoint}, text, 16), 15);
+  EXPECT_STREQ(text, "Runtime error 2");
+  EXPECT_EQ(FormatFatalMessage(FatalErrorSignal{205, 1, OpFloatingPoint}, text, 1), 0);
+  EXPECT_STREQ(text, "");
 }
 
 }  // namespace

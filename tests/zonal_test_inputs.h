@@ -101,11 +101,11 @@ inline StageOutputs RunZonalAndIntegration() {
   ScreenCapture screen;
   OpenLogFile("probmain.txt");
   OpenResultFile("lect0301.rez");
-  ZonalStage();
+  ZonalStage(ResultFile);
   CloseResultFile();
   out.zonalScreen = screen.Text();
   OpenResultFile("lect0302.rez");
-  IntegrationStage();
+  IntegrationStage(ResultFile);
   CloseResultFile();
   CloseLogFile();
   out.integrationScreen = screen.Text().substr(out.zonalScreen.size());

@@ -17,7 +17,6 @@
 #include "textio/channel.h"
 #include "textio/fatal.h"
 #include "textio/reading.h"
-#include "runtime/random.h"
 #include "zonal/zonal_stage.h"
 
 namespace {
@@ -101,15 +100,12 @@ void SeminarPipeline(const PipelineOptions& options) {
   }
   CurrentStep = static_cast<std::uint16_t>(PipelineStep::None);
   Step(PipelineStep::SeedGenerator);
-  if (options.seed) {
-    RandomSeed = *options.seed;
-  } else {
-    SeedFromClock();
-  }
+  // The run's one generator: every stage that draws is handed it in turn.
+  RandomGenerator generator = options.seed ? RandomGenerator{*options.seed} : SeedFromClock();
   Step(PipelineStep::OpenTableFile);
   OpenResultFile("lect0201.res");
   Step(PipelineStep::CoefficientTable);
-  LegendreTableStage();
+  LegendreTableStage(ResultFile);
   Step(PipelineStep::CloseTableFile);
   CloseResultFile();
   Step(PipelineStep::OpenLog);
@@ -120,13 +116,13 @@ void SeminarPipeline(const PipelineOptions& options) {
   LogLine(" recurrence formulae for Legandre polinoms");
   LogLine(" accurate formulae Pn(+1)=+1, Pn(-1)=(-1)^n");
   Step(PipelineStep::TableEvaluation);
-  TableEvaluationCheck();
+  TableEvaluationCheck(ResultFile);
   Step(PipelineStep::GeneratingFunctionHeading);
   LogEmptyLine();
   LogLine(" with analytic expression");
   LogLine(" producting function");
   Step(PipelineStep::GeneratingFunctionFromTable);
-  GeneratingFunctionTableCheck();
+  GeneratingFunctionTableCheck(ResultFile);
   Step(PipelineStep::EndpointHeading);
   LogEmptyLine();
   LogLine(" with right calculations");
@@ -142,7 +138,7 @@ void SeminarPipeline(const PipelineOptions& options) {
   Step(PipelineStep::LegendreOfPCosA);
   LegendreOfPCosAStage();
   Step(PipelineStep::SeriesComparison);
-  CompareSeriesWithRecurrence();
+  CompareSeriesWithRecurrence(LogFile, generator);
   Step(PipelineStep::AnalyticalHeading);
   LogEmptyLine();
   LogLine(" analytical operations");
@@ -152,7 +148,7 @@ void SeminarPipeline(const PipelineOptions& options) {
   AllocatePowerLists();
   Step(PipelineStep::PowersOfOnePlusPCosA);
   SetUpPowersOfOnePlusPCosA();
-  ExpandPowers();
+  ExpandPowers(ResultFile);
   Step(PipelineStep::ClosePowersFile);
   CloseResultFile();
   Step(PipelineStep::ReleasePowerLists);
@@ -160,27 +156,28 @@ void SeminarPipeline(const PipelineOptions& options) {
   Step(PipelineStep::ReopenPowersFile);
   ReopenForReading(ResultFile);
   Step(PipelineStep::RadiusPowerChecks);
-  RadiusPowerStage('E');
-  RadiusPowerStage('v');
+  RadiusPowerStage(ResultFile, generator, 'E');
+  RadiusPowerStage(ResultFile, generator, 'v');
   Step(PipelineStep::ClosePowersFileAgain);
   CloseResultFile();
   Step(PipelineStep::OpenZonalFile);
   OpenResultFile("lect0301.rez");
   Step(PipelineStep::ZonalBuild);
-  ZonalStage();
+  ZonalStage(ResultFile);
   Step(PipelineStep::CloseZonalFile);
   CloseResultFile();
   Step(PipelineStep::VariantChecks);
-  VariantStage();
+  VariantStage(ResultFile, generator);
   Step(PipelineStep::Integration);
   OpenResultFile("lect0302.rez");
-  IntegrationStage();
+  IntegrationStage(ResultFile);
   CloseResultFile();
   Step(PipelineStep::CloseLog);
   CloseLogFile();
   Step(PipelineStep::End);
   FlushChannel(Screen);
   EndStepClock();
+  if (options.generatorAtEnd != nullptr) *options.generatorAtEnd = generator;
   Clock.times = nullptr;
   CurrentStep = static_cast<std::uint16_t>(PipelineStep::None);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "runtime/random.h"
+
 // The steps in their one order. A fatal error's location names the step that
 // was running (None before the first and after the last); the benchmark's
 // times are kept per step.
@@ -58,6 +60,9 @@ struct PipelineOptions {
   std::optional<std::uint32_t> seed;
   // Where the run records the time of each step (benchmarks only).
   StepTimes* times = nullptr;
+  // Where the run leaves its generator as the last draw left it (for a test
+  // that counts the draws).
+  RandomGenerator* generatorAtEnd = nullptr;
 };
 
 // Runs all steps in the current directory. A FatalError unwinds out of it

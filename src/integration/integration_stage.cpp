@@ -56,15 +56,15 @@ ElementTerm ClassifyTerm(ElementTerm term) {
   return term;
 }
 
-void WriteIntegratedTerm(std::uint8_t o, std::uint16_t k, const ElementTerm& term) {
-  WriteIntegratedTermLine(ResultFile, k, term);
+void WriteIntegratedTerm(TextChannel& integrated, std::uint8_t o, std::uint16_t k, const ElementTerm& term) {
+  WriteIntegratedTermLine(integrated, k, term);
   if (o >= FirstEchoedOrder && o <= LastEchoedOrder) {
     WriteIntegratedTermLine(Screen, k, term);
     WriteIntegratedTermLine(LogFile, k, term);
   }
 }
 
-void IntegrationStage() {
+void IntegrationStage(TextChannel& integrated) {
   WriteText(LogFile, "for analytic integration");
   WriteLineEnd(LogFile);
   TextChannel reader;  // closed by its destructor if a FatalError unwinds
@@ -74,14 +74,14 @@ void IntegrationStage() {
   while (!AtEndOfData(reader) && o < MaxIntegrationOrder) {
     // Each header line is written as soon as it is read.
     o = Low8Unsigned(ReadHeaderLine(reader));
-    WriteHeaderLine(ResultFile, o, "");
+    WriteHeaderLine(integrated, o, "");
     const std::uint16_t n = Low16Unsigned(ReadHeaderLine(reader));
-    WriteHeaderLine(ResultFile, n, "");
+    WriteHeaderLine(integrated, n, "");
     WriteOrderLine(Screen, o, n);
     WriteOrderLine(LogFile, o, n);
     for (int k = 1; k <= n; ++k) {
       // The position read is passed over; the written one counts anew.
-      WriteIntegratedTerm(o, static_cast<std::uint16_t>(k), ClassifyTerm(ReadZonalTermLine(reader)));
+      WriteIntegratedTerm(integrated, o, static_cast<std::uint16_t>(k), ClassifyTerm(ReadZonalTermLine(reader)));
       ++total;
     }
   }

@@ -13,12 +13,12 @@ namespace {
 
 CoefficientRows LegendreRows;
 
-void WriteTableBlock(int n) {
+void WriteTableBlock(TextChannel& table, int n) {
   const CoefficientRows& r = LegendreRows;
-  WriteHeaderLine(ResultFile, n, "   P(", ")(z)");
-  WriteHeaderLine(ResultFile, (n + 2) / 2, "  terms ");
+  WriteHeaderLine(table, n, "   P(", ")(z)");
+  WriteHeaderLine(table, (n + 2) / 2, "  terms ");
   for (int i = 0; i <= n; ++i) {
-    if (std::fabs(r.Current[i]) > CoefficientThreshold) WriteTableLine(ResultFile, i, r.Current[i]);
+    if (std::fabs(r.Current[i]) > CoefficientThreshold) WriteTableLine(table, i, r.Current[i]);
   }
 }
 
@@ -33,7 +33,7 @@ void MoveRowsOn(int n) {
 
 }  // namespace
 
-void LegendreTableStage() {
+void LegendreTableStage(TextChannel& table) {
   CoefficientRows& r = LegendreRows;
   for (int i = 0; i < CoefficientRowSize; ++i) {
     r.Older[i] = 0.0L;
@@ -44,7 +44,7 @@ void LegendreTableStage() {
   r.Previous[1] = 1.0L;
   for (int n = 2; n <= HighestTableDegree; ++n) {
     LegendreRowStepByReciprocal(n, r.Older, r.Previous, r.Current);
-    WriteTableBlock(n);
+    WriteTableBlock(table, n);
     MoveRowsOn(n);
   }
 }

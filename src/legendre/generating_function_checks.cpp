@@ -56,10 +56,10 @@ void WriteEndpointLine(int n, Real80 atPlus, Real80 atMinus) {
 }
 
 // p = sum c_k z^k over the m term lines of one block.
-Real80 BlockValue(std::uint8_t m, const PowersTable& powersOfZ) {
+Real80 BlockValue(TextChannel& table, std::uint8_t m, const PowersTable& powersOfZ) {
   Real80 p = 0.0L;
   for (int t = 1; t <= m; ++t) {
-    TableLine line = ReadTableLine(ResultFile);
+    TableLine line = ReadTableLine(table);
     p = (line.coefficient * PowerEntry(powersOfZ, line.power)) + p;
   }
   return p;
@@ -67,24 +67,24 @@ Real80 BlockValue(std::uint8_t m, const PowersTable& powersOfZ) {
 
 }  // namespace
 
-void GeneratingFunctionTableCheck() {
+void GeneratingFunctionTableCheck(TextChannel& table) {
   PowersTable powersOfAlpha, powersOfZ;
   FillPowersTable(TableAlpha, powersOfAlpha);
   FillPowersTable(TableZ, powersOfZ);
   Real80 g = GeneratingFunction(TableAlpha, TableZ);
   Real80 s = SumOfDegreesZeroAndOne(TableAlpha, TableZ);
   WriteAlphaLine(TableAlpha, TableZ, g);
-  ReopenForReading(ResultFile);
-  while (!AtEndOfData(ResultFile)) {
-    BlockHeader header = ReadBlockHeader(ResultFile);
+  ReopenForReading(table);
+  while (!AtEndOfData(table)) {
+    BlockHeader header = ReadBlockHeader(table);
     std::uint8_t n = Low8Unsigned(header.number);
     std::uint8_t m = Low8Unsigned(header.count);
-    Real80 p = BlockValue(m, powersOfZ);
+    Real80 p = BlockValue(table, m, powersOfZ);
     s = (PowerEntry(powersOfAlpha, n) * p) + s;
     WriteSumLine(Screen, n, g, s);
     WriteSumLine(LogFile, n, g, s);
   }
-  CloseResultFile();
+  CloseChannel(table);
 }
 
 void EndpointRecurrenceCheck() {

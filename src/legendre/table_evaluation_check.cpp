@@ -40,25 +40,25 @@ void WriteSumsLine(TextChannel& channel, std::uint8_t n, std::uint8_t m, Real80 
 
 }  // namespace
 
-void TableEvaluationCheck() {
+void TableEvaluationCheck(TextChannel& table) {
   PowersTable t1, t2;
-  ReopenForReading(ResultFile);
+  ReopenForReading(table);
   FillPowersTable(PlusOne, t1);
   FillPowersTable(MinusOne, t2);
   WriteColumnHeader(LogFile);
-  while (!AtEndOfData(ResultFile)) {
-    BlockHeader header = ReadBlockHeader(ResultFile);
+  while (!AtEndOfData(table)) {
+    BlockHeader header = ReadBlockHeader(table);
     std::uint8_t n = Low8Unsigned(header.number);
     std::uint8_t m = Low8Unsigned(header.count);
     Real80 s1 = 0.0L;
     Real80 s2 = 0.0L;
     for (int t = 1; t <= m; ++t) {
-      TableLine line = ReadTableLine(ResultFile);
+      TableLine line = ReadTableLine(table);
       s1 = (line.coefficient * PowerEntry(t1, line.power)) + s1;
       s2 = (line.coefficient * PowerEntry(t2, line.power)) + s2;
     }
     if (n < FirstDegreeOffScreen) WriteSumsLine(Screen, n, m, s1, s2);
     WriteSumsLine(LogFile, n, m, s1, s2);
   }
-  CloseResultFile();
+  CloseChannel(table);
 }

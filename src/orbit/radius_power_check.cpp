@@ -14,7 +14,6 @@
 #include "textio/channel.h"
 #include "runtime/constants.h"
 #include "runtime/memo.h"
-#include "runtime/random.h"
 #include "textio/reading.h"
 
 namespace {
@@ -74,12 +73,12 @@ MemoTable<256> CosinesOfA;
 // m are the low 8 bits of the numbers read, taken unsigned. The lines come in
 // runs (a replayed parse gives many at once): the powers and cosines up to
 // the run's largest j and m are recalled first, so that the sum runs in registers.
-Real80 SeriesValue(std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
+Real80 SeriesValue(TextChannel& powers, std::uint16_t n, const RadiusPowerScale& s, Real80 qk, Real80 A) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
   LineRoom room;
   while (t <= n) {
-    LineRun run = ReadTermLines(ResultFile, static_cast<int>(n - t + 1), room);
+    LineRun run = ReadTermLines(powers, static_cast<int>(n - t + 1), room);
     int taken = LineCount(run);
     int highestJ = 0;
     int highestM = 0;
@@ -136,28 +135,28 @@ RadiusPowerScale RadiusPowerHeader(char kind, Real80 a, Real80 e, Real80 A) {
   return s;
 }
 
-void RadiusPowerCheck(char kind, Real80 a, Real80 e, Real80 A) {
+void RadiusPowerCheck(TextChannel& powers, char kind, Real80 a, Real80 e, Real80 A) {
   RadiusPowerScale s = RadiusPowerHeader(kind, a, e, A);
   StartMemo(PowersOfP);
   StartMemo(CosinesOfA);
-  ReopenForReading(ResultFile);
-  while (!AtEndOfData(ResultFile)) {
-    std::uint8_t k = Low8Unsigned(ReadHeaderLine(ResultFile));
+  ReopenForReading(powers);
+  while (!AtEndOfData(powers)) {
+    std::uint8_t k = Low8Unsigned(ReadHeaderLine(powers));
     Real80 direct = IntPower(k, s.base);
     Real80 qk = IntPower(k, s.q);
-    std::uint16_t n = Low16Unsigned(ReadHeaderLine(ResultFile));
-    Real80 diff = SeriesValue(n, s, qk, A) - direct;
+    std::uint16_t n = Low16Unsigned(ReadHeaderLine(powers));
+    Real80 diff = SeriesValue(powers, n, s, qk, A) - direct;
     if (InPrintedRange(direct, diff)) WriteBlockLine(k, n, direct, diff);
   }
 }
 
-void RadiusPowerStage(char kind) {
+void RadiusPowerStage(TextChannel& powers, RandomGenerator& generator, char kind) {
   FillSampleOrbits();
   for (int i = 1; i <= SampleOrbitCount; ++i) {
     for (int angle = 1; angle <= AnglesPerOrbit; ++angle) {
-      std::uint16_t degrees = RandomBelow(WholeDegrees);
+      std::uint16_t degrees = RandomBelow(generator, WholeDegrees);
       Real80 A = static_cast<Real80>(degrees) * DegToRad;
-      RadiusPowerCheck(kind, SampleSemiAxis[i], SampleEccentricity[i], A);
+      RadiusPowerCheck(powers, kind, SampleSemiAxis[i], SampleEccentricity[i], A);
     }
   }
 }

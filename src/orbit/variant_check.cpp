@@ -16,7 +16,6 @@
 #include "textio/channel.h"
 #include "runtime/constants.h"
 #include "runtime/memo.h"
-#include "runtime/random.h"
 #include "textio/reading.h"
 #include "zonal/zonal_lines.h"
 
@@ -80,13 +79,13 @@ inline TermKeys KeysOf(const LineRun& batch, int n) {
 constexpr int LinesPerBatch = 64;
 
 // sum = ZonalTermValue + sum over the nt term lines of one block.
-Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
+Real80 SeriesValue(TextChannel& series, std::uint16_t nt, const VariantPoint& point) {
   Real80 sum = 0.0L;
   std::uint32_t t = 1;
   LineRoom room;
   while (t <= nt) {
     int rest = static_cast<int>(nt - t + 1);
-    LineRun batch = ReadZonalTermLines(ResultFile, rest < LinesPerBatch ? rest : LinesPerBatch, room);
+    LineRun batch = ReadZonalTermLines(series, rest < LinesPerBatch ? rest : LinesPerBatch, room);
     int taken = LineCount(batch);
     TermKeys keysOf[LinesPerBatch];
     int highestW = 0;
@@ -125,8 +124,8 @@ Real80 SeriesValue(std::uint16_t nt, const VariantPoint& point) {
   return sum;
 }
 
-void PassOverTermLines(std::uint16_t nt) {
-  for (std::uint32_t t = 1; t <= nt; ++t) PassOverLine(ResultFile);
+void PassOverTermLines(TextChannel& series, std::uint16_t nt) {
+  for (std::uint32_t t = 1; t <= nt; ++t) PassOverLine(series);
 }
 
 bool InPrintedRange(Real80 direct) {
@@ -173,34 +172,34 @@ void VariantHeader(int i, int j, Real80 a, Real80 e, Real80 incl, Real80 uDeg, R
   WriteLineEnd(LogFile);
 }
 
-void VariantCheck(Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
+void VariantCheck(TextChannel& series, Real80 p, Real80 e, Real80 s, Real80 u, Real80 v) {
   VariantPoint point = VariantPointOf(p, e, s, u, v);
   StartMemo(PowersOfW);
   StartMemo(PowersOfE);
   StartMemo(PowersOfT);
   StartMemo(CosinesOfSmallPair);
   StartMemo(CosinesOfPair);
-  ReopenForReading(ResultFile);
-  while (!AtEndOfData(ResultFile)) {
-    std::uint8_t n = Low8Unsigned(ReadHeaderLine(ResultFile));
+  ReopenForReading(series);
+  while (!AtEndOfData(series)) {
+    std::uint8_t n = Low8Unsigned(ReadHeaderLine(series));
     if (n == 0) {
       // (r0/r)^(-1) P_0 has no finite series in these terms; x^(n-1) is not formed.
-      std::uint16_t nt = Low16Unsigned(ReadHeaderLine(ResultFile));
-      PassOverTermLines(nt);
+      std::uint16_t nt = Low16Unsigned(ReadHeaderLine(series));
+      PassOverTermLines(series, nt);
       continue;
     }
     Real80 xn = IntPower(static_cast<std::uint8_t>(n - 1), point.x);
     Real80 direct = xn * LegendreValueByQuotients(n, point.z);
-    std::uint16_t nt = Low16Unsigned(ReadHeaderLine(ResultFile));
-    Real80 diff = SeriesValue(nt, point) - direct;
+    std::uint16_t nt = Low16Unsigned(ReadHeaderLine(series));
+    Real80 diff = SeriesValue(series, nt, point) - direct;
     if (!InPrintedRange(direct)) continue;
     if (ShowsFixedDifference(diff)) WriteBlockLine(Screen, n, nt, direct, diff);
     WriteBlockLine(LogFile, n, nt, direct, diff);
   }
-  CloseChannel(ResultFile);
+  CloseChannel(series);
 }
 
-void VariantStage() {
+void VariantStage(TextChannel& series, RandomGenerator& generator) {
   FillSampleOrbits();
   for (int i = 1; i <= SampleOrbitCount; ++i) {
     Real80 a = SampleSemiAxis[i];
@@ -209,12 +208,12 @@ void VariantStage() {
     Real80 s = sinl(incl * DegToRad);
     Real80 p = (1.0L - (e * e)) * a;
     for (int j = 1; j <= VariantsPerOrbit; ++j) {
-      std::uint16_t nu = RandomBelow(WholeDegrees);
-      std::uint16_t nv = RandomBelow(WholeDegrees);
+      std::uint16_t nu = RandomBelow(generator, WholeDegrees);
+      std::uint16_t nv = RandomBelow(generator, WholeDegrees);
       Real80 u = static_cast<Real80>(nu) * DegToRad;
       Real80 v = static_cast<Real80>(nv) * DegToRad;
       VariantHeader(i, j, a, e, incl, u * RadToDeg, v * RadToDeg);
-      VariantCheck(p, e, s, u, v);
+      VariantCheck(series, p, e, s, u, v);
     }
   }
 }

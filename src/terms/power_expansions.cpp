@@ -52,7 +52,7 @@ void MultiplyAByC() {
   EndIndexedMerge();
 }
 
-void WritePowerBlock(std::uint8_t n) {
+void WritePowerBlock(TextChannel& powers, std::uint8_t n) {
   int m = ListB.count;
   WriteText(Screen, "power is");
   WriteInteger(Screen, n, 4);
@@ -60,16 +60,16 @@ void WritePowerBlock(std::uint8_t n) {
   WriteInteger(Screen, m, 10);
   WriteLineEnd(Screen);
 
-  WriteHeaderLine(ResultFile, n, "  power");
-  WriteHeaderLine(ResultFile, m, "  number of terms");
-  for (int t = 1; t <= m; ++t) WriteTermLine(ResultFile, TermAt(ListB, t));
+  WriteHeaderLine(powers, n, "  power");
+  WriteHeaderLine(powers, m, "  number of terms");
+  for (int t = 1; t <= m; ++t) WriteTermLine(powers, TermAt(ListB, t));
 }
 
-void ExpandPowers() {
+void ExpandPowers(TextChannel& powers) {
   for (int n = 1; n <= MaxPower; ++n) {
     MoveBToA();
     MultiplyAByC();
-    WritePowerBlock(static_cast<std::uint8_t>(n));
+    WritePowerBlock(powers, static_cast<std::uint8_t>(n));
   }
 }
 
@@ -89,7 +89,7 @@ void PowersOfPCosAStage() {
   OpenResultFile("lect0201.rez");
   AllocatePowerLists();
   SetUpPowersOfPCosA();
-  ExpandPowers();
+  ExpandPowers(ResultFile);
   CloseResultFile();
   ReleasePowerLists();
 }

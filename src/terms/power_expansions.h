@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "terms/term_list.h"
+#include "textio/channel.h"
 
 // Counts of ListA, ListB, ListC := 0; ListB := [(0,0,1)]; ListC := [(1,1,1)].
 void SetUpPowersOfPCosA();
@@ -18,13 +19,14 @@ void MultiplyTerms(TrigTerm x, TrigTerm y);
 // ListB := ListA x ListC, ListA in the outer loop.
 void MultiplyAByC();
 
-// Screen: "power is" I(4) n "  number of terms is" I(10) m; ResultFile: the
+// Screen: "power is" I(4) n "  number of terms is" I(10) m; `powers`: the
 // block of ListB for power n (header, count, one term line per term).
-void WritePowerBlock(std::uint8_t n);
+void WritePowerBlock(TextChannel& powers, std::uint8_t n);
 
-// n = 1..MaxPower: MoveBToA, MultiplyAByC, WritePowerBlock(n). Expects the
-// three lists allocated and set up, and ResultFile open for writing.
-void ExpandPowers();
+// n = 1..MaxPower: MoveBToA, MultiplyAByC, WritePowerBlock(n), the blocks
+// to `powers`, open for writing (`ResultFile` in the pipeline); the three
+// lists allocated and set up.
+void ExpandPowers(TextChannel& powers);
 
 // ListA, ListB, ListC allocated whole, in this order (error 203 if memory
 // is short); released as ListC, ListB, ListA.

@@ -10,7 +10,6 @@
 #include "terms/term_lines.h"
 #include "textio/block_header.h"
 #include "runtime/memo.h"
-#include "runtime/random.h"
 #include "textio/reading.h"
 #include "textio/real80.h"
 
@@ -61,18 +60,18 @@ void NameSeriesReader(TextChannel& series) { NameChannel(series, "lect0201.rep")
 
 }  // namespace
 
-void WriteComparisonHeader() {
-  WriteLine(LogFile, " to compare two values");
-  WriteLine(LogFile, "    of the Legandre polinoms P_n(z/r)");
-  WriteLine(LogFile, " the first be obtained by using expressions");
-  WriteLine(LogFile, " P_n(z/r)=P_n(-sin(i)*cos(u~))=");
-  WriteLine(LogFile, "        =sum_k=0((sum_j=0(-sini)^j)*cos(k*u~))");
-  WriteLine(LogFile, " but the second by right calculations");
+void WriteComparisonHeader(TextChannel& log) {
+  WriteLine(log, " to compare two values");
+  WriteLine(log, "    of the Legandre polinoms P_n(z/r)");
+  WriteLine(log, " the first be obtained by using expressions");
+  WriteLine(log, " P_n(z/r)=P_n(-sin(i)*cos(u~))=");
+  WriteLine(log, "        =sum_k=0((sum_j=0(-sini)^j)*cos(k*u~))");
+  WriteLine(log, " but the second by right calculations");
 }
 
-void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) {
+void CompareSample(TextChannel& series, TextChannel& log, std::uint16_t iDeg, std::uint16_t uDeg) {
   WriteSampleLines(Screen, iDeg, uDeg);
-  WriteSampleLines(LogFile, iDeg, uDeg);
+  WriteSampleLines(log, iDeg, uDeg);
 
   ComparisonPoint point = ComparisonPointOf(iDeg, uDeg);
   const Real80 z = point.z;
@@ -91,20 +90,20 @@ void CompareSample(TextChannel& series, std::uint16_t iDeg, std::uint16_t uDeg) 
     Real80 S = SumSeriesBlock(series, m, powers, A);
     Real80 P = LegendreStepByQuotients(n, z, previous1, previous2);
     if (n < 6) WriteResultLine(Screen, n, m, P, S);
-    WriteResultLine(LogFile, n, m, P, S);
+    WriteResultLine(log, n, m, P, S);
     previous2 = previous1;
     previous1 = P;
   }
 }
 
-void CompareSeriesWithRecurrence() {
-  WriteComparisonHeader();
+void CompareSeriesWithRecurrence(TextChannel& log, RandomGenerator& generator) {
+  WriteComparisonHeader(log);
   TextChannel series;
   NameSeriesReader(series);
   for (int sample = 1; sample <= 5; ++sample) {
-    std::uint16_t iDeg = RandomBelow(150);
-    std::uint16_t uDeg = RandomBelow(360);
-    CompareSample(series, iDeg, uDeg);
+    std::uint16_t iDeg = RandomBelow(generator, 150);
+    std::uint16_t uDeg = RandomBelow(generator, 360);
+    CompareSample(series, log, iDeg, uDeg);
   }
   CloseChannel(series);
 }

@@ -443,13 +443,6 @@ void WriteReal(TextChannel& channel, Real80 x, int width, int decimals) {
   PutBytes(channel, text, length);
 }
 
-void WriteRealE(TextChannel& channel, Real80 x, int width) {
-  RequireWriting(Ready(channel));
-  char text[256];
-  int length = FormatRealInto(x, width, NoDecimals, text);
-  PutBytes(channel, text, length);
-}
-
 void WriteLineEnd(TextChannel& channel) {
   RequireWriting(Ready(channel));
   PutBytes(channel, "\r\n", 2);

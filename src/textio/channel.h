@@ -58,12 +58,13 @@ void OpenResultFile(const char* name);
 void CloseLogFile();
 void CloseResultFile();
 
-// Output notation: a literal or T(s,w); C(c,w); I(w); F(w,d); E(w); NL.
+// Output notation: a literal or T(s,w); C(c,w); I(w); F(w,d); NL. No channel
+// is written in E(w): that form is the number formats' (textio/format.h),
+// from which the orbit checks cut their short form.
 void WriteText(TextChannel& channel, const char* text, int width = 0);
 void WriteChar(TextChannel& channel, char c, int width);
 void WriteInteger(TextChannel& channel, std::int64_t value, int width);
 void WriteReal(TextChannel& channel, Real80 x, int width, int decimals);  // F(w,d)
-void WriteRealE(TextChannel& channel, Real80 x, int width);               // E(w)
 void WriteLineEnd(TextChannel& channel);
 
 // Writes out pending output without closing (used before a fatal message).

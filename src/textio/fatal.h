@@ -58,8 +58,11 @@ struct FatalErrorSignal {
 // with a FatalErrorSignal; the entry prints the message and exits.
 [[noreturn]] void FatalError(int number, std::uint16_t operation);
 
-// "Runtime error NNN at SSSS:OOOO." with its line end, as written on the screen.
-void FormatFatalMessage(const FatalErrorSignal& signal, char* text, int capacity);
+// "Runtime error NNN at SSSS:OOOO." with its line end, as written on the
+// screen, cut to capacity - 1 characters and closed with a 0; returns its
+// length. Async-signal-safe, as WriteFatalMessage is: the floating-point
+// handler calls them.
+int FormatFatalMessage(const FatalErrorSignal& signal, char* text, int capacity);
 void WriteFatalMessage(const FatalErrorSignal& signal);
 
 // Floating-point invalid operation, division by zero and overflow end the

@@ -36,8 +36,7 @@ void WriteOutGlobalChannels() {
 
 void WriteFatalMessage(const FatalErrorSignal& signal) {
   char text[64];
-  FormatFatalMessage(signal, text, sizeof text);
-  std::size_t length = std::strlen(text);
+  auto length = static_cast<std::size_t>(FormatFatalMessage(signal, text, sizeof text));
   int fd = Screen.fd >= 0 ? Screen.fd : 1;
   std::size_t done = 0;
   while (done < length) {

@@ -85,15 +85,15 @@ void WriteZonalLogTable(std::uint8_t n) {
   WriteSeriesTerms(LogFile);
 }
 
-void WriteZonalSeries(std::uint8_t n) {
+void WriteZonalSeries(TextChannel& zonal, std::uint8_t n) {
   WriteSummaryLine(Screen, n);
   WriteSummaryLine(LogFile, n);
   if (n >= FirstDegree && n <= LastLogTableDegree) WriteZonalLogTable(n);
-  WriteBlockHeader(ResultFile, n);
-  WriteSeriesTerms(ResultFile);
+  WriteBlockHeader(zonal, n);
+  WriteSeriesTerms(zonal);
 }
 
-void ZonalStage() {
+void ZonalStage(TextChannel& zonal) {
   WriteText(Screen, "some zonal harmonics as functions of the elements");
   WriteLineEnd(Screen);
   WriteText(LogFile, " some zonal harmonics as functions of the elements");
@@ -106,7 +106,7 @@ void ZonalStage() {
   for (std::uint8_t n = FirstDegree; n <= LastDegree; ++n) {
     BuildFactors(n);
     MultiplySeries();
-    WriteZonalSeries(n);
+    WriteZonalSeries(zonal, n);
   }
   ReleaseZonalBlocks();
 }

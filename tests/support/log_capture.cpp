@@ -6,14 +6,15 @@
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-StageRun RunStageOn(const std::vector<InputFile>& inputs, const char* resultName, const std::function<void()>& stage) {
+StageRun RunStageOn(const std::vector<InputFile>& inputs, const char* resultName,
+                    const std::function<void(TextChannel&)>& stage) {
   StageRun run;
   ScratchDirectory scratch;
   for (const InputFile& input : inputs) WriteWholeFile(input.name, input.bytes);
   ScreenCapture screen;
   OpenLogFile("probmain.txt");
   OpenResultFile(resultName);
-  run.fatal = FatalNumberOf(stage);
+  run.fatal = FatalNumberOf([&] { stage(ResultFile); });
   if (run.fatal == 0) {
     CloseResultFile();
     CloseLogFile();

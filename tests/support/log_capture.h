@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "textio/channel.h"
+
 std::string Blanks(int n);
 
 // The protocol's lines and the screen's lines of a run of body, and the error
@@ -21,7 +23,8 @@ CheckOutput RunWithLog(const std::function<void()>& body);
 
 // A stage that writes a result file, run in a scratch directory on input
 // files written there first: its error number (0 for none), its screen, the
-// protocol and the result file, read back also after a fatal error.
+// protocol and the result file, read back also after a fatal error. The stage
+// is given ResultFile, opened for writing on resultName.
 struct StageRun {
   int fatal;
   std::string screen;
@@ -32,4 +35,5 @@ struct InputFile {
   const char* name;
   std::string bytes;
 };
-StageRun RunStageOn(const std::vector<InputFile>& inputs, const char* resultName, const std::function<void()>& stage);
+StageRun RunStageOn(const std::vector<InputFile>& inputs, const char* resultName,
+                    const std::function<void(TextChannel&)>& stage);

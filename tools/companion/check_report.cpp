@@ -4,13 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "utf8_text.h"
+
 CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
                     const char* unit) {
   CheckRecord check;
   check.name = name;
   check.what = what;
   const double difference = std::fabs(value - expected);
-  check.passed = difference <= tolerance;
+  // NaN or infinity anywhere fails: a comparison with it is no comparison.
+  const bool finite = std::isfinite(value) && std::isfinite(expected) && std::isfinite(tolerance);
+  check.passed = finite && difference <= tolerance;
+  if (!finite) check.what += "; a value is not finite (overflow or an invalid operation in double arithmetic)";
   check.figures = {{std::string("value_") + unit, value},
                    {std::string("expected_") + unit, expected},
                    {"difference", difference},
@@ -49,4 +54,12 @@ nlohmann::ordered_json ChecksJson(const std::vector<CheckRecord>& checks) {
     list.push_back(entry);
   }
   return list;
+}
+
+void MakeStringsValid(nlohmann::ordered_json& json) {
+  if (json.is_string()) {
+    json = ValidUtf8(json.get_ref<const std::string&>());
+  } else if (json.is_structured()) {
+    for (nlohmann::ordered_json& element : json) MakeStringsValid(element);
+  }
 }

@@ -1,6 +1,7 @@
 // The checks that a companion prints after its results: one record per
 // comparison, its line of text (PASS or FAIL with its figures) and its JSON
-// object, and the printing of a figure that may be undefined.
+// object, the printing of a figure that may be undefined, and a report's JSON
+// made fit for the writer.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,8 @@ struct CheckRecord {
 };
 
 // The check |value - expected| <= tolerance, its figures named value_UNIT,
-// expected_UNIT, difference and tolerance. A NaN anywhere fails it.
+// expected_UNIT, difference and tolerance. A NaN or an infinity anywhere
+// fails it, and its words say so.
 CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
                     const char* unit);
 
@@ -28,3 +30,8 @@ std::string ChecksText(const std::vector<CheckRecord>& checks);
 
 // The list of the checks: "name", "passed", "what" and the figures (null when not finite).
 nlohmann::ordered_json ChecksJson(const std::vector<CheckRecord>& checks);
+
+// Every string of the object made valid UTF-8: file names, folders and the
+// zonal set's source come from outside and may hold any bytes, which the
+// JSON writer would refuse.
+void MakeStringsValid(nlohmann::ordered_json& json);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arguments/program_arguments.h"
+#include "message_text.h"
 
 bool ReadNumber(std::string_view text, double& value) {
   if (text.empty() || text.size() > 64) return false;
@@ -29,7 +30,7 @@ bool ReadKeyList(const std::string& option, std::string_view list, const ListKey
         list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     std::size_t equals = item.find('=');
     if (equals == std::string_view::npos) {
-      error = option + ": \"" + std::string(item) + "\" is not KEY=VALUE";
+      error = option + ": \"" + EscapedForMessage(item) + "\" is not KEY=VALUE";
       return false;
     }
     std::string key(item.substr(0, equals));
@@ -38,7 +39,7 @@ bool ReadKeyList(const std::string& option, std::string_view list, const ListKey
       if (key == keys[k].name) found = &keys[k];
     }
     if (found == nullptr) {
-      error = option + ": unknown key \"" + key + "\"";
+      error = option + ": unknown key \"" + EscapedForMessage(key) + "\"";
       return false;
     }
     for (const std::string& earlier : seen) {
@@ -49,7 +50,7 @@ bool ReadKeyList(const std::string& option, std::string_view list, const ListKey
     }
     seen.push_back(key);
     if (!ReadNumber(item.substr(equals + 1), *found->value)) {
-      error = option + ": " + key + " = \"" + std::string(item.substr(equals + 1)) + "\" is not a number";
+      error = option + ": " + key + " = \"" + EscapedForMessage(item.substr(equals + 1)) + "\" is not a number";
       return false;
     }
     if (comma == std::string_view::npos) break;
@@ -101,7 +102,7 @@ bool CheckOrbitRanges(const std::string& option, const OrbitArguments& orbit, st
 bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
   std::uint32_t number = 0;
   if (!ParseUnsigned32(text.c_str(), number) || number < 2 || number > 13) {
-    error = "--degrees: \"" + text + "\" is not a degree from 2 to 13";
+    error = "--degrees: \"" + EscapedForMessage(text) + "\" is not a degree from 2 to 13";
     return false;
   }
   degrees = static_cast<int>(number);

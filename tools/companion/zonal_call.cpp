@@ -3,12 +3,13 @@
 
 #include "arguments/program_arguments.h"
 #include "check_report.h"
+#include "message_text.h"
 
 int ReadZonalSetOfCall(const std::string& path, int degrees, ZonalSet& set, int& highest, std::string& error) {
   const ZonalReadStatus read = ReadZonalSet(path, set, error);
   if (read != ZonalReadStatus::Read) return read == ZonalReadStatus::CannotRead ? 2 : MisuseExitStatus;
   if (degrees > set.highest) {
-    error = "--degrees " + std::to_string(degrees) + ": the zonal set " + path +
+    error = "--degrees " + std::to_string(degrees) + ": the zonal set " + EscapedForMessage(path) +
             " gives J_n up to n = " + std::to_string(set.highest);
     return MisuseExitStatus;
   }
@@ -24,13 +25,14 @@ std::string SeriesFilesText(const SeriesFiles& files) {
     while (last + 1 < files.size() && files[last + 1].second == files[first].second) ++last;
     text += (first ? ", " : "") + std::to_string(files[first].first) +
             (last > first ? " ... " + std::to_string(files[last].first) : std::string()) + " from " +
-            files[first].second;
+            EscapedForMessage(files[first].second, std::string::npos);
   }
   return text + "\n";
 }
 
 std::string ZonalSetText(const std::string& path, const std::string& source, double mu, double radius, int highest) {
-  return "zonal set: " + path + ": " + source + "\n  mu = " + Number(mu, "%.10g") +
+  return "zonal set: " + EscapedForMessage(path, std::string::npos) + ": " +
+         EscapedForMessage(source, std::string::npos) + "\n  mu = " + Number(mu, "%.10g") +
          " km^3/s^2, R = " + Number(radius, "%.10g") + " km, J_2 ... J_" + std::to_string(highest) + "\n";
 }
 

@@ -18,9 +18,11 @@ int ReadZonalSetOfCall(const std::string& path, int degrees, ZonalSet& set, int&
 // The degree of each series and the file its terms come from.
 using SeriesFiles = std::vector<std::pair<int, std::string>>;
 
-// "series: degrees 2 ... 11 from F, 12 ... 13 from G" and its line end.
+// "series: degrees 2 ... 11 from F, 12 ... 13 from G" and its line end; the
+// names from outside with their control bytes and bytes outside UTF-8 escaped.
 std::string SeriesFilesText(const SeriesFiles& files);
-// "zonal set: PATH: SOURCE" and "  mu = ..., R = ..., J_2 ... J_highest".
+// "zonal set: PATH: SOURCE" and "  mu = ..., R = ..., J_2 ... J_highest",
+// the path and source escaped likewise.
 std::string ZonalSetText(const std::string& path, const std::string& source, double mu, double radius, int highest);
 
 // [{"n", "file"}, ...]

@@ -25,7 +25,7 @@ struct TermDerivatives {
 double Power(double x, int k) { return std::pow(x, k); }
 
 TermDerivatives DerivativesOfTerm(const AveragedTerm& term, double factor, const OrbitElements& orbit) {
-  const double e = orbit.e, s = -std::sin(orbit.i), cosI = std::cos(orbit.i);
+  const double e = orbit.e, sinI = SineOfInclination(orbit.i), s = -sinI, cosI = std::cos(orbit.i);
   const double etaSquared = 1 - e * e;
   // ku (omega + pi/2) split so that cos(ku pi/2) and sin(ku pi/2) are exactly 0 or +-1.
   const double kOmega = term.ku * orbit.omega;
@@ -47,7 +47,7 @@ TermDerivatives DerivativesOfTerm(const AveragedTerm& term, double factor, const
   if (term.ku != 0) {
     const double byAngle = base * -term.ku * sine;
     d.byOmegaOverE = byAngle * sPower * (term.ke > 0 ? Power(e, term.ke - 1) : 1 / e);
-    d.byOmegaOverSinI = byAngle * ePower * (term.ki > 0 ? -Power(s, term.ki - 1) : 1 / std::sin(orbit.i));
+    d.byOmegaOverSinI = byAngle * ePower * (term.ki > 0 ? -Power(s, term.ki - 1) : 1 / sinI);
   }
   return d;
 }
@@ -80,6 +80,8 @@ void Accumulate(ElementRates& total, const ElementRates& part) {
 }
 
 }  // namespace
+
+double SineOfInclination(double i) { return i > Pi / 2 ? std::sin(Pi - i) : std::sin(i); }
 
 double AveragedPotential(const AveragedDegree& degree, double Jn, const ZonalSet& set, const OrbitElements& orbit) {
   double sum = 0;

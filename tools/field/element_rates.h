@@ -14,7 +14,7 @@ struct OrbitElements {
 };
 
 // Rates in rad/s (e in 1/s). A rate that the averaged potential makes
-// infinite (the perigee's long-period rate at e = 0 or i = 0) is +-inf or NaN.
+// infinite (the perigee's long-period rate at e = 0, i = 0 or i = 180 deg) is +-inf or NaN.
 struct ElementRates {
   double node = 0, perigee = 0, meanAnomaly = 0, eccentricity = 0, inclination = 0;
 };
@@ -31,6 +31,11 @@ struct OrbitRates {
   ElementRates longPeriod;  // the sum over the degrees
   double meanMotion = 0;    // sqrt(mu / a^3), rad/s
 };
+
+// sin i for i in [0, pi], of (pi - i) above pi/2 (exact by Sterbenz's lemma),
+// so that the double nearest 180 degrees has sine 0 as 0 degrees has, and a
+// rate undefined at i = 0 is undefined at i = 180 degrees too.
+double SineOfInclination(double i);
 
 // The averaged disturbing function of degree n, <R_n> = -(mu J_n / R) <(R/r)^(n+1) P_n(z/r)>_M
 // in km^2/s^2, from its terms: the average over M is R^2/(a^2 sqrt(1 - e^2)) times

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "bounded_file.h"
+#include "message_text.h"
 
 namespace {
 
@@ -30,17 +32,19 @@ std::string Trimmed(const std::string& text) {
 
 ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string& error) {
   set = ZonalSet{};
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the zonal set " + path;
+  std::string bytes;
+  const BoundedRead read = ReadWholeFileWithin(path, MaxZonalSetBytes, bytes);
+  if (read.status != BoundedReadStatus::Read) {
+    error = "the zonal set " + read.refusal;
     return ZonalReadStatus::CannotRead;
   }
+  std::istringstream in(bytes);
   bool haveMu = false, haveRadius = false, haveSource = false;
   bool haveDegree[MostZonalDegree + 1] = {};
   std::string line;
   int number = 0;
   auto fault = [&](const std::string& what) {
-    error = path + ":" + std::to_string(number) + ": " + what;
+    error = EscapedForMessage(path) + ":" + std::to_string(number) + ": " + what;
     return ZonalReadStatus::Malformed;
   };
   while (std::getline(in, line)) {
@@ -65,7 +69,7 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
       double& value = word == "mu" ? set.mu : set.radius;
       if (given) return fault(word + " given twice");
       if (!ReadFiniteNumber(rest, value) || !(value > 0))
-        return fault(word + " \"" + rest + "\" is not a positive number");
+        return fault(word + " \"" + EscapedForMessage(rest) + "\" is not a positive number");
       given = true;
     } else if (word == "J") {
       std::istringstream fields(rest);
@@ -74,22 +78,19 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
       double degree = 0, value = 0;
       if (!extra.empty() || !ReadFiniteNumber(degreeText, degree) || degree != std::floor(degree) || degree < 2 ||
           degree > MostZonalDegree) {
-        return fault("\"J " + rest + "\" does not give a degree from 2 to 13 and its value");
+        return fault("\"J " + EscapedForMessage(rest) + "\" does not give a degree from 2 to 13 and its value");
       }
       int n = static_cast<int>(degree);
       if (!ReadFiniteNumber(valueText, value))
-        return fault("J " + degreeText + ": \"" + valueText + "\" is not a number");
+        return fault("J " + EscapedForMessage(degreeText) + ": \"" + EscapedForMessage(valueText) +
+                     "\" is not a number");
       if (haveDegree[n]) return fault("J " + std::to_string(n) + " given twice");
       haveDegree[n] = true;
       set.J[n] = value;
       if (n > set.highest) set.highest = n;
     } else {
-      return fault("unknown word \"" + word + "\"");
+      return fault("unknown word \"" + EscapedForMessage(word) + "\"");
     }
-  }
-  if (in.bad()) {
-    error = "cannot read the zonal set " + path;
-    return ZonalReadStatus::CannotRead;
   }
   number = 0;
   if (!haveMu) return fault("no mu line");

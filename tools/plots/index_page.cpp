@@ -1,5 +1,6 @@
-// The index page: plain HTML with the figures in protocol order, its sources
-// linked relative to the page so that the folder can be moved or served.
+// The index page: plain HTML with a list of contents and the figures in
+// protocol order, its sources linked relative to the page so that the folder
+// can be moved or served.
 #include "index_page.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources
       "<title>Seminar checks: plots of the protocol</title>\n"
       "<style>body{font-family:sans-serif;max-width:1240px;margin:1em auto;padding:0 1em}"
       "img{max-width:100%;border:1px solid #ccc}section{margin-bottom:2.5em}"
-      ".absent{color:#a00}</style>\n</head>\n<body>\n"
+      ".absent{color:#a00}nav ol{columns:2;padding-left:1.5em}</style>\n</head>\n<body>\n"
       "<h1>Seminar checks: plots of the protocol</h1>\n"
       "<p>Source: " +
       Link(sources.protocol) +
@@ -34,9 +35,17 @@ std::string IndexPage(const std::vector<IndexEntry>& entries, const IndexSources
   for (const std::string& note : notes) {
     page += "<p class=\"absent\">" + EscapedForHtml(note) + "</p>\n";
   }
+  page += "<nav>\n<h2>Contents</h2>\n<ol>\n";
   for (const IndexEntry& e : entries) {
     if (e.outcome == FigureOutcome::NoData) continue;
-    page += "<section>\n<h2>" + EscapedForHtml(e.title) + "</h2>\n";
+    page += "<li><a href=\"#" + EscapedForHtml(e.name) + "\">" + EscapedForHtml(e.title) + "</a>" +
+            (e.outcome == FigureOutcome::Built ? "" : " (not plotted)") + "</li>\n";
+  }
+  page += "</ol>\n</nav>\n";
+  for (const IndexEntry& e : entries) {
+    if (e.outcome == FigureOutcome::NoData) continue;
+    page += "<section id=\"" + EscapedForHtml(e.name) + "\">\n<h2>" + EscapedForHtml(e.title) +
+            "</h2>\n";
     if (e.outcome == FigureOutcome::Built) {
       std::string name = EscapedForHtml(e.name);
       page += "<p>" + EscapedForHtml(e.explanation) + "</p>\n";

@@ -1,6 +1,7 @@
-// The page index.html of the plots folder: every figure with its title, one
-// line of explanation and its PNG (linked to the SVG), and a note for every
-// figure whose input could not be drawn.
+// The page index.html of the plots folder: a list of contents linking every
+// figure's section, every figure with its title, one line of explanation and
+// its PNG (linked to the SVG), and a note for every figure whose input could
+// not be drawn.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -98,6 +99,17 @@ std::string Printf(const char* format, ...) {
 std::string Brief(long double x) {
   if (x == 0) return "0";
   return Printf("%.3Lg", x);
+}
+
+// A ratio to the line at 1 with three significant digits, or as many more as
+// it takes to show on which side of 1 it lies (0.9996, not "1").
+std::string BesideOne(double x) {
+  for (int digits = 3; digits < 17; ++digits) {
+    std::string text = Printf("%.*g", digits, x);
+    double shown = std::strtod(text.c_str(), nullptr);
+    if ((shown < 1.0) == (x < 1.0) && (shown > 1.0) == (x > 1.0)) return text;
+  }
+  return Printf("%.17g", x);
 }
 
 // An angle that the stage drew as a whole degree, shown as that degree.
@@ -538,7 +550,7 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
           f.series.size(), errors.rows.size(), above) +
       (worst == nullptr
            ? std::string("The table names no coefficient.")
-           : "Largest: " + Brief(worst->errorOverTolerance) +
+           : "Largest: " + BesideOne(worst->errorOverTolerance) +
                  Printf(" (%s, degree %d).", std::string(ResultFileNames[worst->file]).c_str(),
                         worst->degree));
 }

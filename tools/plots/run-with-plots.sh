@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds, in the build of scripts/run.sh, the seminar, seminar-plots and (where
-# the project has them) seminar-verify and seminar-series, runs the seminar in
+# Builds, in the build of scripts/run.sh, the seminar and every companion (the
+# programs it runs among them: seminar-plots and, where the project has them,
+# seminar-verify and seminar-series; all linked into bin/), runs the seminar in
 # an output folder (default: out/ at the top of the checkout), checks its files
 # with seminar-verify, writes their series typeset into that folder's series/
 # and draws its protocol probmain.txt, with the verifier's coefficient errors,
@@ -16,12 +17,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${SEMINAR_BUILD:-$root/build-run}"
 out="${1:-$root/out}"
 
-# The build of scripts/run.sh, with the companions; seminar-verify and
-# seminar-series where the project has them.
-companions=(seminar-plots)
-[ -f "$root/tools/verify/CMakeLists.txt" ] && companions+=(seminar-verify)
-[ -f "$root/tools/series/CMakeLists.txt" ] && companions+=(seminar-series)
-SEMINAR_BUILD="$build" bash "$root/scripts/run.sh" --build-only "${companions[@]}"
+# The build of scripts/run.sh: the seminar and every companion of the checkout.
+SEMINAR_BUILD="$build" bash "$root/scripts/run.sh" --build-only
 plots="$build/tools/plots/seminar-plots"
 verify=""
 [ -x "$build/tools/verify/seminar-verify" ] && verify="$build/tools/verify/seminar-verify"

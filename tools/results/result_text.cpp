@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+
+#include "bounded_file.h"
 
 namespace {
 
@@ -45,37 +45,20 @@ bool TakeChunk(std::string_view chunk, std::string& current, ResultText& text) {
 
 bool ReadResultText(const std::string& path, ResultText& text) {
   text = ResultText{};
-  text.refusal = "cannot read " + path;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  if (size > MaxResultFileBytes) {
-    text.refusal = SizeRefusal(path, size);
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // Read by chunks, so that a file that grows while it is read is refused at the bound too.
+  // The shared reading rule: a regular file only, never more than the bound
+  // read; by chunks, so that the lines are bounded as they come.
   std::string current;
-  std::size_t total = 0;
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
-    std::size_t got = static_cast<std::size_t>(in.gcount());
-    total += got;
-    if (total > MaxResultFileBytes) {
-      text.lines = {};
-      text.refusal = SizeRefusal(path, total);
-      return false;
-    }
-    if (!TakeChunk(std::string_view(chunk, got), current, text)) {
-      text.lines = {};
-      text.refusal = LinesRefusal(path);
-      return false;
-    }
-  }
-  if (in.bad()) {
+  bool tooManyLines = false;
+  const BoundedRead read = ReadFileInChunks(path, MaxResultFileBytes, [&](std::string_view chunk) {
+    tooManyLines = !TakeChunk(chunk, current, text);
+    return !tooManyLines;
+  });
+  if (read.status != BoundedReadStatus::Read || tooManyLines) {
     text.lines = {};
+    text.refusal = tooManyLines                                   ? LinesRefusal(path)
+                   : read.status == BoundedReadStatus::TooLarge   ? SizeRefusal(path, read.bytes)
+                   : read.status == BoundedReadStatus::NotRegular ? read.refusal
+                                                                  : "cannot read " + path;
     return false;
   }
   if (!current.empty()) {
@@ -87,7 +70,6 @@ bool ReadResultText(const std::string& path, ResultText& text) {
     text.lines.push_back(std::move(current));
     text.cutOff = true;
   }
-  text.refusal.clear();
   return true;
 }
 

@@ -30,8 +30,9 @@ struct ResultText {
   std::string refusal;
 };
 
-// False when the file cannot be opened or read or is beyond the bounds above;
-// text.refusal then says so.
+// False when the file cannot be opened or read, is not a regular file (the
+// shared reading rule of bounded_file.h: refused before it is opened) or is
+// beyond the bounds above; text.refusal then says so.
 bool ReadResultText(const std::string& path, ResultText& text);
 
 // A line as a fault message quotes it: in double quotes, cut after its first

@@ -66,8 +66,11 @@ DesignRoot FrozenEccentricity(const std::vector<AveragedDegree>& degrees, int hi
       const OrbitRates rates = RatesOfOrbit(degrees, highest, set, orbit);
       return rates.secular.perigee + rates.longPeriod.perigee;
     };
-    // 400 steps of a factor (most / 1e-9)^(1/400) find the first change of sign.
-    const double low = 1e-9, ratio = std::pow(most / low, 1.0 / 400);
+    // The root falls with sin i (e = |J3/(2 J2)| (R/a) sin i to first order),
+    // so the scan starts at 1e-9 sin i: six decades below any root of an Earth-like
+    // field. 400 steps of a factor (most / low)^(1/400) find the first change of sign.
+    const double sinI = SineOfInclination(orbit.i);
+    const double low = 1e-9 * std::fmax(std::fmin(1.0, sinI), 1e-290), ratio = std::pow(most / low, 1.0 / 400);
     for (double e = low; e < most && (!best.found || e < best.value); e *= ratio) {
       DesignRoot root = Bisect(perigeeRate, e, std::fmin(e * ratio, most));
       if (root.found && (!best.found || root.value < best.value)) {

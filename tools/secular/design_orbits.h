@@ -32,7 +32,7 @@ DesignRoot CriticalInclination(const std::vector<AveragedDegree>& degrees, int h
 
 // The smallest eccentricity, with omega 90 or 270 degrees (returned in
 // `omega`), at which de/dt and the whole perigee rate (secular and long-period)
-// vanish for a and i: sought from 1e-9 up to the eccentricity whose perigee
-// touches the reference sphere (at most 0.9).
+// vanish for a and i: sought from 1e-9 sin i up to the eccentricity whose
+// perigee touches the reference sphere (at most 0.9).
 DesignRoot FrozenEccentricity(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
                               OrbitElements orbit, double& omega);

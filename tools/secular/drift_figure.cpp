@@ -1,81 +1,87 @@
-// The data and script of the drift figure, in degrees against days, and the
-// run of gnuplot through the plots' own runner.
+// The residual data and the script of the drift figure, in degrees (or units
+// of e) against days, and the run of gnuplot through the shared runner.
 #include "drift_figure.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "gnuplot_run.h"
 
 namespace {
 
-constexpr const char* DataName = "secular-drift.dat";
-constexpr const char* ScriptName = "secular-drift.gp";
-constexpr const char* LogName = "secular-drift.log";
-
 double Degrees(double radians) { return radians * 180 / Pi; }
 
-// The intercept of the line of slope `rate` nearest to the averages.
-double InterceptWithSlope(const std::vector<double>& t, const std::vector<double>& y, double rate) {
+double MeanOf(const std::vector<double>& values) {
   double sum = 0;
-  for (std::size_t k = 0; k < t.size(); ++k) sum += y[k] - rate * t[k];
-  return t.empty() ? 0 : sum / t.size();
+  for (double value : values) sum += value;
+  return values.empty() ? 0 : sum / values.size();
 }
 
-void AppendPoint(std::string& text, double t, double node, double perigee) {
-  char line[96];
-  std::snprintf(line, sizeof line, "%.9f %.9f %.9f\n", t / SecondsPerDay, Degrees(node), Degrees(perigee));
-  text += line;
-}
-
-std::string DataText(const Propagation& p) {
-  std::string text = "# osculating: days node_deg perigee_deg\n";
-  for (std::size_t k = 0; k < p.times.size(); ++k) AppendPoint(text, p.times[k], p.node[k], p.perigee[k]);
-  text += "\n\n# averaged over each revolution: days node_deg perigee_deg\n";
-  for (std::size_t k = 0; k < p.meanTimes.size(); ++k)
-    AppendPoint(text, p.meanTimes[k], p.meanNode[k], p.meanPerigee[k]);
+std::string DataText(const Propagation& p, const DriftFigure& figure) {
+  const std::vector<double> node = DriftResiduals(p.meanNode, figure.node.path);
+  const std::vector<double> perigee = DriftResiduals(p.meanPerigee, figure.perigee.path);
+  const double middle = MeanOf(p.meanTimes);
+  const double span = p.meanTimes.empty() ? 0 : p.meanTimes.back() - p.meanTimes.front();
+  auto band = [&](const DriftPanel& panel, double away) {
+    return panel.leftover + (panel.tolerance - 2 * panel.leftover / span) * away;
+  };
+  std::string text =
+      "# revolution averages minus the prediction: days node_deg node_band_deg perigee_deg perigee_band_deg "
+      "ecos_omega esin_omega e_band\n";
+  for (std::size_t k = 0; k < p.meanTimes.size(); ++k) {
+    const double away = std::fabs(p.meanTimes[k] - middle);
+    double dk = NAN, dh = NAN, eBand = NAN;
+    if (figure.eccentricityVector && k < figure.predictedK.size()) {
+      dk = p.meanECosOmega[k] - figure.predictedK[k];
+      dh = p.meanESinOmega[k] - figure.predictedH[k];
+      eBand = figure.eccentricityBand[k];
+    }
+    char line[256];
+    std::snprintf(line, sizeof line, "%.9f %.9e %.9e %.9e %.9e %.9e %.9e %.9e\n", p.meanTimes[k] / SecondsPerDay,
+                  Degrees(node[k]), Degrees(band(figure.node, away)), Degrees(perigee[k]),
+                  Degrees(band(figure.perigee, away)), dk, dh, eBand);
+    text += line;
+  }
   return text;
 }
 
-std::string ScriptText(const Propagation& p, const DriftPanel& node, const DriftPanel& perigee) {
-  char lines[512];
-  const double perDay = SecondsPerDay * 180 / Pi;
-  std::snprintf(lines, sizeof lines, "node(x) = %.12g + %.12g * x\nperigee(x) = %.12g + %.12g * x\n",
-                Degrees(InterceptWithSlope(p.meanTimes, p.meanNode, node.rate)), node.rate * perDay,
-                Degrees(InterceptWithSlope(p.meanTimes, p.meanPerigee, perigee.rate)), perigee.rate * perDay);
+// One panel: the residual as points, the band as a shaded area around zero.
+std::string PanelText(const std::string& data, const char* label, const char* residual, const char* band,
+                      const std::string& notCompared, const char* legend) {
+  std::string text = "set ylabel " + QuotedForGnuplot(label) + "\n";
+  text += notCompared.empty() ? std::string("unset label 1\n")
+                              : "set label 1 " + QuotedForGnuplot("not compared: " + notCompared) +
+                                    " at graph 0.02, graph 0.93 front\n";
+  text += "plot " + data + " using 1:(-$" + band + "):" + band +
+          " with filledcurves lc rgb '#d8e4f4' title \"tolerance band\", " + data + " using 1:" + residual +
+          " with linespoints pt 7 ps 0.5 lc rgb '#1f5fbf' title " + QuotedForGnuplot(legend) + "\n";
+  return text;
+}
+
+std::string ScriptText(const DriftFigure& figure) {
+  const std::string data = QuotedForGnuplot(figure.stem + ".dat");
   std::string script =
-      "# The drift of the node and perigee of a propagation against the predicted rates.\n"
-      "# Written by seminar-secular; run in this folder as: gnuplot secular-drift.gp\n"
+      "# The revolution averages of a propagation minus the prediction of the averaged series.\n"
+      "# Written by seminar-secular; run in this folder as: gnuplot " +
+      figure.stem +
+      ".gp\n"
       "set encoding utf8\n"
       "pngterm = (strstrt(GPVAL_TERMINALS, \"pngcairo\") > 0) ? "
       "\"pngcairo enhanced size 1000,900 font 'Sans,11'\" : \"png enhanced size 1000,900\"\n"
       "eval(\"set terminal \" . pngterm)\n";
-  script += "set output " + QuotedForGnuplot(DriftFigureName) + "\n";
-  script += lines;
-  script += "set multiplot layout 2,1\nset grid\nset key box opaque\nset xlabel \"time (days)\"\n";
-  struct Panel {
-    const char* function;
-    const char* column;
-    const char* label;
-    const DriftPanel* drift;
-  };
-  const Panel panels[2] = {{"node", "2", "node Ω (degrees)", &node},
-                           {"perigee", "3", "argument of perigee ω (degrees)", &perigee}};
-  for (const Panel& panel : panels) {
-    // The key where the line is not: above a falling line, below a rising one.
-    script += panel.drift->rate < 0 ? "set key top right\n" : "set key bottom right\n";
-    script += "set ylabel " + QuotedForGnuplot(panel.label) + "\n";
-    script += panel.drift->notCompared.empty()
-                  ? std::string("unset title\n")
-                  : "set title " + QuotedForGnuplot("not compared: " + panel.drift->notCompared) + "\n";
-    script += std::string("plot ") + QuotedForGnuplot(DataName) + " index 0 using 1:" + panel.column +
-              " with lines lc rgb '#b0b0b0' title \"osculating\", " + QuotedForGnuplot(DataName) +
-              " index 1 using 1:" + panel.column +
-              " with points pt 7 ps 0.5 lc rgb '#1f5fbf' title \"average over each revolution\"";
-    if (panel.drift->notCompared.empty()) {
-      script += std::string(", ") + panel.function +
-                "(x) with lines lw 2 lc rgb '#d03020' title \"predicted by the averaged series\"";
-    }
-    script += "\n";
+  script += "set output " + QuotedForGnuplot(figure.stem + ".png") + "\n";
+  script += "set multiplot layout 2,1 title " + QuotedForGnuplot(figure.title) + " noenhanced\n";
+  script += "set grid\nset key top left box opaque\nset xlabel \"time (days)\"\nset format y \"%.2g\"\n";
+  script += PanelText(data, "node Ω: measured − predicted (degrees)", "2", "3", figure.node.notCompared,
+                      "revolution average − predicted path");
+  if (figure.eccentricityVector) {
+    script += "set ylabel \"e-vector: measured − predicted (units of e)\"\nunset label 1\n";
+    script += "plot " + data + " using 1:(-$8):8 with filledcurves lc rgb '#d8e4f4' title \"tolerance band\", " + data +
+              " using 1:6 with linespoints pt 7 ps 0.5 lc rgb '#1f5fbf' title \"e cos ω\", " + data +
+              " using 1:7 with linespoints pt 5 ps 0.5 lc rgb '#d03020' title \"e sin ω\"\n";
+  } else {
+    script += PanelText(data, "perigee ω: measured − predicted (degrees)", "4", "5", figure.perigee.notCompared,
+                        "revolution average − predicted path");
   }
   script += "unset multiplot\nunset output\n";
   return script;
@@ -83,9 +89,18 @@ std::string ScriptText(const Propagation& p, const DriftPanel& node, const Drift
 
 }  // namespace
 
-FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftPanel& node,
-                             const DriftPanel& perigee, std::string& message) {
+std::vector<double> DriftResiduals(const std::vector<double>& y, const std::vector<double>& path) {
+  std::vector<double> residuals(y.size());
+  double offset = 0;
+  for (std::size_t k = 0; k < y.size(); ++k) offset += (y[k] - path[k]) / y.size();
+  for (std::size_t k = 0; k < y.size(); ++k) residuals[k] = y[k] - path[k] - offset;
+  return residuals;
+}
+
+FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftFigure& figure,
+                             std::string& message) {
+  const std::string scriptName = figure.stem + ".gp", logName = figure.stem + ".log";
   return DrawGnuplotFigures(folder,
-                            {{DataName, DataText(propagation)}, {ScriptName, ScriptText(propagation, node, perigee)}},
-                            ScriptName, LogName, "the figure is", message);
+                            {{figure.stem + ".dat", DataText(propagation, figure)}, {scriptName, ScriptText(figure)}},
+                            scriptName.c_str(), logName.c_str(), "the figure is", message);
 }

@@ -43,7 +43,7 @@ Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements
   std::vector<double> times(samples);
   for (std::size_t k = 0; k < samples; ++k) times[k] = k * result.period / SamplesPerRevolution;
 
-  std::vector<double> semiMajorAxes, eccentricities, inclinations;
+  std::vector<double> semiMajorAxes, eccentricities, inclinations, eCosOmega, eSinOmega;
   auto keep = [&](const OrbitState& state, double t) {
     const OrbitElements elements = ElementsOfState(state, set.mu);
     result.times.push_back(t);
@@ -53,17 +53,35 @@ Propagation PropagateOrbit(const ZonalSet& set, int highest, const OrbitElements
     semiMajorAxes.push_back(elements.a);
     eccentricities.push_back(elements.e);
     inclinations.push_back(elements.i);
+    eCosOmega.push_back(elements.e * std::cos(elements.omega));
+    eSinOmega.push_back(elements.e * std::sin(elements.omega));
   };
   const std::vector<OrbitState> states =
       IntegrateInZonalField(set, highest, StateOfElements(start, set.mu), times, 1e-12, result.period / 1000);
-  for (std::size_t k = 0; k < states.size(); ++k) keep(states[k], times[k]);
+  for (std::size_t k = 0; k < states.size(); ++k) {
+    bool finite = true;
+    for (double x : states[k]) finite = finite && std::isfinite(x);
+    if (!finite) {
+      // What follows a state that is not finite is no orbit: the samples end there.
+      result.finite = false;
+      result.firstNonFinite = times[k];
+      break;
+    }
+    keep(states[k], times[k]);
+  }
+  if (result.finite && states.size() < times.size()) {
+    result.finite = false;
+    result.firstNonFinite = times[states.size()];
+  }
 
-  result.revolutions = static_cast<int>((result.times.size() - 1) / SamplesPerRevolution);
+  result.revolutions = result.times.empty() ? 0 : static_cast<int>((result.times.size() - 1) / SamplesPerRevolution);
   for (int revolution = 0; revolution < result.revolutions; ++revolution) {
     const std::size_t first = static_cast<std::size_t>(revolution) * SamplesPerRevolution;
     result.meanTimes.push_back((revolution + 0.5) * result.period - 0.5 * result.period / SamplesPerRevolution);
     result.meanNode.push_back(MeanOf(result.node, first, SamplesPerRevolution));
     result.meanPerigee.push_back(MeanOf(result.perigee, first, SamplesPerRevolution));
+    result.meanECosOmega.push_back(MeanOf(eCosOmega, first, SamplesPerRevolution));
+    result.meanESinOmega.push_back(MeanOf(eSinOmega, first, SamplesPerRevolution));
   }
   const std::size_t whole = static_cast<std::size_t>(result.revolutions) * SamplesPerRevolution;
   if (result.revolutions > 0) {

@@ -22,7 +22,13 @@ struct Propagation {
   std::vector<double> times, node, perigee;
   // Their averages over each whole revolution, at the revolution's middle.
   std::vector<double> meanTimes, meanNode, meanPerigee;
+  // The eccentricity vector (e cos omega, e sin omega) averaged over each
+  // revolution: defined where omega is not, on a near-circular orbit.
+  std::vector<double> meanECosOmega, meanESinOmega;
   DriftFit nodeDrift, perigeeDrift;
+  // Every integrated state finite; otherwise the time (s) of the first that is not.
+  bool finite = true;
+  double firstNonFinite = 0;
   // The mean elements of the propagation: a, e and i averaged over all its
   // whole revolutions, the node and perigee of the first revolution's average.
   OrbitElements meanElements;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "message_text.h"
+
 namespace {
 
 const char SecularUsageText[] =
@@ -94,7 +96,7 @@ int GivenTask(const ParsedArguments& parsed, std::string& error) {
 
 bool ReadPropagationDays(const std::string& text, double& days, std::string& error) {
   if (!ReadNumber(text, days) || !(days > 0) || days > MostPropagationDays) {
-    error = "--propagate: \"" + text + "\" is not a number of days in (0, 1000]";
+    error = "--propagate: \"" + EscapedForMessage(text) + "\" is not a number of days in (0, 1000]";
     return false;
   }
   return true;

@@ -5,15 +5,19 @@
 
 #include <unistd.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "averaged_series.h"
 #include "design_orbits.h"
 #include "drift_figure.h"
+#include "drift_prediction.h"
 #include "element_rates.h"
+#include "message_text.h"
 #include "propagation.h"
 #include "secular_options.h"
 #include "secular_report.h"
@@ -32,28 +36,56 @@ constexpr double ClosedFormTolerance = 1e-12;
 // A design quantity of J_2 alone against its closed form, degrees: bisection
 // ends at the spacing of doubles, and the closed form's acos loses a few more.
 constexpr double DesignToleranceDeg = 1e-9;
-// The propagation: first-order theory drops the terms of second order in the
-// field, of relative order eps = max |J_n| (R/p)^n to the first-order rates
-// (the J_2^2 secular rates of Brouwer's theory have coefficients of a few
-// units), so a drift agrees within 10 eps (|rate| + n eps): the second term
-// keeps a scale where a rate passes through zero.
-constexpr double DriftToleranceFactor = 10;
 
-void Complain(const std::string& message) { std::fprintf(stderr, "seminar-secular: %s\n", message.c_str()); }
+// The longest message line, in bytes: its untrusted parts are cut before this
+// where they are put in, so the cut here only keeps any one line bounded.
+constexpr std::size_t MostMessageBytes = 1000;
+
+// One line on stderr, every control byte and every byte outside UTF-8 escaped.
+void Complain(const std::string& message) {
+  std::fprintf(stderr, "seminar-secular: %s\n", EscapedForMessage(message, MostMessageBytes).c_str());
+}
+
+const char* TaskOption(SecularTask task) {
+  switch (task) {
+    case SecularTask::SunSynchronous: return "--sun-synchronous";
+    case SecularTask::CriticalInclination: return "--critical-inclination";
+    case SecularTask::FrozenOrbit: return "--frozen";
+    case SecularTask::Rates: break;
+  }
+  return "--orbit";
+}
+
+// The smallest size of the J2 rates n J2 (R/p)^2 (rad/s) taken: some 10^17
+// times the smallest normal double (2.2e-308), so that no product on the way
+// to a rate of that size leaves the normal range and loses digits.
+constexpr double SmallestRateScale = 1e-290;
+
+// Why the orbit's rates cannot be formed in double arithmetic, or "": a^3
+// overflows (a above about 5.6e102 km), or the J2 rates underflow.
+std::string OutOfDoubleRange(const ZonalSet& set, const OrbitElements& orbit) {
+  if (!std::isfinite(orbit.a * orbit.a * orbit.a)) {
+    char text[160];
+    std::snprintf(text, sizeof text, "a = %.6g km: overflow, a^3 exceeds the largest double (%.6g)", orbit.a, DBL_MAX);
+    return text;
+  }
+  const double scale = std::fabs(J2RateScale(set.J[2], set, orbit));
+  if (set.J[2] != 0 && !(scale >= SmallestRateScale)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "a = %.6g km: underflow, the J2 rates n J2 (R/p)^2 = %.3g rad/s fall below %.0e, where a double "
+                  "no longer holds them to 1e-12",
+                  orbit.a, scale, SmallestRateScale);
+    return text;
+  }
+  return "";
+}
 
 double Radians(double degrees) { return degrees * Pi / 180; }
 
 OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
   return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
           Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
-}
-
-// eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
-double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
-  const double ratio = set.radius / (orbit.a * (1 - orbit.e * orbit.e));
-  double most = 0;
-  for (int n = 2; n <= highest; ++n) most = std::fmax(most, std::fabs(set.J[n]) * std::pow(ratio, n));
-  return most;
 }
 
 void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::vector<CheckRecord>& checks) {
@@ -77,23 +109,29 @@ void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::
               DegreesPerDay(two->secular.meanAnomaly), DegreesPerDay(closed.meanAnomaly), tolerance, "deg_per_day"));
 }
 
-// The mean drift of the node and perigee over the span that first-order theory
-// predicts: the secular rate plus the long-period rate averaged along the
-// perigee's secular motion (64 midpoints), rad/s.
-void PredictedDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, OrbitElements orbit,
-                    double span, double& node, double& perigee) {
-  const OrbitRates start = RatesOfOrbit(degrees, highest, set, orbit);
-  const double omega0 = orbit.omega;
-  double nodeSum = 0, perigeeSum = 0;
-  constexpr int Points = 64;
-  for (int k = 0; k < Points; ++k) {
-    orbit.omega = omega0 + start.secular.perigee * span * (k + 0.5) / Points;
-    const OrbitRates along = RatesOfOrbit(degrees, highest, set, orbit);
-    nodeSum += along.longPeriod.node;
-    perigeeSum += along.longPeriod.perigee;
+bool AllFinite(const ElementRates& r) {
+  return std::isfinite(r.node) && std::isfinite(r.perigee) && std::isfinite(r.meanAnomaly) &&
+         std::isfinite(r.eccentricity) && std::isfinite(r.inclination);
+}
+
+// Every rate a finite number where the theory defines it: the secular rates
+// everywhere, the long-period ones where e > 0 and sin i > 0 (at e = 0 or
+// i = 0 or 180 deg a long-period rate may be truly infinite, "undefined").
+void AddFiniteRatesCheck(const SecularReport& report, std::vector<CheckRecord>& checks) {
+  const bool longPeriodDefined = report.orbit.e > 0 && SineOfInclination(report.orbit.i) > 0;
+  CheckRecord check;
+  check.name = "rates finite";
+  check.what = longPeriodDefined ? "every secular and long-period rate of every degree is a finite number"
+                                 : "every secular rate of every degree is a finite number";
+  check.passed = AllFinite(report.rates.secular) && (!longPeriodDefined || AllFinite(report.rates.longPeriod));
+  for (const DegreeRates& degree : report.rates.degrees) {
+    if (AllFinite(degree.secular) && (!longPeriodDefined || AllFinite(degree.longPeriod))) continue;
+    check.what += "; J" + std::to_string(degree.n) + " gives one that is not";
+    check.passed = false;
+    break;
   }
-  node = start.secular.node + nodeSum / Points;
-  perigee = start.secular.perigee + perigeeSum / Points;
+  if (!check.passed) check.what += " (overflow or an invalid operation in double arithmetic)";
+  checks.push_back(check);
 }
 
 DriftComparison CompareDrift(double measured, double predicted, double tolerance, bool comparable,
@@ -107,51 +145,126 @@ DriftComparison CompareDrift(double measured, double predicted, double tolerance
   return d;
 }
 
+// A failed check when the integration ran into a state that is not finite
+// (a field far beyond a perturbation, J_n of 1e300): its drift is then no
+// drift, and skipping its comparisons must not read as a pass.
+void AddFiniteStateCheck(const Propagation& propagation, std::vector<CheckRecord>& checks) {
+  CheckRecord check;
+  check.name = "propagated state finite";
+  check.what = "every integrated position and velocity is a finite number";
+  check.passed = propagation.finite;
+  if (!propagation.finite) {
+    check.what += "; from t = " + std::to_string(propagation.firstNonFinite / SecondsPerDay) +
+                  " days it is not (overflow or an invalid operation in double arithmetic)";
+    check.figures = {{"first_non_finite_days", propagation.firstNonFinite / SecondsPerDay}};
+  }
+  checks.push_back(check);
+}
+
+// The stem of the figure's files for the orbit as given: every number in its
+// shortest form, so that each orbit and span has files of its own.
+std::string FigureStem(const SecularOptions& options) {
+  const OrbitArguments& o = options.orbit;
+  char stem[256];
+  std::snprintf(stem, sizeof stem, "secular-drift-a%.10g-e%.10g-i%.10g-w%.10g-node%.10g-M%.10g-%.10gd",
+                o.semiMajorAxisKm, o.eccentricity, o.inclinationDeg, o.perigeeDeg, o.nodeDeg, o.meanAnomalyDeg,
+                options.propagateDays);
+  return stem;
+}
+
+std::string FigureTitle(const SecularOptions& options, const SecularReport& report) {
+  const OrbitArguments& o = options.orbit;
+  char title[320];
+  std::snprintf(title, sizeof title,
+                "a = %.10g km, e = %.10g, i = %.10g°, ω = %.10g°, Ω = %.10g°, M = %.10g°: %d revolutions in %.10g "
+                "days, J2 ... J%d",
+                o.semiMajorAxisKm, o.eccentricity, o.inclinationDeg, o.perigeeDeg, o.nodeDeg, o.meanAnomalyDeg,
+                report.propagation.revolutions, options.propagateDays, report.highest);
+  return title;
+}
+
+// The eccentricity vector's prediction for the figure, from the first
+// revolution's average; its band grows as the perigee's tolerance turns a
+// vector of length e, over the 10 eps^2 the averages keep of the short-period terms.
+void PredictEccentricityPanel(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
+                              const Propagation& propagation, double eps, double perigeeTolerance,
+                              DriftFigure& figure) {
+  if (propagation.meanTimes.empty()) return;
+  const EccentricityPath path =
+      PredictEccentricityVector(degrees, highest, set, propagation.meanElements, propagation.meanECosOmega.front(),
+                                propagation.meanESinOmega.front(), propagation.meanTimes, propagation.period);
+  figure.eccentricityVector = true;
+  figure.predictedK = path.k;
+  figure.predictedH = path.h;
+  const double t0 = propagation.meanTimes.front();
+  for (double t : propagation.meanTimes) {
+    figure.eccentricityBand.push_back(10 * eps * eps + perigeeTolerance * propagation.meanElements.e * (t - t0));
+  }
+}
+
 // Returns 0, or 2 when the figure's folder cannot be written.
 int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegree>& degrees, int highest,
                    const ZonalSet& set, SecularReport& report) {
   const OrbitElements& orbit = report.orbit;
   const Propagation propagation = PropagateOrbit(set, highest, orbit, options.propagateDays);
-  double node = 0, perigee = 0;
   const double span = propagation.revolutions * propagation.period;
   // At the propagation's own mean elements: the osculating start differs from
   // them by first-order short-period terms, which would shift the rates by as
   // much as the second order that is tested.
-  PredictedDrift(degrees, highest, set, propagation.meanElements, span, node, perigee);
+  const PredictedDrift predicted =
+      PredictDrift(degrees, highest, set, propagation.meanElements, propagation.meanTimes, propagation.period);
   const double eps = FieldSize(set, highest, orbit);
-  auto tolerance = [&](double rate) {
-    return DriftToleranceFactor * eps * (std::fabs(rate) + report.rates.meanMotion * eps);
-  };
+  const DriftTolerance tolerance = DriftTolerances(eps, report.rates.meanMotion, propagation.meanElements, span);
   PropagationRecord& p = report.propagation;
   p.done = true;
   p.days = options.propagateDays;
   p.periodMinutes = propagation.period / 60;
   p.revolutions = propagation.revolutions;
+  AddFiniteStateCheck(propagation, report.checks);
+  const std::string notFinite = "the integrated state is not finite";
   // Short-period terms move the eccentricity vector and the orbit's pole by
   // about eps; below 10 eps the osculating perigee or node no longer follows the mean one.
-  p.node = CompareDrift(propagation.nodeDrift.rate, node, tolerance(node), std::sin(orbit.i) >= 10 * eps,
-                        "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough");
-  p.perigee = CompareDrift(propagation.perigeeDrift.rate, perigee, tolerance(perigee), orbit.e >= 10 * eps,
-                           "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough");
-  const std::string toleranceWords =
-      " (tolerance 10 eps (|rate| + n eps), eps = max|J_n| (R/p)^n: the neglected second order)";
-  for (const auto& [name, drift] : {std::pair{"node", &p.node}, std::pair{"perigee", &p.perigee}}) {
+  const bool nodeDefined = SineOfInclination(orbit.i) >= 10 * eps, perigeeDefined = orbit.e >= 10 * eps;
+  p.node = CompareDrift(
+      propagation.nodeDrift.rate, predicted.node, tolerance.node, propagation.finite && nodeDefined,
+      propagation.finite ? "sin i below 10 max|J_n|(R/p)^n: the node is not defined well enough" : notFinite);
+  p.perigee = CompareDrift(
+      propagation.perigeeDrift.rate, predicted.perigee, tolerance.perigee, propagation.finite && perigeeDefined,
+      propagation.finite ? "e below 10 max|J_n|(R/p)^n: the perigee is not defined well enough" : notFinite);
+  const char* toleranceWords[2] = {
+      " (tolerance 10 n eps^2 (e^2 + eps) + 10 eps^2/(span sin i), eps = max|J_n| (R/p)^n: the terms left out)",
+      " (tolerance 3 n eps^2 + 10 eps^2/span, eps = max|J_n| (R/p)^n: the terms left out)"};
+  for (const auto& [name, drift, words] :
+       {std::tuple{"node", &p.node, toleranceWords[0]}, std::tuple{"perigee", &p.perigee, toleranceWords[1]}}) {
     if (!drift->compared) continue;
     CheckRecord check = Compare(std::string("propagated ") + name + " drift",
                                 std::string("the mean drift of the propagated ") + name +
-                                    " against the predicted rate, deg/day" + toleranceWords,
+                                    " against the predicted rate with the J2^2 secular terms, deg/day" + words,
                                 drift->measured, drift->predicted, drift->tolerance, "deg_per_day");
     report.checks.push_back(check);
+  }
+  if (propagation.revolutions < 2) {
+    p.figureNote = "no figure: fewer than two whole revolutions were integrated";
+    return 0;
+  }
+  DriftFigure figure;
+  figure.stem = FigureStem(options);
+  figure.title = FigureTitle(options, report);
+  figure.node = {predicted.nodePath, tolerance.node, tolerance.nodeLeftover, p.node.compared ? "" : p.node.reason};
+  figure.perigee = {predicted.perigeePath, tolerance.perigee, tolerance.perigeeLeftover,
+                    p.perigee.compared ? "" : p.perigee.reason};
+  if (!perigeeDefined) {
+    PredictEccentricityPanel(degrees, highest, set, propagation, eps, tolerance.perigee, figure);
   }
   const std::string folder = options.figuresFolder.empty()
                                  ? (fs::path(options.directory) / DefaultFiguresFolder).string()
                                  : options.figuresFolder;
   std::string message;
-  const FigureStatus status = DrawDriftFigure(folder, propagation, {node, p.node.compared ? "" : p.node.reason},
-                                              {perigee, p.perigee.compared ? "" : p.perigee.reason}, message);
+  const FigureStatus status = DrawDriftFigure(folder, propagation, figure, message);
   if (status == FigureStatus::Drawn) {
     std::error_code error;
-    p.figure = fs::absolute(fs::path(folder) / DriftFigureName, error).lexically_normal().string();
+    p.figure = fs::absolute(fs::path(folder) / (figure.stem + ".png"), error).lexically_normal().string();
+    p.figureData = fs::absolute(fs::path(folder) / (figure.stem + ".dat"), error).lexically_normal().string();
     return 0;
   }
   p.figureNote = message;
@@ -258,8 +371,17 @@ int RunSeminarSecular(int argc, char** argv) {
              " km of the zonal set");
     return MisuseExitStatus;
   }
-  if (options.propagateDays > 0 && !(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
-    Complain("--propagate: the perigee a (1 - e) lies inside the radius of the zonal set, where its series diverges");
+  if (!(report.orbit.a * (1 - report.orbit.e) > set.radius)) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%s: the perigee a (1 - e) = %.9g km lies inside the radius %.9g km of the zonal set, where its "
+                  "series diverges",
+                  TaskOption(options.task), report.orbit.a * (1 - report.orbit.e), set.radius);
+    Complain(text);
+    return MisuseExitStatus;
+  }
+  if (const std::string range = OutOfDoubleRange(set, report.orbit); !range.empty()) {
+    Complain(std::string(TaskOption(options.task)) + ": " + range);
     return MisuseExitStatus;
   }
   const double periodMinutes = 2 * Pi * std::sqrt(std::pow(report.orbit.a, 3) / set.mu) / 60;
@@ -291,6 +413,7 @@ int RunSeminarSecular(int argc, char** argv) {
   if (report.haveOrbit) {
     report.rates = RatesOfOrbit(degrees, highest, set, report.orbit);
     AddClosedFormChecks(report, set, report.checks);
+    AddFiniteRatesCheck(report, report.checks);
     if (options.propagateDays > 0) status = RunPropagation(options, degrees, highest, set, report);
   }
   const std::string text = options.json ? ReportJson(report) : ReportText(report);

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "message_text.h"
+#include "utf8_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -34,6 +37,23 @@ Json TotalsJson(const ElementRates& secular, const ElementRates& longPeriod) {
   json["long_period"] = RatesJson(longPeriod);
   return json;
 }
+
+// The five rates of each part: "secular", "long_period" and their sum "total".
+void AddPartsJson(const ElementRates& secular, const ElementRates& longPeriod, Json& json) {
+  ElementRates total = secular;
+  total.node += longPeriod.node;
+  total.perigee += longPeriod.perigee;
+  total.meanAnomaly += longPeriod.meanAnomaly;
+  total.eccentricity += longPeriod.eccentricity;
+  total.inclination += longPeriod.inclination;
+  json["secular"] = RatesJson(secular);
+  json["long_period"] = RatesJson(longPeriod);
+  json["total"] = RatesJson(total);
+}
+
+// A name or text from outside as the text report shows it: control bytes and
+// bytes outside UTF-8 escaped, nothing cut.
+std::string Shown(const std::string& text) { return EscapedForMessage(text, std::string::npos); }
 
 // The tables' cells: a row's label in 11 columns, then one figure (or the
 // heading above it) right-aligned in 18 columns each.
@@ -125,7 +145,7 @@ std::string ReportText(const SecularReport& report) {
         text += "retrograde inclination: " + Number(report.retrogradeInclinationDeg, "%.6f") + " deg\n";
       }
     } else if (report.task == SecularTask::FrozenOrbit) {
-      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8f") +
+      text += "\nfrozen eccentricity: " + Number(report.eccentricity, "%.8g") +
               " at omega = " + Number(report.omegaDeg, "%.0f") + " deg\n";
     }
     const OrbitElements& o = report.orbit;
@@ -141,7 +161,8 @@ std::string ReportText(const SecularReport& report) {
             " revolutions of " + Number(p.periodMinutes, "%.3f") + " min), drift of the revolution averages:\n";
     AppendDriftText("node", p.node, text);
     AppendDriftText("perigee", p.perigee, text);
-    text += p.figure.empty() ? "  figure not drawn: " + p.figureNote + "\n" : "  figure: " + p.figure + "\n";
+    text +=
+        p.figure.empty() ? "  figure not drawn: " + Shown(p.figureNote) + "\n" : "  figure: " + Shown(p.figure) + "\n";
   }
   text += ChecksText(report.checks);
   return text;
@@ -172,10 +193,12 @@ std::string ReportJson(const SecularReport& report) {
                          {"M_deg", o.M * 180 / Pi}};
     json["mean_motion_deg_per_day"] = DegreesPerDay(report.rates.meanMotion);
     json["rates"] = TotalsJson(report.rates.secular, report.rates.longPeriod);
+    AddPartsJson(report.rates.secular, report.rates.longPeriod, json);
     Json degrees = Json::array();
     for (const DegreeRates& degree : report.rates.degrees) {
       Json entry = Json{{"n", degree.n}};
       entry.update(TotalsJson(degree.secular, degree.longPeriod));
+      AddPartsJson(degree.secular, degree.longPeriod, entry);
       degrees.push_back(entry);
     }
     json["by_degree"] = degrees;
@@ -188,8 +211,10 @@ std::string ReportJson(const SecularReport& report) {
                                {"node", DriftJson(p.node)},
                                {"perigee", DriftJson(p.perigee)}};
     json["propagation"]["figure"] = p.figure.empty() ? Json(nullptr) : Json(p.figure);
+    json["propagation"]["figure_data"] = p.figureData.empty() ? Json(nullptr) : Json(p.figureData);
     if (p.figure.empty()) json["propagation"]["figure_note"] = p.figureNote;
   }
   json["checks"] = ChecksJson(report.checks);
+  MakeStringsValid(json);
   return json.dump(2) + "\n";
 }

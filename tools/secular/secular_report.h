@@ -23,6 +23,7 @@ struct PropagationRecord {
   int revolutions = 0;
   DriftComparison node, perigee;
   std::string figure;      // the PNG, when drawn
+  std::string figureData;  // its data file of residuals, when drawn
   std::string figureNote;  // why it is not, otherwise
 };
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Benchmark of seminar-series, not run by ctest: the time to write every form
 # of one run's six files (median of hyperfine runs), the size of what it
-# writes, the time of pdflatex on the zonal series' document, and the time
-# for headless Chromium to open the page of the zonal series and typeset what
-# the page shows at first.
+# writes, the time of pdflatex on the zonal series' document, and, in
+# headless Chromium, the time to load the page of the zonal series and from
+# following the link of degree 13 to the first frame painted with it open.
 #   tools/series/benchmark.sh [runs]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 runs="${1:-20}"
-bash "$root/scripts/install-deps.sh" g++ cmake make hyperfine libgmp-dev libjs-katex texlive-latex-base chromium
+bash "$root/scripts/install-deps.sh" g++ cmake make hyperfine libgmp-dev nlohmann-json3-dev texlive-latex-base chromium
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=OFF >/dev/null
 cmake --build "$build" -j"${JOBS:-6}" --target seminar seminar-series >/dev/null
@@ -27,7 +27,7 @@ user = statistics.median(r["user"]) if isinstance(r["user"], list) else r["user"
 print("median wall %.1f ms, min %.1f ms, user %.1f ms" % (1e3 * r["median"], 1e3 * r["min"], 1e3 * user))
 PY
 echo "peak resident memory: $(/usr/bin/time -f '%M' "$series" . 2>&1 >/dev/null | tail -1) KiB"
-echo "written: $(du -sh --exclude=katex series | cut -f1) in $(ls series | wc -l) entries, KaTeX $(du -sh series/katex | cut -f1)"
+echo "written: $(du -sh series | cut -f1) in $(ls series | wc -l) files"
 ls -l series/*.html | awk '{printf "  %-22s %9d bytes\n", $9, $5}'
 
 echo
@@ -38,15 +38,8 @@ grep -o 'Output written on .*' lect0301_rez.log || true
 cd ..
 
 echo
-echo "== headless Chromium opening series/lect0301_rez.html (5 times)"
-sandbox=()
-if [ "$(id -u)" = 0 ]; then sandbox=(--no-sandbox); fi
+echo "== headless Chromium: series/lect0301_rez.html, the link of degree 13 followed (5 times)"
 for run in 1 2 3 4 5; do
-  profile="$(mktemp -d "$work/profile-XXXXXX")"
-  start=$(date +%s.%N)
-  body="$(chromium --headless "${sandbox[@]}" --disable-gpu --disable-quic --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync --user-data-dir="$profile" \
-    --dump-dom "file://$work/series/lect0301_rez.html" 2>/dev/null | grep -o '<body[^>]*>' | head -n 1)"
-  end=$(date +%s.%N)
-  echo "  browser start to DOM: $(python3 -c "print('%.2f s' % ($end - $start))"); $body"
+  python3 "$root/tools/series/tests/series_follow_link.py" series/lect0301_rez.html b13 "$work/degree13.png" |
+    python3 -c 'import json,sys; r=json.load(sys.stdin); print("  page loaded in %d ms; degree 13 open, laid out and painted %d ms after the click" % (r["load_ms"], r["ms"]))'
 done

@@ -9,25 +9,23 @@
 namespace {
 
 constexpr char SeriesUsageText[] =
-    "usage: seminar-series [DIRECTORY] [--output FOLDER] [--katex DIR]\n"
+    "usage: seminar-series [DIRECTORY] [--output FOLDER]\n"
     "       seminar-series --help | --version\n"
     "Writes the series of the seminar's result files in DIRECTORY (default: the\n"
     "current directory) as typeset mathematics and as data, into FOLDER (default:\n"
-    "DIRECTORY/series): index.html and a page per file, typeset by the KaTeX copied\n"
-    "from DIR (default: /usr/share/javascript/katex, Debian package libjs-katex);\n"
-    "a LaTeX document, a SymPy module and a JSON file per result file.\n"
+    "DIRECTORY/series): index.html and a page per file, in MathML; a LaTeX\n"
+    "document, a SymPy module and a JSON file per result file.\n"
     "  -h, --help   show this text and exit\n"
     "  --version    show the program's version and exit\n"
     "Exit status: 0 all written; 2 a result file missing or damaged (the others are\n"
-    "written); 3 FOLDER not writable or KaTeX missing; 64 a wrong command line.\n";
+    "written); 3 FOLDER not writable; 64 a wrong command line.\n";
 
 // The options in the order of the rules below.
-enum SeriesOption : std::uint8_t { OutputOption, KatexOption };
+enum SeriesOption : std::uint8_t { OutputOption };
 
 constexpr OptionRule SeriesRules[] = {
     {"--output", ValueKind::Text, "needs a FOLDER, where the forms go", "folder name",
      "FOLDER names where the forms go"},
-    {"--katex", ValueKind::Text, "needs a DIR, the folder of KaTeX", "folder name", "DIR names the folder of KaTeX"},
 };
 static_assert(std::size(SeriesRules) <= MaxOptions);
 
@@ -40,6 +38,5 @@ SeriesArguments SeriesArgumentsOf(const ParsedArguments& parsed) {
   SeriesArguments arguments;
   if (parsed.plainCount == 1) arguments.directory = parsed.plain[0];
   if (parsed.value[OutputOption] != nullptr) arguments.output = parsed.value[OutputOption];
-  if (parsed.value[KatexOption] != nullptr) arguments.katex = parsed.value[KatexOption];
   return arguments;
 }

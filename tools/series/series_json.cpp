@@ -1,24 +1,29 @@
-// One term per line. Numerators and denominators are strings of decimal
-// digits (they outgrow 64 bits in lect0201.res); "coefficient" is the printed
-// value as the nearest double (strtod rounds to nearest; GMP's conversion
-// of a rational would truncate).
+// Every value goes through nlohmann-json (its escaping: non-ASCII as \uXXXX,
+// bytes that are not UTF-8 replaced by U+FFFD; its numbers: the shortest text
+// that reads back as the same double); the layout is this file's: one block
+// header and one term per line. Numerators and denominators are strings of
+// decimal digits (they outgrow 64 bits in lect0201.res); "coefficient" is the
+// printed value as the nearest double (strtod rounds to nearest; GMP's
+// conversion of a rational would truncate).
 #include "series_json.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace {
 
-const char* IntegerNames(SeriesKind kind) {
+using Json = nlohmann::ordered_json;
+
+Json IntegerNames(SeriesKind kind) {
   switch (kind) {
-    case SeriesKind::LegendreTable: return "[\"i\"]";
+    case SeriesKind::LegendreTable: return {"i"};
     case SeriesKind::CosinePowers:
     case SeriesKind::LegendreOfPCosA:
-    case SeriesKind::BinomialPowers: return "[\"j\", \"k\"]";
+    case SeriesKind::BinomialPowers: return {"j", "k"};
     case SeriesKind::ZonalSeries:
-    case SeriesKind::IntegratedSeries: return "[\"position\", \"p\", \"e\", \"i\", \"u\", \"v\"]";
+    case SeriesKind::IntegratedSeries: return {"position", "p", "e", "i", "u", "v"};
   }
-  return "[]";
+  return Json::array();
 }
 
 const char* Meaning(SeriesKind kind) {
@@ -35,63 +40,49 @@ const char* Meaning(SeriesKind kind) {
   return "";
 }
 
-std::string Number(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
+std::string Text(const Json& value) { return value.dump(-1, ' ', true, Json::error_handler_t::replace); }
 
-std::string TermJson(SeriesKind kind, const ShownTerm& shown) {
+Json TermJson(SeriesKind kind, const ShownTerm& shown) {
   const SeriesTerm& t = *shown.term;
-  std::string json = "{\"line\": " + std::to_string(t.line) + ", \"integers\": [";
-  for (int f = 0; f < t.integerCount; ++f) json += (f == 0 ? "" : ", ") + std::to_string(t.integers[f]);
-  json += "], \"coefficient_text\": " + JsonString(t.coefficientText) +
-          ", \"coefficient\": " + Number(std::strtod(t.coefficientText.c_str(), nullptr)) + ", \"exact\": ";
+  Json json;
+  json["line"] = t.line;
+  Json integers = Json::array();
+  for (int f = 0; f < t.integerCount; ++f) integers.push_back(t.integers[f]);
+  json["integers"] = integers;
+  json["coefficient_text"] = t.coefficientText;
+  json["coefficient"] = std::strtod(t.coefficientText.c_str(), nullptr);
   if (shown.exactKnown) {
-    json += "{\"numerator\": \"" + shown.exact.get_num().get_str() + "\", \"denominator\": \"" +
-            shown.exact.get_den().get_str() + "\"}";
+    json["exact"] = {{"numerator", shown.exact.get_num().get_str()}, {"denominator", shown.exact.get_den().get_str()}};
   } else {
-    json += "null";
+    json["exact"] = nullptr;
   }
-  json += std::string(", \"agrees\": ") + (shown.agrees ? "true" : "false");
-  if (IsElementSeries(kind)) json += std::string(", \"rate_zero\": ") + (shown.rateZero ? "true" : "false");
-  if (kind == SeriesKind::IntegratedSeries) json += ", \"flag\": " + JsonString(t.tail.substr(0, 1));
-  return json + "}";
+  json["agrees"] = shown.agrees;
+  json["printed_digits"] = shown.printedDigits;
+  if (shown.exactDigits >= 0) {
+    json["exact_digits"] = shown.exactDigits;
+  } else {
+    json["exact_digits"] = nullptr;
+  }
+  if (IsElementSeries(kind)) json["rate_zero"] = shown.rateZero;
+  if (kind == SeriesKind::IntegratedSeries) json["flag"] = t.tail.substr(0, 1);
+  return json;
 }
 
 }  // namespace
 
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
-  for (char c : text) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      json += escape;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
 std::string SeriesJson(const ShownFile& file) {
   const SeriesKind kind = file.info.kind;
-  std::string json = "{\"file\": " + JsonString(file.info.name) + ",\n \"holds\": " + JsonString(file.info.title) +
-                     ",\n \"term\": " + JsonString(Meaning(kind)) + ",\n \"n\": " + JsonString(file.info.blockWord) +
-                     ",\n \"integers\": " + IntegerNames(kind) + ",\n \"blocks\": [";
+  std::string json = "{\"file\": " + Text(file.info.name) + ",\n \"holds\": " + Text(file.info.title) +
+                     ",\n \"term\": " + Text(Meaning(kind)) + ",\n \"n\": " + Text(file.info.blockWord) +
+                     ",\n \"integers\": " + Text(IntegerNames(kind)) + ",\n \"blocks\": [";
   bool firstBlock = true;
   for (const ShownBlock& block : file.blocks) {
-    json += std::string(firstBlock ? "" : ",") + "\n {\"n\": " + std::to_string(block.block->degree) +
-            ", \"line\": " + std::to_string(block.block->headerLine) +
-            ", \"header\": " + JsonString(block.block->header) + ", \"terms\": [";
+    json += std::string(firstBlock ? "" : ",") + "\n {\"n\": " + Text(block.block->degree) +
+            ", \"line\": " + Text(block.block->headerLine) + ", \"header\": " + Text(block.block->header) +
+            ", \"terms\": [";
     bool firstTerm = true;
     for (const ShownTerm& term : block.terms) {
-      json += std::string(firstTerm ? "" : ",") + "\n  " + TermJson(kind, term);
+      json += std::string(firstTerm ? "" : ",") + "\n  " + Text(TermJson(kind, term));
       firstTerm = false;
     }
     json += "]}";

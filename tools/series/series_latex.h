@@ -1,6 +1,6 @@
 // The series in LaTeX, as the guide writes them: a block's left-hand side and
-// each term as a sign, a coefficient and its powers and angle. The same text
-// goes to KaTeX on the page and to pdflatex in the documents.
+// each term as a sign, a coefficient and its powers and angle, for pdflatex
+// in the documents (the pages' MathML follows the same order, series_mathml.h).
 #pragma once
 
 #include <gmpxx.h>

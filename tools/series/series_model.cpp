@@ -120,6 +120,8 @@ ShownFile ShowSeriesFile(const SeriesKindInfo& info, SeriesFile file) {
       s.exactKnown = ExactTermValue(info.kind, block.degree, term, s.exact);
       s.agrees = s.exactKnown && PrintedAgrees(info.kind, block.degree, term, s.exact);
       s.shown = s.agrees ? s.exact : term.coefficient;
+      s.printedDigits = PrintedDigits(term.coefficientText);
+      if (s.exactKnown) s.exactDigits = ExactDigits(term.coefficientText, term.coefficient, s.exact, s.printedDigits);
       const int* x = term.integers;
       if (elements) {
         if (x[3] % 2 != 0) s.shown = -s.shown;
@@ -135,11 +137,73 @@ ShownFile ShowSeriesFile(const SeriesKindInfo& info, SeriesFile file) {
       b.rateZeroTerms += s.rateZero ? 1 : 0;
       b.angleFreeTerms += s.angleFree ? 1 : 0;
       b.marked += s.agrees ? 0 : 1;
+      b.inexact += IsInexact(s) ? 1 : 0;
       b.terms.push_back(std::move(s));
     }
     shown.terms += static_cast<int>(b.terms.size());
     shown.marked += b.marked;
+    shown.inexact += b.inexact;
     shown.blocks.push_back(std::move(b));
   }
   return shown;
 }
+
+namespace {
+
+// The place of the text's first non-zero digit as a power of ten (0 for the
+// units, -1 for the tenths), and the place of its last digit; false for a text
+// of zeros, whose last place is given all the same.
+bool DigitPlaces(const std::string& text, int& first, int& last) {
+  std::size_t point = text.find('.');
+  std::size_t digitsEnd = text.size();
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == '-' || text[start] == '+' || text[start] == ' ')) ++start;
+  while (digitsEnd > start && !(text[digitsEnd - 1] >= '0' && text[digitsEnd - 1] <= '9')) --digitsEnd;
+  if (point == std::string::npos || point > digitsEnd) point = digitsEnd;
+  // the digit at index k stands at place point - k - 1 before the point, point - k after it
+  auto place = [point](std::size_t k) {
+    return k < point ? static_cast<int>(point - k) - 1 : static_cast<int>(point) - static_cast<int>(k);
+  };
+  last = digitsEnd > start ? place(digitsEnd - 1) : 0;
+  for (std::size_t k = start; k < digitsEnd; ++k) {
+    if (text[k] >= '1' && text[k] <= '9') {
+      first = place(k);
+      return true;
+    }
+  }
+  first = last;
+  return false;
+}
+
+// 10^k exactly.
+mpq_class PowerOfTenExactly(int k) {
+  mpz_class ten;
+  mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+  return k < 0 ? mpq_class(mpz_class(1), ten) : mpq_class(ten);
+}
+
+}  // namespace
+
+int PrintedDigits(const std::string& text) {
+  constexpr int WriterDigits = 18;
+  int first = 0;
+  int last = 0;
+  if (!DigitPlaces(text, first, last)) return 1;
+  int digits = first - last + 1;
+  return digits < WriterDigits ? digits : WriterDigits;
+}
+
+int ExactDigits(const std::string& text, const mpq_class& value, const mpq_class& exact, int printed) {
+  int first = 0;
+  int last = 0;
+  DigitPlaces(text, first, last);
+  const mpq_class error = abs(value - exact);
+  for (int k = printed; k > 0; --k) {
+    mpq_class halfUnit = PowerOfTenExactly(first - k + 1) / 2;
+    halfUnit.canonicalize();
+    if (error <= halfUnit) return k;
+  }
+  return 0;
+}
+
+bool IsInexact(const ShownTerm& term) { return term.exactDigits < term.printedDigits; }

@@ -48,6 +48,11 @@ struct ShownTerm {
   // printed one; in the element series times (-1)^i, so that the term reads
   // in sin i rather than -sin i.
   mpq_class shown;
+  // The significant digits of the printed text that carry information (at
+  // most 18: the writer pads with zeros after the 18th), and how many of them
+  // are exact (-1 where no exact value is known); see ExactDigits.
+  int printedDigits = 0;
+  int exactDigits = -1;
   bool rateZero = false;   // element series: u + v = 0, constant along the orbit
   bool angleFree = false;  // no angle: k = 0, or u = v = 0 (the secular terms)
 };
@@ -58,7 +63,8 @@ struct ShownBlock {
   int largest = -1;  // the term of largest |coefficient|, -1 for an empty block
   int rateZeroTerms = 0;
   int angleFreeTerms = 0;
-  int marked = 0;  // printed coefficients shown because they disagree
+  int marked = 0;   // printed coefficients shown because they disagree
+  int inexact = 0;  // coefficients with fewer exact digits than printed
 };
 
 struct ShownFile {
@@ -67,7 +73,12 @@ struct ShownFile {
   std::vector<ShownBlock> blocks;
   int terms = 0;
   int marked = 0;
+  int inexact = 0;
 };
+
+// A term whose printed text has fewer exact digits than it prints, or whose
+// exact value is not known.
+bool IsInexact(const ShownTerm& term);
 
 // The exact value of a term of block `degree` from the closed forms, with
 // false where its integers lie outside every block the closed forms describe
@@ -77,6 +88,20 @@ bool ExactTermValue(SeriesKind kind, int degree, const SeriesTerm& term, mpq_cla
 
 // Whether the printed coefficient lies within the verifier's tolerance of `exact`.
 bool PrintedAgrees(SeriesKind kind, int degree, const SeriesTerm& term, const mpq_class& exact);
+
+// The significant digits of a coefficient's text that carry information: from
+// its first non-zero digit to its last one printed, at most 18 (the writer
+// keeps 18 significant digits and fills with zeros). A text of zeros counts
+// one digit, its last: it says |value| < 1/2 unit of that place.
+int PrintedDigits(const std::string& text);
+
+// How many of those digits are exact: the largest k <= printed such that
+// |value - exact| <= 1/2 unit of the k-th significant digit of the text (the
+// usual count of correct significant digits, e.g. Higham, Accuracy and
+// Stability of Numerical Algorithms, 2nd ed., sec. 1.2), the k-th digit's unit
+// taken from the text's first non-zero digit (a text of zeros: its last
+// decimal). value is the text's exact value.
+int ExactDigits(const std::string& text, const mpq_class& value, const mpq_class& exact, int printed);
 
 // The file read and judged term by term; `file.path` is kept for messages.
 ShownFile ShowSeriesFile(const SeriesKindInfo& info, SeriesFile file);

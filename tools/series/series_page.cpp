@@ -1,86 +1,81 @@
-// The pages are static HTML: each formula's LaTeX is the text of a span of
-// class "f", which the page's script hands to KaTeX when its block is first
-// shown (all at once, the folded blocks staying folded, with "#all" after the
-// page's address); a block named after the "#" (b13) opens, typeset, as its
-// link in the list of blocks is followed. The body then carries data-typeset,
-// data-errors (the count of KaTeX's error elements) and data-ms, the time in
-// milliseconds from the page's start to the last typesetting.
+// The pages are static HTML with every formula in MathML, which the browser
+// lays out with the text: a block is readable as soon as it is opened. A
+// block named after the "#" (b13) opens and comes to the top of the window;
+// "#all" opens every block.
 #include "series_page.h"
 
 #include "html_text.h"
-#include "series_latex.h"
+#include "series_mathml.h"
 #include "series_summary.h"
 
 namespace {
 
+// The terms of a chunk of a block's series (see BlockPart).
+constexpr std::size_t ChunkTerms = 50;
+
 const char* PageStyle() {
   return "<style>body{font-family:sans-serif;max-width:1240px;margin:1em auto;padding:0 1em;line-height:1.5}"
          "details{border-top:1px solid #ccc;padding:.3em 0}summary{cursor:pointer;font-weight:bold}"
-         "summary span{font-weight:normal;color:#444}.series,.secular{line-height:2.4}.series{margin:.5em 0 .5em 1em}"
-         ".series .f,.secular .f{white-space:nowrap;margin-right:.35em}.inexact{background:#fdd}"
+         "summary span{font-weight:normal;color:#444}"
+         "math{math-style:normal;font-family:'Latin Modern Math','STIX Two Math','DejaVu Math TeX Gyre',math;"
+         "font-size:1.15em}"
+         ".series,.secular{line-height:2.9}.series{margin:.5em 0 .5em 1em}"
+         ".series math,.secular math{margin-right:.6em}"
+         ".chunk{content-visibility:auto;contain-intrinsic-size:auto 560px}.box{border:1px solid #444;padding:.1em "
+         ".3em}"
+         ".inexact{background:#fdd}.printed{text-decoration:underline}"
+         ".digits{font-size:.8em;color:#a00;margin-right:.8em;white-space:nowrap}"
          ".secular{margin-left:1em;color:#333}table{border-collapse:collapse}"
          "td,th{border:1px solid #ccc;padding:.2em .6em;text-align:left}.absent{color:#a00}"
          "td:nth-child(3){white-space:nowrap}nav a{margin-right:.5em}</style>\n";
 }
 
-// Renders the formulas of a part of the page once; counts what was typeset
-// and KaTeX's error elements into the body's data attributes.
+// The formulas are the browser's own MathML, laid out with the page: nothing
+// to typeset. The script opens the block that the address names (on load, on
+// a followed link, on a link followed again) and brings it to the top of the
+// window; the body's data-math counts the page's formulas and data-stacked
+// tells whether the browser set a fraction's numerator above its denominator.
 const char* PageScript() {
   return "<script>\n"
          "(function(){\n"
-         "var typeset=0;\n"
-         "function count(){var b=document.body;b.dataset.typeset=typeset;"
-         "b.dataset.errors=document.querySelectorAll('.katex-error').length;"
-         "b.dataset.ms=Math.round(performance.now());}\n"
-         "function typesetOne(f){f.classList.add('done');if(typeof katex==='undefined')return;\n"
-         "  try{katex.render(f.textContent,f,{throwOnError:false});typeset++;}\n"
-         "  catch(x){f.classList.add('katex-error');}}\n"
-         "function render(root){\n"
-         "  var fs=root.querySelectorAll('.f:not(.done)');\n"
-         "  for(var k=0;k<fs.length;k++)typesetOne(fs[k]);\n"
-         "  count();}\n"
-         // An opened block is typeset a slice at a time, so that its first
-         // lines show at once and the page answers while the rest follows.
-         "function renderSoon(root){\n"
-         "  var fs=root.querySelectorAll('.f:not(.done)'),next=0;\n"
-         "  (function slice(){var end=Math.min(next+150,fs.length);\n"
-         "    for(;next<end;next++)if(!fs[next].classList.contains('done'))typesetOne(fs[next]);\n"
-         "    count();if(next<fs.length)setTimeout(slice,0);})();}\n"
-         "var ds=document.querySelectorAll('details');\n"
-         "for(var k=0;k<ds.length;k++){(function(d){\n"
-         "  d.addEventListener('toggle',function(){if(d.open)renderSoon(d);});})(ds[k]);}\n"
          "function openNamed(){var d=location.hash.length>1&&document.getElementById(location.hash.slice(1));"
-         "if(d&&d.tagName==='DETAILS'&&!d.open)d.open=true;}\n"
+         "if(!d||d.tagName!=='DETAILS')return;d.open=true;d.scrollIntoView({block:'start'});}\n"
          "window.addEventListener('hashchange',openNamed);\n"
-         "var parts=document.querySelectorAll(location.hash==='#all'?'body':'header, details[open]');\n"
-         "for(var k=0;k<parts.length;k++)render(parts[k]);\n"
+         "var links=document.querySelectorAll('nav a');\n"
+         "for(var k=0;k<links.length;k++)links[k].addEventListener('click',function(e){"
+         "if(e.currentTarget.hash===location.hash)setTimeout(openNamed,0);});\n"
+         "if(location.hash==='#all'){var ds=document.querySelectorAll('details');"
+         "for(var k=0;k<ds.length;k++)ds[k].open=true;}\n"
          "openNamed();\n"
-         "count();\n"
+         "var b=document.body,f=document.querySelector('details[open] mfrac, header mfrac');\n"
+         "b.dataset.math=document.querySelectorAll('math').length;\n"
+         "if(f&&f.children.length===2)b.dataset.stacked="
+         "f.children[0].getBoundingClientRect().bottom<=f.children[1].getBoundingClientRect().top+0.5?1:0;\n"
          "})();\n"
          "</script>\n";
 }
 
 std::string Head(const std::string& title) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapedForHtml(title) +
-         "</title>\n<link rel=\"stylesheet\" href=\"katex/katex.min.css\">\n"
-         "<script src=\"katex/katex.min.js\"></script>\n" +
-         PageStyle() + "</head>\n";
+         "</title>\n" + PageStyle() + "</head>\n";
 }
 
-std::string Formula(const std::string& latex) { return "<span class=\"f\">" + EscapedForHtml(latex) + "</span>"; }
-
-// A term whose printed coefficient is shown: marked, and its exact value
-// (where the closed forms give one) in the span's title.
-std::string InexactFormula(const std::string& latex, const ShownTerm& term) {
-  std::string why =
-      "line " + std::to_string(term.term->line) + ": printed " + term.term->coefficientText +
-      (term.exactKnown ? ", the exact value is " + term.exact.get_str() : ", no closed form for these integers");
-  return "<span class=\"f inexact\" title=\"" + EscapedForHtml(why) + "\">" + EscapedForHtml(latex) + "</span>";
+// A term, and after it, where its printed text has fewer exact digits than it
+// shows or no exact value, what the text is worth.
+std::string TermPart(SeriesKind kind, const ShownTerm& term, bool first) {
+  std::string part = MathElement(TermMathml(kind, term, first, true));
+  if (!IsInexact(term)) return part;
+  std::string note = "line " + std::to_string(term.term->line) + ": " + DigitsNote(term);
+  if (!term.agrees) {
+    note += term.exactKnown ? "; outside its tolerance, the exact value is " + term.exact.get_str()
+                            : "; no closed form for these integers";
+  }
+  return part + "<span class=\"digits\">" + EscapedForHtml(note) + "</span>";
 }
 
 // What a file holds, its formula typeset.
 std::string TypesetTitle(const SeriesKindInfo& info) {
-  return std::string(info.titleBefore) + " " + Formula(info.titleFormula) + info.titleAfter;
+  return std::string(info.titleBefore) + " " + TitleMathml(info.kind) + info.titleAfter;
 }
 
 std::string PageName(const ShownFile& file) { return std::string(file.info.stem) + ".html"; }
@@ -117,8 +112,10 @@ std::string Notation(SeriesKind kind) {
   }
   return "<p>" + text +
          " Every coefficient is the exact rational that its printed value agrees with within the "
-         "verifier's tolerance; an <span class=\"inexact\">underlined</span> one is the printed decimal, "
-         "which does not.</p>\n";
+         "verifier's tolerance; an <span class=\"printed\">underlined</span> one is the printed decimal, "
+         "which does not. A coefficient without a mark has every significant digit of its printed text exact "
+         "(within half a unit of its last digit, the writer's 18 digits at most); a "
+         "<span class=\"inexact\">shaded</span> one has fewer, and the line after it says how many.</p>\n";
 }
 
 std::string BlockPart(const ShownFile& file, const ShownBlock& block) {
@@ -132,18 +129,29 @@ std::string BlockPart(const ShownFile& file, const ShownBlock& block) {
   std::string freeName = AngleFreeName(kind);
   if (!freeName.empty()) {
     part += "<p class=\"secular\">" + EscapedForHtml(Capitalised(freeName)) + ":";
-    for (const std::string& term : AngleFreeTerms(file, block)) part += "\n" + Formula(term);
+    bool firstFree = true;
+    for (const ShownTerm& term : block.terms) {
+      if (!term.angleFree) continue;
+      part += "\n" + MathElement(TermMathml(kind, term, firstFree, false));
+      firstFree = false;
+    }
+    if (firstFree) part += "\n" + MathElement("<mn>0</mn>");
     part += "</p>\n";
   }
-  part += "<div class=\"series\">" + Formula(BlockLeftSide(kind, n));
-  bool first = true;
+  // The terms in chunks that the browser lays out only when they come into
+  // view, so that opening a block of thousands of terms costs a window's worth.
+  part += "<div class=\"series\"><div class=\"chunk\">" + MathElement(BlockLeftSideMathml(kind, n));
+  std::size_t inChunk = 0;
   for (const ShownTerm& term : block.terms) {
-    std::string latex = TermLatex(kind, term, first, true);
-    part += "\n" + (term.agrees ? Formula(latex) : InexactFormula(latex, term));
-    first = false;
+    if (inChunk == ChunkTerms) {
+      part += "</div>\n<div class=\"chunk\">";
+      inChunk = 0;
+    }
+    part += "\n" + TermPart(kind, term, inChunk == 0 && &term == &block.terms.front());
+    ++inChunk;
   }
-  if (block.terms.empty()) part += "\n" + Formula("0");
-  part += "</div>\n</details>\n";
+  if (block.terms.empty()) part += "\n" + MathElement("<mn>0</mn>");
+  part += "</div></div>\n</details>\n";
   return part;
 }
 
@@ -168,8 +176,8 @@ std::string SeriesFilePage(const ShownFile& file) {
           ".json\">JSON</a></p>\n";
   page += "<h1>" + std::string(file.info.name) + ": " + TypesetTitle(file.info) + "</h1>\n";
   page += "<p>" + std::to_string(file.blocks.size()) + " blocks, " + std::to_string(file.terms) + " terms, from " +
-          EscapedForHtml(file.file.path) + ". Blocks of more than " + std::to_string(OpenBlockTerms) +
-          " terms are folded: open one to typeset it.</p>\n";
+          file.info.name + " of the run. Blocks of more than " + std::to_string(OpenBlockTerms) +
+          " terms are folded: a block's number below opens it.</p>\n";
   page += Notation(file.info.kind);
   page += "<nav>" + Capitalised(file.info.blockWord) + ":";
   for (const ShownBlock& block : file.blocks) {
@@ -194,16 +202,11 @@ std::string SeriesIndexPage(const std::vector<const ShownFile*>& files, const st
       "<p>Every block of every result file, typeset: one page per file, a large block folded until it is "
       "opened. Each file is also a LaTeX document, a SymPy module (one expression per block, exact "
       "Rationals) and a JSON file.</p>\n";
-  // One formula to show at once that KaTeX is there.
-  page += "<p>For example, the zonal harmonic of degree 2: <span class=\"f\">" +
-          EscapedForHtml(
-              "\\left(\\frac{r_0}{r}\\right) P_2\\!\\left(\\frac{z}{r}\\right) = \\frac{r_0}{p}"
-              "\\left(1 + e\\cos v\\right)\\left(-\\frac{1}{2} + \\frac{3}{2}\\sin^2 i \\sin^2 u\\right)") +
-          "</span></p>\n";
+  page += "<p>For example, the zonal harmonic of degree 2: " + ExampleMathml() + "</p>\n";
   for (const std::string& note : notes) page += "<p class=\"absent\">" + EscapedForHtml(note) + "</p>\n";
   page +=
       "<table>\n<tr><th>file</th><th>what it holds</th><th>blocks</th><th>terms</th>"
-      "<th>printed, not exact</th><th>other forms</th></tr>\n";
+      "<th>outside the tolerance</th><th>fewer exact digits than printed</th><th>other forms</th></tr>\n";
   for (const ShownFile* file : files) {
     std::string stem = file->info.stem;
     std::string first = file->blocks.empty() ? "" : std::to_string(file->blocks.front().block->degree);
@@ -211,9 +214,9 @@ std::string SeriesIndexPage(const std::vector<const ShownFile*>& files, const st
     page += "<tr><td><a href=\"" + PageName(*file) + "\">" + file->info.name + "</a></td><td>" +
             TypesetTitle(file->info) + "</td><td>" + std::to_string(file->blocks.size()) +
             (file->blocks.empty() ? "" : " (" + std::string(file->info.blockWord) + " " + first + " … " + last + ")") +
-            "</td><td>" + std::to_string(file->terms) + "</td><td>" + std::to_string(file->marked) +
-            "</td><td><a href=\"" + stem + ".tex\">LaTeX</a> · <a href=\"" + stem + ".py\">SymPy</a> · <a href=\"" +
-            stem + ".json\">JSON</a></td></tr>\n";
+            "</td><td>" + std::to_string(file->terms) + "</td><td>" + std::to_string(file->marked) + "</td><td>" +
+            std::to_string(file->inexact) + "</td><td><a href=\"" + stem + ".tex\">LaTeX</a> · <a href=\"" + stem +
+            ".py\">SymPy</a> · <a href=\"" + stem + ".json\">JSON</a></td></tr>\n";
   }
   page += "</table>\n</header>\n";
   page += PageScript();

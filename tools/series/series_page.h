@@ -1,6 +1,6 @@
 // The web pages of the series: index.html with every file's blocks and
-// counts, and one page per result file with every block, by degree, typeset
-// by KaTeX in the browser, a large block folded until it is opened.
+// counts, and one page per result file with every block, by degree, in
+// MathML, a large block folded until it is opened.
 #pragma once
 
 #include <string>
@@ -18,5 +18,5 @@ std::string SeriesIndexPage(const std::vector<const ShownFile*>& files, const st
 
 std::string SeriesFilePage(const ShownFile& file);
 
-// The number of formulas a file's page typesets when all its blocks are open.
+// The number of formulas (math elements) of a file's page.
 int PageFormulaCount(const ShownFile& file);

@@ -1,6 +1,6 @@
 // seminar-series: the result files are read, never written; the output folder
-// receives index.html, a page, a .tex, a .py and a .json per file that could
-// be read, and katex/ copied from Debian's libjs-katex. Only these files are
+// receives index.html, and a page, a .tex, a .py and a .json per file that
+// could be read. Only these files are
 // replaced; a file that cannot be read leaves its old forms removed, a note
 // on the index page and status 2.
 #include "series_program.h"
@@ -36,26 +36,6 @@ bool WriteWholeFile(const fs::path& path, const std::string& text) {
 void RemoveForms(const fs::path& folder, const SeriesKindInfo& info) {
   std::error_code ignored;
   for (const char* suffix : FormSuffixes) fs::remove(folder / (std::string(info.stem) + suffix), ignored);
-}
-
-// KaTeX's script, style sheet and fonts, beside the pages.
-bool CopyKatex(const fs::path& from, const fs::path& to, std::string& reason) {
-  std::error_code error;
-  const fs::path script = from / "katex.min.js";
-  const fs::path style = from / "katex.min.css";
-  const fs::path fonts = from / "fonts";
-  if (!fs::is_regular_file(script, error) || !fs::is_regular_file(style, error) || !fs::is_directory(fonts, error)) {
-    reason = "no KaTeX in " + from.string() + " (katex.min.js, katex.min.css, fonts/; Debian package libjs-katex)";
-    return false;
-  }
-  fs::remove_all(to, error);
-  fs::create_directories(to / "fonts", error);
-  const auto options = fs::copy_options::overwrite_existing | fs::copy_options::recursive;
-  fs::copy(script, to / "katex.min.js", options, error);
-  if (!error) fs::copy(style, to / "katex.min.css", options, error);
-  if (!error) fs::copy(fonts, to / "fonts", options, error);
-  if (error) reason = "cannot copy KaTeX into " + to.string() + " (" + error.message() + ")";
-  return !error;
 }
 
 std::string RelativeTo(const fs::path& target, const fs::path& folder) {
@@ -106,7 +86,10 @@ int RunSeminarSeries(int argc, const char* const* argv) {
     SeriesReadStatus read = ReadSeriesFile(path, SeriesIntegerFields(info.name), file, fault);
     if (read != SeriesReadStatus::Read) {
       Complain(SeriesFaultLine(fault));
-      notes.push_back(std::string(info.name) + " is not shown: " + SeriesFaultLine(fault) + ".");
+      // the page names the file as the run's folder holds it, not the path it was read by
+      SeriesFault onPage = fault;
+      onPage.path = info.name;
+      notes.push_back(std::string(info.name) + " is not shown: " + SeriesFaultLine(onPage) + ".");
       status = SeriesFileFault;
       continue;
     }
@@ -116,19 +99,17 @@ int RunSeminarSeries(int argc, const char* const* argv) {
       Complain("cannot write the forms of " + std::string(info.name) + " into " + folder.string());
       return SeriesOutputFault;
     }
-    std::fprintf(stderr, "seminar-series: %s: %zu block%s, %d terms (%d printed coefficients not exact)\n", info.name,
-                 shown.blocks.size(), shown.blocks.size() == 1 ? "" : "s", shown.terms, shown.marked);
+    std::fprintf(stderr,
+                 "seminar-series: %s: %zu block%s, %d terms (%d outside their tolerance, %d with fewer exact digits "
+                 "than printed)\n",
+                 info.name, shown.blocks.size(), shown.blocks.size() == 1 ? "" : "s", shown.terms, shown.marked,
+                 shown.inexact);
   }
   std::vector<const ShownFile*> files;
   for (const ShownFile& shown : shownFiles) files.push_back(&shown);
   std::string plots = defaultFolder ? "../plots/index.html" : RelativeTo(directory / "plots" / "index.html", folder);
   if (!WriteWholeFile(folder / "index.html", SeriesIndexPage(files, notes, plots))) {
     Complain("cannot write " + (folder / "index.html").string());
-    return SeriesOutputFault;
-  }
-  std::string reason;
-  if (!CopyKatex(arguments.katex, folder / "katex", reason)) {
-    Complain(reason + "; the pages show the formulas' LaTeX");
     return SeriesOutputFault;
   }
   return status;

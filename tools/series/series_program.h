@@ -5,7 +5,7 @@
 
 inline constexpr int SeriesWritten = 0;
 inline constexpr int SeriesFileFault = 2;    // a result file missing or damaged; the others written
-inline constexpr int SeriesOutputFault = 3;  // the output folder not writable, or no KaTeX to copy
+inline constexpr int SeriesOutputFault = 3;  // the output folder not writable
 // A wrong command line: MisuseExitStatus (64) of the shared reading, after
 // the one line on stderr that names it.
 

@@ -5,6 +5,13 @@
 
 #include "series_latex.h"
 
+std::string DigitsNote(const ShownTerm& term) {
+  std::string printed = term.term->coefficientText;
+  if (term.exactDigits < 0) return "printed " + printed + ", no exact value for its integers";
+  return "printed " + printed + ", " + std::to_string(term.exactDigits) + " of " + std::to_string(term.printedDigits) +
+         " digits exact";
+}
+
 std::string ShortDecimal(const mpq_class& value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.6g", value.get_d());
@@ -22,8 +29,9 @@ std::string AngleFreeName(SeriesKind kind) {
     case SeriesKind::CosinePowers:
     case SeriesKind::LegendreOfPCosA:
     case SeriesKind::BinomialPowers: return "the mean over A (the terms with k = 0)";
-    case SeriesKind::ZonalSeries: return "the secular part (the terms free of the angles, u = v = 0)";
-    case SeriesKind::IntegratedSeries: return "the secular part (the Z terms with u = v = 0, growing with v)";
+    case SeriesKind::ZonalSeries: return "the secular part (the terms in which neither u nor v appears)";
+    case SeriesKind::IntegratedSeries:
+      return "the secular part (the Z terms in which u appears nowhere and v only as the factor v: they grow with v)";
   }
   return "";
 }
@@ -41,7 +49,12 @@ std::string BlockSummary(const ShownFile& file, const ShownBlock& block) {
   }
   if (block.marked > 0) {
     line += "; " + std::to_string(block.marked) + " printed coefficient" + (block.marked == 1 ? "" : "s") +
-            " not the exact value";
+            " outside the tolerance";
+  }
+  if (block.inexact == 0) {
+    line += "; every printed digit exact";
+  } else {
+    line += "; " + std::to_string(block.inexact) + " printed with fewer exact digits than shown (marked)";
   }
   return line;
 }

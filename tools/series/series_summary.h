@@ -21,5 +21,9 @@ std::vector<std::string> AngleFreeTerms(const ShownFile& file, const ShownBlock&
 // The word with its first letter in capitals.
 std::string Capitalised(std::string word);
 
+// What a coefficient's printed text is worth: "printed -7.878056713564243600,
+// 4 of 18 digits exact" (the significant digits that carry information).
+std::string DigitsNote(const ShownTerm& term);
+
 // The text of a rational to six significant digits, e.g. "-999.037".
 std::string ShortDecimal(const mpq_class& value);

@@ -71,9 +71,9 @@ MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitEl
   constexpr double Agreement = 1e-12;
   mean = osculating;
   iterations = 0;
-  if (!theory.shortPeriod) return MeanOfOsculatingStatus::Converged;
   const RegularElements target = RegularOfElements(osculating);
   if (!Elliptic(target)) return MeanOfOsculatingStatus::NotConverged;
+  if (!theory.shortPeriod) return MeanOfOsculatingStatus::Converged;
   RegularElements x = target;
   // The fixed point x = target - corrections(x): each step shrinks the error by
   // a factor of the order of J2.

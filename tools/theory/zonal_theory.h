@@ -72,7 +72,8 @@ enum class MeanOfOsculatingStatus { Converged, NotConverged };
 
 // The mean elements whose osculating elements are `osculating`, by iterating
 // the inverse of MeanToOsculating until the elements agree to 1e-12 relative;
-// `iterations` says how many steps it took.
+// `iterations` says how many steps it took. NotConverged also for elements
+// that are not an ellipse (a <= 0, e >= 1, not finite), short-period terms or not.
 MeanOfOsculatingStatus MeanOfOsculating(const ZonalTheory& theory, const OrbitElements& osculating, OrbitElements& mean,
                                         int& iterations);
 

@@ -4,7 +4,9 @@
 // that exact result than the roundings of the steps and of its own text.
 #include "chained_checks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "coefficient_tolerances.h"
+#include "protocol_arithmetic.h"
 #include "rounded_steps.h"
 #include "text_bounds.h"
+#include "writer_text.h"
 
 namespace {
 
@@ -61,6 +65,7 @@ const FoundTerm* Find(const TermIndex& index, const TermKey& key) {
 // its printed inputs.
 struct Comparison {
   CheckResult result;
+  int width = 0;
   int decimals = 0;
   int checked = 0;
   int exact = 0;      // computed without a rounding
@@ -71,9 +76,11 @@ struct Comparison {
   std::vector<PrintedStepRow>* rows = nullptr;
 };
 
-Comparison StartComparison(const char* file, std::string title, int decimals, std::vector<PrintedStepRow>* rows) {
+Comparison StartComparison(const char* file, std::string title, int width, int decimals,
+                           std::vector<PrintedStepRow>* rows) {
   Comparison c;
   c.result = {file, std::move(title), true, "", {}};
+  c.width = width;
   c.decimals = decimals;
   c.rows = rows;
   return c;
@@ -81,7 +88,21 @@ Comparison StartComparison(const char* file, std::string title, int decimals, st
 
 void Fail(Comparison& c, int line, std::string text) { AddFault(c.result, line, std::move(text)); }
 
-void Compare(Comparison& c, const FoundTerm& term, const RoundedValue& value, const std::string& where) {
+// The 80-bit value the stage reads from a coefficient's field (the reading
+// rules replayed); the field was laid out and read, so its token reads.
+long double Read80(const FoundTerm& term) {
+  std::string_view field = term.field;
+  field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+  long double value = 0.0L;
+  ReadReal80(field, value);
+  return value;
+}
+
+// The printed coefficient against the writer's text of the stage's 80-bit
+// value `program` on the printed inputs, character for character; and
+// against the exact value of its arithmetic within the roundings of its steps.
+void Compare(Comparison& c, const FoundTerm& term, long double program, const RoundedValue& value,
+             const std::string& where) {
   long double tolerance = PrintedTolerance(value, c.decimals);
   long double magnitude = std::fabs(static_cast<long double>(value.exact.get_d()));
   long double error = std::fabs(static_cast<long double>(mpq_class(term.value - value.exact).get_d()));
@@ -94,7 +115,14 @@ void Compare(Comparison& c, const FoundTerm& term, const RoundedValue& value, co
     c.worst = ratio;
     c.worstLine = term.line;
   }
-  if (ratio > 1.0) {
+  std::string text = FixedText(program, c.width, c.decimals);
+  if (text != term.field) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.21Lg", program);
+    Fail(c, term.line,
+         where + ": printed \"" + term.field + "\" where the writer writes \"" + text + "\" for the 80-bit value " +
+             digits + " of the printed inputs");
+  } else if (ratio > 1.0) {
     Fail(c, term.line,
          where + ": the printed inputs give " + DecimalText(value.exact, c.decimals + 4) + ", printed " +
              DecimalText(term.value, c.decimals) + ", error " + ThreeDigits(error) + " beyond its tolerance " +
@@ -103,7 +131,8 @@ void Compare(Comparison& c, const FoundTerm& term, const RoundedValue& value, co
 }
 
 CheckResult Finished(Comparison& c) {
-  c.result.figure = std::to_string(c.checked) + " checked, " + std::to_string(c.exact) + " of them computed exactly";
+  c.result.figure = std::to_string(c.checked) + " checked, each against the writer's text of its 80-bit value, " +
+                    std::to_string(c.exact) + " of them computed exactly";
   if (c.unchecked > 0) c.result.figure += ", " + std::to_string(c.unchecked) + " without a readable input line";
   if (c.checked > 0) {
     c.result.figure += "; worst " + FractionOfTolerance(c.worst) + " of its tolerance at line " +
@@ -122,7 +151,7 @@ CheckResult LegendreOfPCosAFromPrinted(const FileWalk& table, const FileWalk& co
                                        std::vector<PrintedStepRow>* rows) {
   Comparison c = StartComparison(
       "lect0201.rep", "lect0201.rep coefficients as the 80-bit products of the printed lect0201.res and lect0201.rez",
-      TermDecimals, rows);
+      45, TermDecimals, rows);
   TermIndex coefficients = IndexTerms(table);
   TermIndex powers = IndexTerms(cosinePowers);
   for (const PlacedTerm& placed : TermsToCheck(legendre, 2)) {
@@ -137,9 +166,9 @@ CheckResult LegendreOfPCosAFromPrinted(const FileWalk& table, const FileWalk& co
                         "A) from " + LineOf("lect0201.res", *z);
     RoundedValue x = ReadBack(z->value, TableDecimals);
     if (j == 0) {
-      Compare(c, *placed.term, x, where);
+      Compare(c, *placed.term, Read80(*z), x, where);
     } else {
-      Compare(c, *placed.term, Product(x, ReadBack(power->value, TermDecimals)),
+      Compare(c, *placed.term, Read80(*z) * Read80(*power), Product(x, ReadBack(power->value, TermDecimals)),
               where + " and " + LineOf("lect0201.rez", *power));
     }
   }
@@ -150,7 +179,7 @@ CheckResult ZonalFromPrinted(const FileWalk& legendre, const FileWalk& binomialP
                              std::vector<PrintedStepRow>* rows) {
   Comparison c = StartComparison(
       "lect0301.rez", "lect0301.rez coefficients as the 80-bit products of the printed lect0201.rep and lect0301.res",
-      SeriesDecimals, rows);
+      30, SeriesDecimals, rows);
   TermIndex legendreTerms = IndexTerms(legendre);
   TermIndex radiusTerms = IndexTerms(binomialPowers);
   for (const PlacedTerm& placed : TermsToCheck(zonal, 6)) {
@@ -164,8 +193,12 @@ CheckResult ZonalFromPrinted(const FileWalk& legendre, const FileWalk& binomialP
     }
     // The split pair takes (a * 0.5) * b, the others a * b.
     RoundedValue x = ReadBack(a->value, TermDecimals);
-    if (u != 0 && v != 0) x = Halved(x);
-    Compare(c, *placed.term, Product(x, ReadBack(b->value, TermDecimals)),
+    long double a80 = Read80(*a);
+    if (u != 0 && v != 0) {
+      x = Halved(x);
+      a80 = a80 * 0.5L;
+    }
+    Compare(c, *placed.term, a80 * Read80(*b), Product(x, ReadBack(b->value, TermDecimals)),
             "block " + std::to_string(n) + ", term " + std::to_string(k[0]) + " from " + LineOf("lect0201.rep", *a) +
                 " and " + LineOf("lect0301.res", *b));
   }
@@ -174,7 +207,7 @@ CheckResult ZonalFromPrinted(const FileWalk& legendre, const FileWalk& binomialP
 
 CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated, std::vector<PrintedStepRow>* rows) {
   Comparison c =
-      StartComparison("lect0302.rez", "lect0302.rez terms carried over from lect0301.rez by the rule of their flag",
+      StartComparison("lect0302.rez", "lect0302.rez terms carried over from lect0301.rez by the rule of their flag", 30,
                       SeriesDecimals, rows);
   // The integration reads the zonal series up to the first block of order 11 or more.
   std::size_t blocks = 0;
@@ -220,7 +253,9 @@ CheckResult CarriedOverCheck(const FileWalk& zonal, const FileWalk& integrated, 
         continue;
       }
       RoundedValue read = ReadBack(a.value, SeriesDecimals);
-      Compare(c, z, rate != 0 ? Quotient(read, rate) : read, name + " from " + LineOf("lect0301.rez", a));
+      long double read80 = Read80(a);
+      Compare(c, z, rate != 0 ? read80 / static_cast<long double>(rate) : read80,
+              rate != 0 ? Quotient(read, rate) : read, name + " from " + LineOf("lect0301.rez", a));
     }
   }
   return Finished(c);

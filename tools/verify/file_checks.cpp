@@ -119,6 +119,7 @@ void WalkTerm(Walker& w, const ExpectedBlock& block, int t, FoundBlock& found) {
     bool laidOut = CoefficientField(w.Current(), *term.expected, w.expected, field);
     const char* textFault = laidOut ? FixedTextFault(field, w.expected.width, w.expected.decimals) : nullptr;
     term.matches = laidOut && textFault == nullptr;
+    if (laidOut) term.field = std::string(field);
     if (!laidOut) {
       w.Fault(name + " reads " + QuotedLine(w.Current()) + " where the mathematics has " +
               QuotedLine(ExpectedTermText(*term.expected, w.expected)));

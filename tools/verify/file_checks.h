@@ -44,7 +44,8 @@ struct FoundTerm {
   bool read = false;                       // integers and coefficient could be read
   std::vector<int> integers;
   mpq_class value;
-  char mark = 0;  // first character of the token after the coefficient
+  std::string field;  // the coefficient's field as printed, blanks included (when laid out)
+  char mark = 0;      // first character of the token after the coefficient
 };
 
 struct FoundBlock {

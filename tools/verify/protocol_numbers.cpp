@@ -5,8 +5,8 @@
 //   correctly, so the reproduction is exact). Where a step is the C library's
 //   sine or cosine, whose result is known only within LibmUlps units in the
 //   last place of the true value (MPFR), every 80-bit value so near is tried,
-//   and the printed number must be the text of one of the outcomes: its
-//   tolerance is the rounding of its text alone (PrintBound).
+//   and the printed field must be the writer's text (writer_text.h) of one
+//   of the outcomes, character for character.
 // - A series value is summed exactly (113-bit quad reals) from the numbers the
 //   stage reads from the printed result file (its reading of each text
 //   reproduced exactly), at the stage's own 80-bit angles and factors, and the
@@ -19,8 +19,11 @@
 //   covered by the factor SecondOrder and the term QuadTruth.
 //
 // A difference printed by a stage is the rounded difference of the two: its
-// value is series - direct for one of the direct outcomes, its tolerance the
-// series' bound, the difference's own rounding and its text's.
+// value is series - direct for one of the direct outcomes within the series'
+// bound and the difference's own rounding, and the printed field must be the
+// writer's text, in the form its size takes, of some 80-bit value so near.
+// These sums are the only places where a bound remains: each term needs the
+// C library's cosine of its own angle, too many outcomes to try.
 #include "protocol_numbers.h"
 
 #include <algorithm>
@@ -33,6 +36,7 @@
 #include "coefficient_tolerances.h"
 #include "protocol_arithmetic.h"
 #include "text_bounds.h"
+#include "writer_text.h"
 
 namespace {
 
@@ -99,7 +103,7 @@ const TermBlock* BlockAt(const std::vector<TermBlock>& blocks, int index, int ke
 
 int Signed8(int x) { return static_cast<signed char>(static_cast<unsigned char>(x & 0xFF)); }
 
-// ---- comparing printed numbers with their values -----------------------------
+// ---- comparing printed texts with the writer's texts of their values --------
 
 // The program's value is `value` within `bound`.
 struct Expected {
@@ -109,12 +113,12 @@ struct Expected {
 
 struct Tally {
   CheckResult result;
-  double worst = 0;
+  int values = 0;       // texts of values the stage computes directly
+  int differences = 0;  // texts of differences held to a bound
+  double worst = 0;     // of the differences: distance over bound and half a printed unit
   int worstLine = 0;
-  int values = 0;
-  // Each tolerance in units of its number's last printed digit: of the values
-  // the stages compute directly, and of the series' differences.
-  std::vector<double> valueUnits, differenceUnits;
+  // Each difference's bound in units of the last digit of its fixed form.
+  std::vector<double> differenceUnits;
 };
 
 Tally NewTally(const std::string& title) {
@@ -135,68 +139,117 @@ std::string Text(long double x, int digits) {
   return buffer;
 }
 
-// The short form of a difference (E(12) without two exponent digits) keeps 4
-// significant digits of the 18-digit string of x: the cut, ties upward, is
-// within half a unit of its 4th digit, the string within 0.55 units of its
-// 18th and the scaling by 10^(17 - E) (at most 6 roundings for the exponents
-// of the protocol's differences, as in PrintBound) within gamma_8 |x|. A
-// value that prints as zero is zero.
-long double ShortFormBound(long double high) {
-  if (!(high > 0.0L)) return 0.0L;
-  int e = DecimalExponent(high);
-  return 0.5L * PowerOfTen(e - 3) + 0.55L * PowerOfTen(e - 17) + Gamma(8) * high;
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The notation of a printed field: its decimals, and as its width the
+// field's own length (the walk has checked that it fills its field, or
+// outgrew it with no blank, as the writer's text does).
+Notation NotationOf(std::string_view field, int decimals) { return {static_cast<int>(field.size()), decimals}; }
+
+// A value the stage computes directly (with each outcome the C library's sine
+// and cosine may give): the printed field must be the writer's text of one of
+// them, character for character.
+void CompareValue(Tally& t, const ProtocolLine& line, int field, const char* what,
+                  const std::vector<long double>& values, int decimals) {
+  ++t.values;
+  if (values.empty()) return;
+  std::string_view printed = line.text[field];
+  Notation notation = NotationOf(printed, decimals);
+  // The outcome nearest the printed number first: it is almost always the one.
+  std::size_t nearest = 0;
+  for (std::size_t c = 1; c < values.size(); ++c) {
+    if (std::fabs(values[c] - line.v[field]) < std::fabs(values[nearest] - line.v[field])) nearest = c;
+  }
+  if (WriterText(values[nearest], notation) == printed) return;
+  for (std::size_t c = 0; c < values.size(); ++c) {
+    if (c != nearest && WriterText(values[c], notation) == printed) return;
+  }
+  std::string others = values.size() > 1 ? " (nor of the " + std::to_string(values.size() - 1) +
+                                               " other values that the C library's sine and cosine allow)"
+                                         : "";
+  Fail(t, line.line,
+       std::string(what) + " " + Quoted(printed) + " is not the writer's text " +
+           Quoted(WriterText(values.front(), notation)) + " of its value " + Text(values.front(), 21) + others);
 }
 
-long double TextBound(long double value, long double bound, int decimals, bool shortForm) {
-  long double low = std::fmax(0.0L, std::fabs(value) - bound), high = std::fabs(value) + bound;
-  return shortForm ? ShortFormBound(high) : PrintBound(low, high, decimals);
+void CompareValue(Tally& t, const ProtocolLine& line, int field, const char* what, long double value, int decimals) {
+  CompareValue(t, line, field, what, std::vector<long double>{value}, decimals);
 }
 
-// The printed number against the nearest of the program's possible values.
-void Compare(Tally& t, int line, const char* what, long double printed, const std::vector<Expected>& expected,
-             int decimals, bool difference = false, bool shortForm = false) {
+// The 80-bit values just outside a quad value.
+long double Below(Quad q) {
+  auto x = static_cast<long double>(q);
+  return static_cast<Quad>(x) > q ? std::nextafter(x, -HUGE_VALL) : x;
+}
+long double Above(Quad q) {
+  auto x = static_cast<long double>(q);
+  return static_cast<Quad>(x) < q ? std::nextafter(x, HUGE_VALL) : x;
+}
+
+// How a stage chooses the form of a difference: section 6 always writes the
+// fixed form; sections 7, 8 and 10 the short form when |d| < 10^-15.
+enum class DifferenceForm { AlwaysFixed, BySize };
+
+// The ranges of values [low, high] within the bound whose size takes the form printed.
+std::vector<std::pair<long double, long double>> RangesOfForm(long double low, long double high, DifferenceForm form,
+                                                              bool shortForm) {
+  if (form == DifferenceForm::AlwaysFixed) return {{low, high}};
+  if (shortForm) {
+    long double below = std::nextafter(SmallDifference, 0.0L);
+    return {{std::fmax(low, -below), std::fmin(high, below)}};
+  }
+  return {{low, std::fmin(high, -SmallDifference)}, {std::fmax(low, SmallDifference), high}};
+}
+
+// A difference the stage computes from a series that is known only within a
+// bound: the printed field must be the writer's text, in the form its size
+// takes, of some 80-bit value within the bound of one of its values.
+void CompareDifference(Tally& t, const ProtocolLine& line, int field, const std::vector<Expected>& expected,
+                       int decimals, DifferenceForm form) {
+  ++t.differences;
+  std::string_view printed = line.text[field];
+  bool shortForm = form == DifferenceForm::BySize && line.shortForm;
+  Notation notation = NotationOf(printed, shortForm ? ShortForm : decimals);
+  long double value = line.v[field];
+  bool found = false;
   double best = std::numeric_limits<double>::infinity();
-  Expected nearest{0, 0};
-  long double nearestTolerance = 0;
+  const Expected* nearest = nullptr;
   for (const Expected& e : expected) {
-    auto value = static_cast<long double>(e.value);
-    long double tolerance = e.bound + TextBound(value, e.bound, decimals, shortForm);
-    auto off = static_cast<long double>(AbsQ(static_cast<Quad>(printed) - e.value));
-    double ratio = off == 0.0L        ? 0.0
-                   : tolerance > 0.0L ? static_cast<double>(off / tolerance)
-                                      : std::numeric_limits<double>::infinity();
+    // Only a range that holds the printed number or lies within a printed unit
+    // of it can hold a value with its text: the others are passed over unformed.
+    auto off = static_cast<long double>(AbsQ(static_cast<Quad>(value) - e.value));
+    long double unit =
+        shortForm ? PowerOfTen(DecimalExponent(std::fabs(value)) - 3) : PrintedUnit(std::fabs(value), decimals);
+    if (!found && off <= e.bound + 2.0L * unit) {
+      for (auto [low, high] : RangesOfForm(Below(e.value - e.bound), Above(e.value + e.bound), form, shortForm)) {
+        found = found || IsTextOfValueIn(printed, low, high, notation);
+      }
+    }
+    // The figure: the distance over the bound and half a unit of the printed text.
+    double ratio = off == 0.0L ? 0.0 : static_cast<double>(off / (e.bound + 0.5L * unit));
     if (ratio < best) {
       best = ratio;
-      nearest = e;
-      nearestTolerance = tolerance;
+      nearest = &e;
     }
   }
-  ++t.values;
-  long double magnitude = std::fabs(static_cast<long double>(nearest.value));
-  // A difference in the short form is counted in units of the fixed form's
-  // last digit, the scale of the line's direct value.
-  long double unit = PrintedUnit(magnitude, decimals);
-  std::vector<double>& units = difference ? t.differenceUnits : t.valueUnits;
-  if (unit > 0.0L) units.push_back(static_cast<double>(nearestTolerance / unit));
+  if (nearest == nullptr) return;
+  long double unit = PrintedUnit(std::fabs(static_cast<long double>(nearest->value)), decimals);
+  if (unit > 0.0L) t.differenceUnits.push_back(static_cast<double>(nearest->bound / unit));
   if (best > t.worst) {
     t.worst = best;
-    t.worstLine = line;
+    t.worstLine = line.line;
   }
-  if (best <= 1.0) return;
-  auto value = static_cast<long double>(nearest.value);
-  Fail(t, line,
-       std::string(what) + " " + Text(printed, 18) + " lies " + Text(std::fabs(printed - value), 3) +
-           " from its value " + Text(value, 21) + ", beyond its tolerance " + Text(nearestTolerance, 3));
-}
-
-void CompareExact(Tally& t, int line, const char* what, long double printed, long double value, int decimals) {
-  Compare(t, line, what, printed, {{static_cast<Quad>(value), 0.0L}}, decimals, false);
-}
-
-std::vector<Expected> Exactly(const std::vector<long double>& values) {
-  std::vector<Expected> expected;
-  for (long double v : values) expected.push_back({static_cast<Quad>(v), 0.0L});
-  return expected;
+  if (found) return;
+  auto v = static_cast<long double>(nearest->value);
+  Fail(t, line.line,
+       "the difference " + Quoted(printed) + " is the writer's text of no value" +
+           (form == DifferenceForm::BySize ? std::string(shortForm ? " below" : " of at least") + " 1e-15 in size"
+                                           : std::string()) +
+           " within " + Text(nearest->bound, 3) + " of its value " + Text(v, 21) + " (whose text is " +
+           Quoted(WriterText(
+               v, NotationOf(printed, std::fabs(v) < SmallDifference && form == DifferenceForm::BySize ? ShortForm
+                                                                                                       : decimals))) +
+           ")");
 }
 
 // "0.999+" for a worst case just below its tolerance, as the other checks write it.
@@ -207,24 +260,28 @@ std::string RatioText(double ratio) {
   return text;
 }
 
-// " median M, largest L" of tolerances in units of the last printed digit.
-std::string UnitsText(const char* what, std::vector<double>& units) {
+// " median M, largest L" of bounds in units of the last printed digit.
+std::string UnitsText(std::vector<double>& units) {
   if (units.empty()) return "";
   std::sort(units.begin(), units.end());
   char text[120];
-  std::snprintf(text, sizeof text, "; %s within %.3g (median) to %.3g units of the last digit", what,
+  std::snprintf(text, sizeof text, ", their bounds %.3g (median) to %.3g units of the last digit",
                 units[units.size() / 2], units.back());
   return text;
 }
 
 CheckResult Finish(Tally& t) {
-  if (t.values == 0) {
+  if (t.values + t.differences == 0) {
     t.result.figure = "no values";
     return t.result;
   }
-  t.result.figure = std::to_string(t.values) + " numbers" + UnitsText("values", t.valueUnits) +
-                    UnitsText("differences", t.differenceUnits) + "; worst " + RatioText(t.worst) +
-                    " of its tolerance (line " + std::to_string(t.worstLine) + ")";
+  t.result.figure = std::to_string(t.values) + " values, each the writer's text of its 80-bit value";
+  if (t.differences > 0) {
+    t.result.figure += "; " + std::to_string(t.differences) +
+                       " differences, each the writer's text of a value within its bound" +
+                       UnitsText(t.differenceUnits) + "; worst " + RatioText(t.worst) +
+                       " of its bound and half a printed unit (line " + std::to_string(t.worstLine) + ")";
+  }
   return t.result;
 }
 
@@ -329,16 +386,16 @@ CheckResult TableCheck(const ProtocolWalk& walk, const std::vector<TermBlock>& t
       continue;
     }
     if (static_cast<int>(line.v[1]) != (block->count & 0xFF)) Fail(t, line.line, "has not the count of its block");
-    CompareExact(t, line.line, "z", line.v[2], 1.0L, 1);
-    CompareExact(t, line.line, "z", line.v[4], -1.0L, 1);
+    CompareValue(t, line, 2, "z", 1.0L, 1);
+    CompareValue(t, line, 4, "z", -1.0L, 1);
     long double s1 = 0.0L, s2 = 0.0L;
     for (const TermText& term : block->terms) {
       long double minusPower = (term.ints[0] & 1) == 0 ? 1.0L : -1.0L;
       s1 = (term.read80 * 1.0L) + s1;
       s2 = (term.read80 * minusPower) + s2;
     }
-    CompareExact(t, line.line, "Pn(+1)", line.v[3], s1, Sixteen);
-    CompareExact(t, line.line, "Pn(-1)", line.v[5], s2, Sixteen);
+    CompareValue(t, line, 3, "Pn(+1)", s1, Sixteen);
+    CompareValue(t, line, 5, "Pn(-1)", s2, Sixteen);
   }
   return Finish(t);
 }
@@ -366,15 +423,15 @@ long double RecurrenceStep80(int n, long double z, long double previous, long do
 
 void CompareAlphaLine(Tally& t, const ProtocolLine& line, long double alpha, long double z, long double g) {
   if (line.line == 0) return;
-  CompareExact(t, line.line, "alpha", line.v[0], alpha, Two);
-  CompareExact(t, line.line, "z", line.v[1], z, Two);
-  CompareExact(t, line.line, "the producting function", line.v[2], g, Sixteen);
+  CompareValue(t, line, 0, "alpha", alpha, Two);
+  CompareValue(t, line, 1, "z", z, Two);
+  CompareValue(t, line, 2, "the producting function", g, Sixteen);
 }
 
 void CompareGeneratingLine(Tally& t, const ProtocolLine& line, long double g, long double s) {
-  CompareExact(t, line.line, "G", line.v[1], g, Ten);
-  CompareExact(t, line.line, "S", line.v[2], s, Ten);
-  CompareExact(t, line.line, "S - G", line.v[3], s - g, Sixteen);
+  CompareValue(t, line, 1, "G", g, Ten);
+  CompareValue(t, line, 2, "S", s, Ten);
+  CompareValue(t, line, 3, "S - G", s - g, Sixteen);
 }
 
 // S := (alpha^n p) + S with p = sum c z^k over the numbers read from the table.
@@ -422,10 +479,10 @@ CheckResult EndpointCheck(const ProtocolWalk& walk) {
   for (const ProtocolLine& line : walk.endpoint) {
     int n = static_cast<int>(line.v[0]);
     if (n < 2 || n > LastRecurrenceDegree) continue;
-    CompareExact(t, line.line, "z", line.v[1], 1.0L, 1);
-    CompareExact(t, line.line, "Pn(+1)", line.v[2], plus[n], Sixteen);
-    CompareExact(t, line.line, "z", line.v[3], -1.0L, 1);
-    CompareExact(t, line.line, "Pn(-1)", line.v[4], minus[n], Sixteen);
+    CompareValue(t, line, 1, "z", 1.0L, 1);
+    CompareValue(t, line, 2, "Pn(+1)", plus[n], Sixteen);
+    CompareValue(t, line, 3, "z", -1.0L, 1);
+    CompareValue(t, line, 4, "Pn(-1)", minus[n], Sixteen);
   }
   return Finish(t);
 }
@@ -525,8 +582,8 @@ void SampleCheck(Tally& t, const SampleGroup& sample, int index, const std::vect
         differences.push_back(Difference(value, bound, directs.back()));
       }
     }
-    Compare(t, line.line, "P_n", line.v[2], Exactly(directs), Sixteen);
-    Compare(t, line.line, "S - P_n", line.v[3], differences, Sixteen, true);
+    CompareValue(t, line, 2, "P_n", directs, Sixteen);
+    CompareDifference(t, line, 3, differences, Sixteen, DifferenceForm::AlwaysFixed);
   }
 }
 
@@ -623,8 +680,8 @@ void CompareCheckLines(Tally& t, const std::vector<ProtocolLine>& lines, const s
     if (line->shortForm ? !shortPossible : !fixedPossible) {
       Fail(t, line->line, "has its difference in the form that its size does not take");
     }
-    Compare(t, line->line, "the direct value", line->v[2], Exactly(point.directs), decimals);
-    Compare(t, line->line, "the difference", line->v[3], differences, decimals, true, line->shortForm);
+    CompareValue(t, *line, 2, "the direct value", point.directs, decimals);
+    CompareDifference(t, *line, 3, differences, decimals, DifferenceForm::BySize);
   }
 }
 
@@ -639,9 +696,9 @@ int EndLineOf(const std::vector<ProtocolLine>& lines, int fallback) {
 void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, const std::vector<int>& drawn,
                  const std::vector<TermBlock>& powers) {
   SampleOrbit orbit = SampleOrbitOf(index / OrbitChecks);
-  if (group.semiAxis.line != 0) CompareExact(t, group.semiAxis.line, "a", group.semiAxis.v[0], orbit.a, Six);
+  if (group.semiAxis.line != 0) CompareValue(t, group.semiAxis, 0, "a", orbit.a, Six);
   if (group.eccentricity.line != 0) {
-    CompareExact(t, group.eccentricity.line, "e", group.eccentricity.v[0], orbit.e, Nine);
+    CompareValue(t, group.eccentricity, 0, "e", orbit.e, Nine);
   }
   int degrees = 0;
   if (group.angle.line == 0) return;
@@ -651,7 +708,7 @@ void RadiusCheck(Tally& t, const RadiusGroup& group, int index, bool eccentric, 
     return;
   }
   long double angle = static_cast<long double>(degrees) * DegToRad80();
-  CompareExact(t, group.angle.line, "the angle", group.angle.v[0], angle * RadToDeg80(), Nine);
+  CompareValue(t, group.angle, 0, "the angle", angle * RadToDeg80(), Nine);
   long double p = eccentric ? -orbit.e : orbit.e;
   long double q = eccentric ? orbit.a / EarthRadius80 : EarthRadius80 / ((1.0L - (orbit.e * orbit.e)) * orbit.a);
   std::vector<long double> bases;
@@ -731,9 +788,9 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
                   const std::vector<TermBlock>& zonal, PairCosines& cosines) {
   SampleOrbit orbit = SampleOrbitOf(index / OrbitChecks);
   if (group.orbit.line != 0) {
-    CompareExact(t, group.orbit.line, "a", group.orbit.v[0], orbit.a, Six);
-    CompareExact(t, group.orbit.line, "e", group.orbit.v[1], orbit.e, Six);
-    CompareExact(t, group.orbit.line, "i", group.orbit.v[2], orbit.inclination, Six);
+    CompareValue(t, group.orbit, 0, "a", orbit.a, Six);
+    CompareValue(t, group.orbit, 1, "e", orbit.e, Six);
+    CompareValue(t, group.orbit, 2, "i", orbit.inclination, Six);
   }
   int uDeg = 0, vDeg = 0;
   if (group.angles.line == 0) return;
@@ -744,8 +801,8 @@ void VariantCheck(Tally& t, const VariantGroup& group, int index, const std::vec
     return;
   }
   long double u = static_cast<long double>(uDeg) * DegToRad80(), v = static_cast<long double>(vDeg) * DegToRad80();
-  CompareExact(t, group.angles.line, "u", group.angles.v[0], u * RadToDeg80(), Six);
-  CompareExact(t, group.angles.line, "v", group.angles.v[1], v * RadToDeg80(), Six);
+  CompareValue(t, group.angles, 0, "u", u * RadToDeg80(), Six);
+  CompareValue(t, group.angles, 1, "v", v * RadToDeg80(), Six);
   Quad s = TrueSin(orbit.inclination * DegToRad80());
   long double p = (1.0L - (orbit.e * orbit.e)) * orbit.a;
   long double w = EarthRadius80 / p;

@@ -2,8 +2,8 @@
 // direct value reproduced as the seminar's 80-bit arithmetic makes it (with
 // every value the C library's sine and cosine may give), every series value
 // summed exactly from the printed result files with the bound of the 80-bit
-// error of its evaluation, and each printed value and difference within that
-// bound plus the rounding of its text.
+// error of its evaluation; each printed value the writer's text of its value,
+// each difference the writer's text of a value within that bound.
 #pragma once
 
 #include <vector>

@@ -61,13 +61,16 @@ bool ReadValue(std::string_view text, long double& value) {
 // The protocol's integers are degrees, counts and angles: a few digits.
 constexpr std::size_t IntegerDigits = 9;
 
-// I(w): blanks, an optional "-", digits; no leading zero but for 0 itself.
+// I(w): blanks, an optional "-", digits; no leading zero but for 0 itself,
+// which has no sign.
 bool MatchInteger(std::string_view s, std::size_t& at, int width, long double& value) {
   std::size_t b = Blanks(s, at), i = at + b, start = i;
   if (i < s.size() && s[i] == '-') ++i;
   std::size_t digits = i;
   while (i < s.size() && IsDigit(s[i])) ++i;
-  if (i == digits || i - digits > IntegerDigits || (s[digits] == '0' && i - digits > 1)) return false;
+  if (i == digits || i - digits > IntegerDigits || (s[digits] == '0' && (i - digits > 1 || digits > start))) {
+    return false;
+  }
   if (!FillsField(b, i - start, width) || !ReadValue(s.substr(start, i - start), value)) return false;
   at = i;
   return true;
@@ -112,6 +115,7 @@ bool MatchLayout(std::string_view s, std::initializer_list<Field> fields, Protoc
   for (const Field& f : fields) {
     long double value = 0;
     bool ok = true;
+    std::size_t start = at;
     switch (f.kind) {
       case FieldKind::Text:
         ok = s.substr(at, f.text.size()) == f.text;
@@ -125,6 +129,7 @@ bool MatchLayout(std::string_view s, std::initializer_list<Field> fields, Protoc
         break;
     }
     if (!ok || n >= 6) return false;
+    out.text[n] = s.substr(start, at - start);
     out.v[n++] = value;
   }
   return at == s.size();

@@ -7,16 +7,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_checks.h"
 #include "result_text.h"
 
-// One line with numbers as printed: its fields' values in order, and whether
+// One line with numbers as printed: its fields' values in order, their texts
+// (each with the blanks before it, a view of the protocol's line), and whether
 // its last field (a difference) is in the short scientific form.
 struct ProtocolLine {
   int line = 0;  // 0: not read
   long double v[6] = {};
+  std::string_view text[6] = {};
   bool shortForm = false;
 };
 

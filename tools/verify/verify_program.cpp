@@ -17,6 +17,7 @@
 #include "expected_files.h"
 #include "file_checks.h"
 #include "protocol_checks.h"
+#include "replayed_files.h"
 #include "result_text.h"
 #include "zonal_function_check.h"
 
@@ -137,6 +138,11 @@ int RunSeminarVerify(int argc, char** argv) {
   for (std::size_t f = 0; f < expected.size(); ++f) {
     checks.push_back(std::move(structures[f]));
     checks.push_back(CoefficientCheck(expected[f], walks[f], &rows));
+    if (f == 0)
+      checks.push_back(ReplayedTextCheck(expected[f], walks[f], ReplayedLegendreTable(), "the 80-bit recurrence"));
+    if (f == 1 || f == 3) {
+      checks.push_back(ReplayedTextCheck(expected[f], walks[f], ReplayedPowers(f == 3), "the 80-bit products"));
+    }
     if (f == 4) checks.push_back(ZonalFunctionCheck(walks[f]));
   }
   checks.push_back(LegendreOfPCosAFromPrinted(walks[0], walks[1], walks[2]));
@@ -151,8 +157,9 @@ int RunSeminarVerify(int argc, char** argv) {
   }
   int failed = static_cast<int>(checks.size()) - passed;
   bool written = errorsFile.empty() || WriteErrorsTable(errorsFile, rows);
-  if (!written) std::cout << "cannot write " << errorsFile << "\n";
   std::cout << passed << " passed, " << failed << " failed\n";
+  // The last line says why the status is 2, also when every check passed.
+  if (!written) std::cout << "cannot write " << errorsFile << "\n";
   if (!written) return 2;
   return failed == 0 ? 0 : 1;
 }

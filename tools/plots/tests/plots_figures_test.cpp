@@ -185,6 +185,31 @@ struct AxisCase {
   double floor;
 };
 
+// The largest error is told on the side of the tolerance line it lies: a
+// value just below 1 is not rounded up to "1".
+TEST(PlotsFigures, LargestCoefficientErrorKeepsItsSideOfOne) {
+  struct Case {
+    const char* error;
+    const char* shown;
+  };
+  const Case cases[] = {{"0.99962", "Largest: 0.9996 "},  {"0.9999999", "Largest: 0.9999999 "},
+                        {"1.00004", "Largest: 1.00004 "}, {"1", "Largest: 1 "},
+                        {"0.25", "Largest: 0.25 "},       {"1.25", "Largest: 1.25 "}};
+  auto r = Parsed(FixtureProtocol());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ErrorsTable errors;
+    ParseErrorsTable(
+        std::string("# file degree error_over_tolerance\nlect0201.res 2 0.001\nlect0301.rez 13 ") +
+            c.error + "\n",
+        errors);
+    ASSERT_TRUE(errors.complete) << DescribeErrorsProblem(errors);
+    auto f = std::make_unique<Figure>();
+    ASSERT_EQ(BuildFigure(*r, errors, NumberOf("coefficient_errors"), *f), FigureOutcome::Built);
+    EXPECT_NE(f->explanation.find(c.shown), std::string::npos) << f->explanation;
+  }
+}
+
 class PlotsAxis : public testing::TestWithParam<AxisCase> {};
 
 TEST_P(PlotsAxis, LogForDecadesOrZeros) {

@@ -245,6 +245,12 @@ TEST(PlotsProgram, RendersEveryFigureAsPngAndSvg) {
     EXPECT_NE(svg.find("<svg"), std::string::npos) << name;
     EXPECT_NE(svg.find("</svg>"), std::string::npos) << name;
     EXPECT_NE(index.find(std::string("<img src=\"") + name + ".png\""), std::string::npos) << name;
+    // listed in the contents, linked to its section
+    std::string section = std::string("<section id=\"") + name + "\">";
+    std::size_t listed = index.find(std::string("<li><a href=\"#") + name + "\">");
+    EXPECT_NE(listed, std::string::npos) << name;
+    EXPECT_LT(listed, index.find("<section")) << name;
+    EXPECT_NE(index.find(section), std::string::npos) << name;
   }
   EXPECT_FALSE(FileExists(plots + "/radius_E_orbit2.png"));
   EXPECT_EQ(index.find("Not plotted"), std::string::npos);

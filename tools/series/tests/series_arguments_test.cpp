@@ -19,17 +19,14 @@ struct AcceptedCase {
   std::vector<const char*> words;  // after the program's name
   const char* directory;
   const char* output;
-  const char* katex;
 };
 
 TEST(SeriesArguments, EachAcceptedFormGivesItsRecord) {
-  const char* debian = "/usr/share/javascript/katex";
   const AcceptedCase cases[] = {
-      {{}, ".", "", debian},
-      {{"out"}, "out", "", debian},
-      {{"out", "--output", "pages"}, "out", "pages", debian},
-      {{"--output", "pages", "out"}, "out", "pages", debian},
-      {{"--katex", "/k", "out"}, "out", "", "/k"},
+      {{}, ".", ""},
+      {{"out"}, "out", ""},
+      {{"out", "--output", "pages"}, "out", "pages"},
+      {{"--output", "pages", "out"}, "out", "pages"},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.words.empty() ? "(none)" : c.words[0]);
@@ -38,7 +35,6 @@ TEST(SeriesArguments, EachAcceptedFormGivesItsRecord) {
     SeriesArguments a = SeriesArgumentsOf(parsed);
     EXPECT_EQ(a.directory, c.directory);
     EXPECT_EQ(a.output, c.output);
-    EXPECT_EQ(a.katex, c.katex);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "series_latex.h"
+#include "series_mathml.h"
 #include "series_model.h"
 #include "series_summary.h"
 #include "series_test_support.h"
@@ -64,6 +65,30 @@ TEST(SeriesModel, DegreeTwoOfTheZonalSeriesIsExactWithItsMarks) {
             (std::vector<std::string>{"- \\frac{1}{2}\\, (r_0/p)", "+ \\frac{3}{4}\\, (r_0/p)\\, \\sin^{2} i"}));
 }
 
+// The page's MathML of the guide's term 6 and of the boxed term 1: the same
+// sign, fraction, powers and angle as the LaTeX, the fraction as an mfrac.
+TEST(SeriesModel, DegreeTwoInMathmlReadsAsInLatex) {
+  ShownFile shown = ShowText(SeriesKind::ZonalSeries, ZonalDegreeTwo);
+  const ShownBlock& block = shown.blocks[0];
+  const std::string thin = "<mspace width=\"0.17em\"/>";
+  const std::string open = "<mo stretchy=\"false\" lspace=\"0\" rspace=\"0\">(</mo>";
+  const std::string close = "<mo stretchy=\"false\" lspace=\"0\" rspace=\"0\">)</mo>";
+  const std::string radius = "<mrow>" + open +
+                             "<msub><mi>r</mi><mn>0</mn></msub><mo lspace=\"0\" rspace=\"0\">/</mo><mi>p</mi>" + close +
+                             "</mrow>";
+  EXPECT_EQ(TermMathml(SeriesKind::ZonalSeries, block.terms[5], false, true),
+            "<mo>+</mo><mfrac><mn>3</mn><mn>8</mn></mfrac>" + thin + radius + thin + "<mi>e</mi>" + thin +
+                "<msup><mi>sin</mi><mn>2</mn></msup>" + thin + "<mi>i</mi>" + thin + "<mi>cos</mi><mrow>" + open +
+                "<mn>2</mn><mover accent=\"true\"><mi>u</mi><mo>&#x2DC;</mo></mover><mo>&#x2212;</mo><mi>v</mi>" +
+                close + "</mrow>");
+  EXPECT_EQ(TermMathml(SeriesKind::ZonalSeries, block.terms[0], true, true),
+            "<mo>&#x2212;</mo><mrow class=\"box\"><mfrac><mn>1</mn><mn>2</mn></mfrac>" + thin + radius + "</mrow>");
+  EXPECT_EQ(BlockLeftSideMathml(SeriesKind::ZonalSeries, 2),
+            "<mrow>" + open + "<msub><mi>r</mi><mn>0</mn></msub><mo lspace=\"0\" rspace=\"0\">/</mo><mi>r</mi>" +
+                close + "</mrow><msub><mi>P</mi><mn>2</mn></msub><mrow>" + open +
+                "<mi>z</mi><mo lspace=\"0\" rspace=\"0\">/</mo><mi>r</mi>" + close + "</mrow><mo>=</mo>");
+}
+
 struct ChangedTerm {
   const char* line;  // term 6 as changed
   bool exactKnown;
@@ -100,6 +125,78 @@ TEST(SeriesModel, AChangedTermIsMarkedWithTheExactValueWhereOneApplies) {
                 std::string::npos);
     }
   }
+}
+
+struct DigitsCase {
+  const char* text;   // a printed coefficient
+  const char* exact;  // its exact value
+  int printed;        // significant digits carrying information
+  int exact_digits;   // of them within half a unit of the k-th digit
+};
+
+// Expected counts worked out by hand from |text - exact| <= 10^(E-k+1) / 2.
+TEST(SeriesModel, ExactDigitsCountWhatTheTextIsWorth) {
+  const DigitsCase cases[] = {
+      {"0.3750000000000000", "3/8", 16, 16},
+      {"0.3333333333333333", "1/3", 16, 16},  // 3.3e-17 within 5e-17
+      {"0.3333333333333334", "1/3", 16, 15},  // 6.7e-17 beyond it
+      {"0.3750000000000010", "3/8", 16, 14},  // 1e-15
+      {"0.3760000000000000", "3/8", 16, 2},
+      // 2^-47 with 18 decimals: four digits, all exact
+      {"0.000000000000007105", "1/140737488355328", 4, 4},
+      // 19 digits printed, 18 carry information; the exact value -7.8785305696 (lect0201.rep's P_48 term)
+      {"-7.878056713564243600", "-78785305696/10000000000", 18, 4},
+      // 25 digits printed, 18 carry information, the 18th off by 0.505 units
+      {"204015699.9040313060000000", "6845630929362225/33554432", 18, 17},
+      // zeros: one digit, the last decimal, exact while |exact| < 1/2 unit of it
+      {"0.0000000000000000", "0", 1, 1},
+      {"-0.0000000000000000", "1/100000000000000000", 1, 1},
+      {"0.0000000000000000", "1/10000000000000000", 1, 0},
+      {"12", "12", 2, 2},
+  };
+  for (const DigitsCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(PrintedDigits(c.text), c.printed);
+    // the text's exact value, read without GMP's decimal reader: digits over a power of ten
+    std::string digits;
+    int decimals = -1;
+    for (const char* t = c.text; *t != '\0'; ++t) {
+      if (*t == '.') {
+        decimals = 0;
+      } else if (*t >= '0' && *t <= '9') {
+        digits += *t;
+        if (decimals >= 0) ++decimals;
+      }
+    }
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals < 0 ? 0 : decimals));
+    mpq_class value(mpz_class(digits, 10), scale);
+    value.canonicalize();
+    if (c.text[0] == '-') value = -value;
+    EXPECT_EQ(ExactDigits(c.text, value, mpq_class(c.exact), c.printed), c.exact_digits);
+  }
+}
+
+TEST(SeriesModel, ACoefficientWithinItsToleranceButWithFewerExactDigitsIsMarked) {
+  // lect0201.rep block 4 with its last coefficient one unit of the 18th decimal off: within the tolerance of a
+  // product of numbers read from 16 decimals, so shown as 35/64, but with 17 of its 18 digits exact.
+  const std::string text =
+      "    4  PolLeg power P_n(z/r)\r\n    2  number of terms\r\n"
+      "    4    2                         2.187500000000000000  p^4 * cos(2*A)\r\n"
+      "    4    4                         0.546875000000000001  p^4 * cos(4*A)\r\n";
+  ShownFile shown = ShowText(SeriesKind::LegendreOfPCosA, text);
+  const ShownBlock& block = shown.blocks[0];
+  EXPECT_FALSE(IsInexact(block.terms[0]));
+  EXPECT_TRUE(block.terms[1].agrees);
+  EXPECT_EQ(block.terms[1].shown, mpq_class(35, 64));
+  EXPECT_EQ(block.terms[1].printedDigits, 18);
+  EXPECT_EQ(block.terms[1].exactDigits, 17);
+  EXPECT_TRUE(IsInexact(block.terms[1]));
+  EXPECT_EQ(block.inexact, 1);
+  EXPECT_EQ(shown.inexact, 1);
+  EXPECT_EQ(DigitsNote(block.terms[1]), "printed 0.546875000000000001, 17 of 18 digits exact");
+  EXPECT_NE(BlockSummary(shown, block).find("; 1 printed with fewer exact digits than shown (marked)"),
+            std::string::npos);
 }
 
 TEST(SeriesModel, IntegratedTermsReadAsSinesOrAsVTimesACosine) {

@@ -21,8 +21,7 @@ TEST(SeriesProgram, HelpAndVersionAnswerOnStandardOutput) {
   for (const char* argument : {"--help", "-h"}) {
     ProgramOutcome help = RunSeries({argument}, scratch.path());
     EXPECT_EQ(help.status, 0) << argument;
-    EXPECT_EQ(help.output.rfind("usage: seminar-series [DIRECTORY] [--output FOLDER] [--katex DIR]\n", 0), 0u)
-        << help.output;
+    EXPECT_EQ(help.output.rfind("usage: seminar-series [DIRECTORY] [--output FOLDER]\n", 0), 0u) << help.output;
     EXPECT_EQ(help.errors, "");
   }
   ProgramOutcome version = RunSeries({"--version"}, scratch.path());
@@ -42,9 +41,10 @@ TEST(SeriesProgram, AMisusedCommandLineIsNamedInOneLineWithStatus64) {
   const Misuse misuses[] = {
       {{"a", "b"}, "seminar-series: unexpected argument 'b'"},
       {{"--output"}, "seminar-series: '--output' needs a FOLDER, where the forms go"},
-      {{".", "--katex"}, "seminar-series: '--katex' needs a DIR, the folder of KaTeX"},
+      {{".", "--output"}, "seminar-series: '--output' needs a FOLDER, where the forms go"},
       {{"--output", ""}, "seminar-series: bad folder name '': FOLDER names where the forms go"},
-      {{"--katex", ""}, "seminar-series: bad folder name '': DIR names the folder of KaTeX"},
+      // the pages no longer need a folder of scripts
+      {{"--katex", "x"}, "seminar-series: unknown argument '--katex'"},
       {{"--output", "x", "--output", "y"}, "seminar-series: unexpected argument '--output'"},
       {{"--bogus"}, "seminar-series: unknown argument '--bogus'"},
       {{".", "--help"}, "seminar-series: unexpected argument '--help'"},
@@ -84,8 +84,8 @@ TEST(SeriesProgram, MissingAndDamagedFilesAreNamedTheOthersWritten) {
   EXPECT_TRUE(Contains(run.errors, "lect0302.rez:4: the file is cut off")) << run.errors;
   EXPECT_TRUE(Contains(run.errors, "seminar-series: lect0301.rez: 1 block, 7 terms")) << run.errors;
   EXPECT_FALSE(FileExists(scratch.File("series/lect0201_res.json")));
-  for (const char* form : {"lect0301_rez.html", "lect0301_rez.tex", "lect0301_rez.py", "lect0301_rez.json",
-                           "index.html", "katex/katex.min.js"}) {
+  for (const char* form :
+       {"lect0301_rez.html", "lect0301_rez.tex", "lect0301_rez.py", "lect0301_rez.json", "index.html"}) {
     EXPECT_TRUE(FileExists(scratch.File(std::string("series/") + form))) << form;
   }
   std::string index = ReadWholeFile(scratch.File("series/index.html"));
@@ -94,14 +94,9 @@ TEST(SeriesProgram, MissingAndDamagedFilesAreNamedTheOthersWritten) {
   EXPECT_TRUE(Contains(index, "href=\"../plots/index.html\""));
 }
 
-TEST(SeriesProgram, NoKatexOrNoOutputFolderIsStatusThree) {
+TEST(SeriesProgram, NoOutputFolderIsStatusThree) {
   ScratchFolder scratch;
   WriteWholeFile(scratch.File("lect0301.rez"), ZonalDegreeTwo);
-  ProgramOutcome noKatex = RunSeries({scratch.path(), "--katex", scratch.File("nowhere")});
-  EXPECT_EQ(noKatex.status, 3);
-  EXPECT_TRUE(Contains(noKatex.errors, "no KaTeX in " + scratch.File("nowhere"))) << noKatex.errors;
-  // the forms are written all the same, showing the formulas' LaTeX
-  EXPECT_TRUE(FileExists(scratch.File("series/lect0301_rez.html")));
   WriteWholeFile(scratch.File("plain"), "a file, not a folder");
   ProgramOutcome noFolder = RunSeries({scratch.path(), "--output", scratch.File("plain/series")});
   EXPECT_EQ(noFolder.status, 3);
@@ -124,15 +119,48 @@ TEST(SeriesProgram, APrintedCoefficientOffItsExactValueIsMarkedInEveryForm) {
   text.replace(text.find(printed), 18, "0.3760000000000000");
   WriteWholeFile(scratch.File("lect0301.rez"), text);
   ProgramOutcome run = RunSeries({scratch.path()});
-  EXPECT_TRUE(Contains(run.errors, "lect0301.rez: 1 block, 7 terms (1 printed coefficients not exact)")) << run.errors;
-  EXPECT_TRUE(Contains(ReadWholeFile(scratch.File("series/lect0301_rez.html")),
-                       "class=\"f inexact\" title=\"line 8: printed 0.3760000000000000, the exact value is 3/8\""));
-  EXPECT_TRUE(Contains(ReadWholeFile(scratch.File("series/lect0301_rez.tex")), "\\underline{0.3760000000000000}"));
+  EXPECT_TRUE(Contains(run.errors,
+                       "lect0301.rez: 1 block, 7 terms (1 outside their tolerance, 1 with fewer exact digits than "
+                       "printed)"))
+      << run.errors;
+  // 0.376 against 3/8: an error of 1e-3, within half a unit of the second digit only
+  const std::string note = "line 8: printed 0.3760000000000000, 2 of 16 digits exact";
+  std::string page = ReadWholeFile(scratch.File("series/lect0301_rez.html"));
+  EXPECT_TRUE(Contains(page, "<mrow class=\"inexact\"><mn class=\"printed\">0.3760000000000000</mn></mrow>")) << page;
+  EXPECT_TRUE(Contains(page, note + "; outside its tolerance, the exact value is 3/8</span>")) << page;
+  std::string tex = ReadWholeFile(scratch.File("series/lect0301_rez.tex"));
+  EXPECT_TRUE(Contains(tex, "\\underline{0.3760000000000000}")) << tex;
+  EXPECT_TRUE(Contains(tex, note + "; outside its tolerance, the exact value is $\\frac{3}{8}$]")) << tex;
   EXPECT_TRUE(
       Contains(ReadWholeFile(scratch.File("series/lect0301_rez.py")), "Rational('0.3760000000000000')*(r0/p)*e"));
   EXPECT_TRUE(Contains(ReadWholeFile(scratch.File("series/lect0301_rez.json")),
-                       "\"coefficient_text\": \"0.3760000000000000\", \"coefficient\": 0.376, "
-                       "\"exact\": {\"numerator\": \"3\", \"denominator\": \"8\"}, \"agrees\": false"));
+                       "\"coefficient_text\":\"0.3760000000000000\",\"coefficient\":0.376,"
+                       "\"exact\":{\"numerator\":\"3\",\"denominator\":\"8\"},\"agrees\":false,"
+                       "\"printed_digits\":16,\"exact_digits\":2"));
+}
+
+// The pages name the result file, never the folder it was read from.
+TEST(SeriesProgram, PagesHoldNoPathOfTheRun) {
+  ScratchFolder scratch;
+  WriteWholeFile(scratch.File("lect0301.rez"), ZonalDegreeTwo);
+  ASSERT_EQ(RunSeries({scratch.path()}).status, 2);  // the other five files are missing
+  for (const char* page : {"series/index.html", "series/lect0301_rez.html", "series/lect0301_rez.tex"}) {
+    std::string text = ReadWholeFile(scratch.File(page));
+    EXPECT_FALSE(Contains(text, scratch.path())) << page;
+  }
+  EXPECT_TRUE(Contains(ReadWholeFile(scratch.File("series/lect0301_rez.html")), "from lect0301.rez of the run"));
+}
+
+// A header line that is not UTF-8 still gives valid JSON, the byte replaced.
+TEST(SeriesProgram, JsonOfAHeaderThatIsNotUtf8IsValid) {
+  ScratchFolder scratch;
+  std::string text = ZonalDegreeTwo;
+  text.insert(text.find("\r\n"), " \xff\xfe");
+  WriteWholeFile(scratch.File("lect0301.rez"), text);
+  RunSeries({scratch.path()});
+  std::string json = ReadWholeFile(scratch.File("series/lect0301_rez.json"));
+  EXPECT_TRUE(Contains(json, "\\ufffd")) << json.substr(0, 400);
+  EXPECT_FALSE(Contains(json, "\xff"));
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_P(SeriesJsonOfRealRun, EveryTermEqualsTheFilesTerm) {
   EXPECT_EQ(json["file"], name);
   ASSERT_EQ(json["blocks"].size(), file.blocks.size());
   std::size_t terms = 0;
+  std::size_t inexact = 0;
   for (std::size_t b = 0; b < file.blocks.size(); ++b) {
     const SeriesBlock& block = file.blocks[b];
     const nlohmann::json& jb = json["blocks"][b];
@@ -68,6 +69,14 @@ TEST_P(SeriesJsonOfRealRun, EveryTermEqualsTheFilesTerm) {
                       jt["exact"]["denominator"].get<std::string>());
       EXPECT_EQ(exact, ClosedForm(name, block.degree, jt["integers"]));
       EXPECT_TRUE(jt["agrees"].get<bool>());
+      // at most 18 digits carry information; the exact ones among them
+      const int printed = jt["printed_digits"].get<int>();
+      const int exactDigits = jt["exact_digits"].get<int>();
+      EXPECT_GE(printed, 1);
+      EXPECT_LE(printed, 18);
+      EXPECT_GE(exactDigits, 0);
+      EXPECT_LE(exactDigits, printed);
+      inexact += exactDigits < printed ? 1 : 0;
       if (name == "lect0301.rez" || name == "lect0302.rez") {
         EXPECT_EQ(jt["rate_zero"].get<bool>(), term.integers[4] + term.integers[5] == 0);
       }
@@ -81,6 +90,29 @@ TEST_P(SeriesJsonOfRealRun, EveryTermEqualsTheFilesTerm) {
                                                      {"lect0201.rep", 6199}, {"lect0301.res", 12050},
                                                      {"lect0301.rez", 8623}, {"lect0302.rez", 4143}};
   EXPECT_EQ(terms, counts.at(name));
+  // lect0201.rep holds products of numbers read from 16 decimals, written with 18
+  if (name == "lect0201.rep") {
+    EXPECT_GT(inexact, 0u);
+  }
+}
+
+// lect0201.rep line 6271, p^48 cos 48A of P_48: the printed -7.878056713564243600 against the exact
+// -7.8785305696...; 2^-47 enters it through lect0201.rez with four significant digits, so four are exact.
+TEST(SeriesJsonOfRealRunLine, ACoefficientBuiltFromFourDigitsHasFourExact) {
+  ASSERT_FALSE(RunFolder().empty()) << "SEMINAR_SERIES_RUN is not set";
+  std::ifstream in(RunFolder() + "/series/lect0201_rep.json");
+  nlohmann::json json = nlohmann::json::parse(in);
+  const nlohmann::json* found = nullptr;
+  for (const nlohmann::json& block : json["blocks"]) {
+    for (const nlohmann::json& term : block["terms"]) {
+      if (term["line"].get<int>() == 6271) found = &term;
+    }
+  }
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ((*found)["integers"], nlohmann::json::array({48, 48}));
+  EXPECT_TRUE((*found)["agrees"].get<bool>());
+  EXPECT_EQ((*found)["printed_digits"].get<int>(), 18);
+  EXPECT_EQ((*found)["exact_digits"].get<int>(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SeriesJsonOfRealRun,

@@ -9,5 +9,6 @@ mkdir -p "$folder"
 cd "$folder"
 "$seminar" --seed 441914425 > screen.txt
 "$series" . 2> series.err
-# a progress line per file, and nothing else
-test "$(grep -c ' blocks, .* terms (0 printed coefficients not exact)$' series.err)" = 6
+# a progress line per file, every coefficient within its tolerance, and nothing else
+test "$(grep -c ' blocks, .* terms (0 outside their tolerance, [0-9]* with fewer exact digits than printed)$' series.err)" = 6
+test "$(wc -l < series.err)" = 6

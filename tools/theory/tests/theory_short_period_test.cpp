@@ -124,17 +124,26 @@ TEST(MeanAndOsculating, WithoutShortPeriodTermsTheElementsAreOne) {
 TEST(MeanAndOsculating, RefusesOrbitsThatAreNotEllipses) {
   SKIP_WITHOUT_REAL_RUN();
   const ZonalTheory theory = RealTheory(ShippedSet());
-  const OrbitElements refused[] = {
-      {7000, 1.2, 0.5, 0, 0, 0},           // hyperbolic
-      {-7000, 0.1, 0.5, 0, 0, 0},          // a negative
-      {7000, std::nan(""), 0.5, 0, 0, 0},  // not a number
-      {800, 0.1, 0.5, 0, 0, 0},            // deep inside the planet: the corrections exceed the elements
+  struct Refused {
+    OrbitElements orbit;
+    bool ellipse;
   };
-  for (const OrbitElements& o : refused) {
+  const Refused refused[] = {
+      {{7000, 1.2, 0.5, 0, 0, 0}, false},           // hyperbolic
+      {{-7000, 0.1, 0.5, 0, 0, 0}, false},          // a negative
+      {{7000, std::nan(""), 0.5, 0, 0, 0}, false},  // not a number
+      {{800, 0.1, 0.5, 0, 0, 0}, true},             // deep inside the planet: the corrections exceed the elements
+  };
+  ZonalTheory withoutShortPeriod = theory;
+  withoutShortPeriod.shortPeriod = false;
+  for (const auto& [o, ellipse] : refused) {
     SCOPED_TRACE(o.a);
     OrbitElements mean;
     int iterations = 0;
     EXPECT_EQ(MeanOfOsculating(theory, o, mean, iterations), MeanOfOsculatingStatus::NotConverged);
+    if (!ellipse) {  // refused without the short-period terms as well
+      EXPECT_EQ(MeanOfOsculating(withoutShortPeriod, o, mean, iterations), MeanOfOsculatingStatus::NotConverged);
+    }
   }
 }
 

@@ -254,6 +254,21 @@ const ProtocolDamage Damages[] = {
     {"IntegrationTerm", "    1    -1   0   0     0   0", "0.5000000000000000 Z", "0.5000000000000001 Z", 0, 0,
      "probmain.txt structure", 0},
     {"AllTerms", "all number of the terms", "4143", "4144", 0, 0, "probmain.txt structure", 5510},
+    // Texts the writer never makes: of zero, a leading digit, a filler digit,
+    // the form a difference's size does not take.
+    {"MinusZeroShortForm", "  1   2                  1.099433458117599", " 0.000E+00", "-0.000E+00", 0, 0,
+     "probmain.txt radius powers in the eccentric", 896},
+    {"ZeroShortFormWithAnExponent", "  1   2                  1.099433458117599", " 0.000E+00", " 0.000E-19", 0, 0,
+     "probmain.txt radius powers in the eccentric", 896},
+    {"ShortFormWithALeadingZero", "  2   4                  1.208753928828422", "-1.084E-19", "-0.108E-18", 0, 0,
+     "probmain.txt radius powers in the eccentric", 897},
+    {"NonZeroFillerDigitOfATwentyDigitValue", " 23 156              11606.211183027341200", "11606.211183027341200",
+     "11606.211183027341201", 0, 0, "probmain.txt radius powers in the eccentric", 1248},
+    {"FixedSizeDifferenceInTheShortForm", " 23 156              11606.211183027341200",
+     "            -0.000000000000020", "            -2.000E-14", 0, 0, "probmain.txt radius powers in the eccentric",
+     1248},
+    {"ShortSizeDifferenceInTheFixedForm", "  2   4                  1.208753928828422", "            -1.084E-19",
+     "            -0.000000000000000", 0, 0, "probmain.txt radius powers in the eccentric", 897},
     // Layout and structure.
     {"FieldOneColumnShort", "    5    3       1.0", "    5    3", "   5    3", 0, 0, "probmain.txt structure", 9},
     {"LeadingZero", "    6    4       1.0", "    1.0000000000000000      -1.0", "   01.0000000000000000      -1.0", 0,
@@ -309,6 +324,55 @@ TEST_P(DamagedProtocol, FailsAndNamesItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(OneFault, DamagedProtocol, testing::ValuesIn(Damages),
                          [](const testing::TestParamInfo<ProtocolDamage>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- angles of zero degrees ---------------------------------------------------
+
+// Seed 0 draws 0 degrees for the first sample's inclination; seed 10 for the
+// angle of a radius check in the true anomaly, a variant's u and another's v.
+// The run passes; "-0" for such an angle is a text the writer never makes.
+struct ZeroAngleDamage {
+  const char* name;
+  std::uint32_t seed;
+  const char* anchor;
+  const char* from;
+  const char* to;
+  const char* check;
+};
+
+const ZeroAngleDamage ZeroAngleDamages[] = {
+    {"SampleInclination", 0u, "          inclination =    0", "=    0", "=   -0", "probmain.txt structure"},
+    {"RadiusAngle", 10u, "angle=    0.000000000", "    0.000000000", "   -0.000000000",
+     "probmain.txt radius powers in the true"},
+    {"VariantArgument", 10u, "  u=       0.000000", "       0.000000", "      -0.000000", "probmain.txt variant"},
+    {"VariantTrueAnomaly", 10u, "  u=     182.000000  v=       0.000000", "v=       0.000000", "v=      -0.000000",
+     "probmain.txt variant"},
+};
+
+class ZeroAngleRun : public testing::TestWithParam<ZeroAngleDamage> {};
+
+TEST_P(ZeroAngleRun, PassesAndFailsWithMinusZeroAtItsLine) {
+  if (GuideRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
+  const ZeroAngleDamage& damage = GetParam();
+  ScratchFolder folder;
+  ASSERT_TRUE(RunSeminarWithSeed(folder.path(), damage.seed));
+  ProgramOutcome clean = RunVerify({folder.path()});
+  ASSERT_EQ(clean.status, 0) << clean.output;
+  int line = 0;
+  ProtocolDamage edit{damage.name, damage.anchor, damage.from, damage.to, 0, 0, damage.check, 0};
+  std::string text = Damaged(edit, SplitCrLfLines(ReadWholeFile(folder.File("probmain.txt"))), line);
+  ASSERT_FALSE(text.empty()) << damage.name;
+  WriteWholeFile(folder.File("probmain.txt"), text);
+  ProgramOutcome run = RunVerify({folder.path(), "--seed", std::to_string(damage.seed)});
+  EXPECT_EQ(run.status, 1) << run.output;
+  FailedCheck found = FindFailedCheck(run.output, damage.check, "probmain.txt", line);
+  EXPECT_TRUE(found.failed) << run.output;
+  EXPECT_TRUE(found.named) << "line " << line << "\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(MinusZero, ZeroAngleRun, testing::ValuesIn(ZeroAngleDamages),
+                         [](const testing::TestParamInfo<ZeroAngleDamage>& info) {
                            return std::string(info.param.name);
                          });
 

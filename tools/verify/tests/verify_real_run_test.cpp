@@ -112,7 +112,8 @@ TEST_F(RealRun, FileThatCannotBeReadIsNamedWithStatusTwo) {
   std::filesystem::create_directory(folder.File("lect0301.res"));
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "cannot read " + folder.File("lect0301.res") + "\n");
+  // Refused by the shared reading rule before it is opened.
+  EXPECT_EQ(run.output, folder.File("lect0301.res") + ": a directory, not a regular file\n");
 }
 
 TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
@@ -120,7 +121,11 @@ TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
   CopyRealRun(folder.path());
   ProgramOutcome run = RunVerify({folder.path(), "--errors", folder.File("no-such-folder/errors.txt")});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("cannot write " + folder.File("no-such-folder/errors.txt") + "\n"), std::string::npos);
+  // The last line names the failure; the count of checks, all passed, stands before it.
+  std::vector<std::string> lines = OutputLines(run.output);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "cannot write " + folder.File("no-such-folder/errors.txt"));
+  EXPECT_EQ(lines[lines.size() - 2], std::to_string(CheckCount) + " passed, 0 failed");
 }
 
 // One edit of a line: `from` replaced by `to` in it; to == nullptr removes the

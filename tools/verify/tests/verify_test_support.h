@@ -24,9 +24,9 @@ const std::string& RealRunFolder();
 // Copies the result files and the protocol of the real run into the folder.
 void CopyRealRun(const std::string& folder);
 
-// The checks seminar-verify runs on a run: sixteen on the result files, ten on
-// the protocol.
-inline constexpr int CheckCount = 26;
+// The checks seminar-verify runs on a run: nineteen on the result files, ten
+// on the protocol.
+inline constexpr int CheckCount = 29;
 
 // seminar-verify with the arguments: its exit status, standard output and standard error.
 ProgramOutcome RunVerify(const std::vector<std::string>& arguments);

@@ -1,0 +1,29 @@
+// The guide's documents read for the tests that recompute their figures.
+#include "common/guide_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/test_files.h"
+
+std::string GuidePath(const std::string& name) { return std::string(SEMINAR_GUIDE_ROOT) + "/" + name; }
+
+std::string Flowed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    bool blank = c == ' ' || c == '\n';
+    if (blank && !out.empty() && out.back() == ' ') continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+void ExpectStated(const std::vector<StatedFigure>& figures) {
+  std::map<std::string, std::string> flowed;
+  for (const StatedFigure& figure : figures) {
+    if (!flowed.count(figure.document)) flowed[figure.document] = Flowed(ReadWholeFile(GuidePath(figure.document)));
+    EXPECT_NE(flowed[figure.document].find(figure.words), std::string::npos)
+        << figure.document << " does not state, as the run gives it: \"" << figure.words << "\"";
+  }
+}
