@@ -162,13 +162,17 @@ TEST(SecularChapter, ThePropagationOfTheExampleIsTheProgramsAndItsFigureIsDrawn)
   const Json propagation = Json::parse(run.output)["propagation"];
   const double measured = propagation["node"]["measured_deg_per_day"].get<double>();
   const double predicted = propagation["node"]["predicted_deg_per_day"].get<double>();
-  EXPECT_TRUE(fs::exists(folder.File("out/secular-plots/secular-drift.gp")));
+  const std::string figure = propagation["figure"].get<std::string>();
+  EXPECT_EQ(fs::path(figure).parent_path(), fs::path(folder.File("out/secular-plots")));
+  EXPECT_TRUE(fs::exists(figure)) << figure;
+  const double difference = std::fabs(measured - predicted);
   ExpectStated({{kChapter, "for " + std::to_string(std::lround(propagation["days"].get<double>())) + " days (" +
                                std::to_string(propagation["revolutions"].get<int>()) +
                                " revolutions), draws its figure into `out/secular-plots/`"},
-                {kChapter, "finds the node's mean drift " + Fixed(measured, 5) + "°/day against " +
-                               Fixed(predicted, 5) + "°/day predicted"},
-                {kChapter, "a difference of " + Fixed(std::fabs(measured / predicted - 1) * 100, 2) + " %"}});
+                {kChapter, "finds the node's mean drift " + Fixed(measured, 6) + "°/day against " +
+                               Fixed(predicted, 6) + "°/day predicted"},
+                {kChapter, "a difference of " + Power10(difference, 1) + " °/day, " +
+                               Power10(difference / std::fabs(predicted), 2) + " of the rate"}});
 }
 
 // Section 6: the design quantities as the program prints them, beside the J2
