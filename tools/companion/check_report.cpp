@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "message_text.h"
 #include "utf8_text.h"
 
 CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
@@ -29,6 +30,8 @@ std::string Number(double value, const char* format) {
   std::snprintf(text, sizeof text, format, value);
   return text;
 }
+
+std::string Shown(const std::string& text) { return EscapedForMessage(text, std::string::npos); }
 
 std::string ChecksText(const std::vector<CheckRecord>& checks) {
   std::string text = "\nchecks:\n";

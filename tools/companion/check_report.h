@@ -25,6 +25,10 @@ CheckRecord Compare(const std::string& name, const std::string& what, double val
 // The value by the printf format, or "undefined" when it is not finite.
 std::string Number(double value, const char* format);
 
+// A name or text from outside as a report's text shows it: control bytes and
+// bytes outside UTF-8 escaped, nothing cut.
+std::string Shown(const std::string& text);
+
 // "checks:" and one line per check, then "P passed, F failed".
 std::string ChecksText(const std::vector<CheckRecord>& checks);
 

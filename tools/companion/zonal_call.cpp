@@ -1,6 +1,10 @@
 // The zonal set of a call read and checked, and the head of a report.
 #include "zonal_call.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
 #include "arguments/program_arguments.h"
 #include "check_report.h"
 #include "message_text.h"
@@ -15,6 +19,24 @@ int ReadZonalSetOfCall(const std::string& path, int degrees, ZonalSet& set, int&
   }
   highest = degrees > 0 ? degrees : set.highest;
   return 0;
+}
+
+std::string OutOfDoubleRange(const ZonalSet& set, const OrbitElements& orbit) {
+  if (!std::isfinite(orbit.a * orbit.a * orbit.a)) {
+    char text[160];
+    std::snprintf(text, sizeof text, "a = %.6g km: overflow, a^3 exceeds the largest double (%.6g)", orbit.a, DBL_MAX);
+    return text;
+  }
+  const double scale = std::fabs(J2RateScale(set.J[2], set, orbit));
+  if (set.J[2] != 0 && !(scale >= SmallestRateScale)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "a = %.6g km: underflow, the J2 rates n J2 (R/p)^2 = %.3g rad/s fall below %.0e, where a double "
+                  "no longer holds them to 1e-12",
+                  orbit.a, scale, SmallestRateScale);
+    return text;
+  }
+  return "";
 }
 
 std::string SeriesFilesText(const SeriesFiles& files) {

@@ -1,6 +1,7 @@
 // The zonal set and the series files of one call of a companion that follows
-// a satellite: the set read with the degrees asked for, and both printed at
-// the head of its report, as text and as JSON.
+// a satellite: the set read with the degrees asked for, the orbits whose rates
+// double arithmetic cannot hold, and the set and files printed at the head of
+// its report, as text and as JSON.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -8,12 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "element_rates.h"
 #include "zonal_set.h"
 
 // Reads the set at `path` and the degrees 2 ... highest it gives (`degrees`,
 // or every one when 0). Returns the exit status: 0 read, 2 the file cannot be
 // read, 64 it does not parse or gives no J_degrees; `error` names the file.
 int ReadZonalSetOfCall(const std::string& path, int degrees, ZonalSet& set, int& highest, std::string& error);
+
+// The smallest size of the J2 rates n J2 (R/p)^2 (rad/s) taken: some 10^17
+// times the smallest normal double (2.2e-308), so that no product on the way
+// to a rate of that size leaves the normal range and loses digits.
+inline constexpr double SmallestRateScale = 1e-290;
+
+// Why the orbit's rates cannot be formed in double arithmetic, or "": a^3
+// overflows (a above about 5.6e102 km), or the J2 rates underflow.
+std::string OutOfDoubleRange(const ZonalSet& set, const OrbitElements& orbit);
 
 // The degree of each series and the file its terms come from.
 using SeriesFiles = std::vector<std::pair<int, std::string>>;

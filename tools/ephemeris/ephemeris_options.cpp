@@ -8,6 +8,7 @@
 
 #include "check_report.h"
 #include "element_rates.h"
+#include "message_text.h"
 
 namespace {
 
@@ -93,13 +94,13 @@ bool ReadOrbit(const ParsedArguments& parsed, EphemerisOptions& options, std::st
 bool ReadSpan(const ParsedArguments& parsed, EphemerisOptions& options, std::string& error) {
   if (const char* days = parsed.value[DaysOption]) {
     if (!ReadNumber(days, options.days) || !(options.days > 0) || options.days > MostEphemerisDays) {
-      error = std::string("--days: \"") + days + "\" is not a number of days in (0, 1000]";
+      error = "--days: \"" + EscapedForMessage(days) + "\" is not a number of days in (0, 1000]";
       return false;
     }
   }
   if (const char* step = parsed.value[StepOption]) {
     if (!ReadNumber(step, options.stepSeconds) || !(options.stepSeconds > 0)) {
-      error = std::string("--step: \"") + step + "\" is not a positive number of seconds";
+      error = "--step: \"" + EscapedForMessage(step) + "\" is not a positive number of seconds";
       return false;
     }
   }

@@ -14,6 +14,7 @@
 #include "ephemeris_figures.h"
 #include "ephemeris_options.h"
 #include "ephemeris_report.h"
+#include "message_text.h"
 #include "zonal_call.h"
 
 namespace {
@@ -39,8 +40,9 @@ std::string OrbitWords(const OrbitElements& o) {
 // The osculating elements of a state; false with `error` when the state is
 // no ellipse around the field's centre.
 bool ElementsOfGivenState(const OrbitState& s, double mu, OrbitElements& elements, std::string& error) {
-  const double r = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
-  const double v2 = s[3] * s[3] + s[4] * s[4] + s[5] * s[5];
+  // hypot: a position of 1e200 km still has its distance.
+  const double r = std::hypot(s[0], s[1], s[2]), v = std::hypot(s[3], s[4], s[5]);
+  const double v2 = v * v;
   const double hx = s[1] * s[5] - s[2] * s[4], hy = s[2] * s[3] - s[0] * s[5], hz = s[0] * s[4] - s[1] * s[3];
   if (!(r > 0)) {
     error = "--state: the position is the field's centre";
@@ -118,6 +120,10 @@ int RunSeminarEphemeris(int argc, char** argv) {
              " km of the zonal set, where its series diverges");
     return MisuseExitStatus;
   }
+  if (const std::string range = OutOfDoubleRange(set, given); !range.empty()) {
+    Complain(std::string(option) + ": " + range);
+    return MisuseExitStatus;
+  }
 
   ZonalTheory theory;
   SeriesFault fault;
@@ -176,7 +182,7 @@ int RunSeminarEphemeris(int argc, char** argv) {
   }
   report.checks.push_back(FiniteCheck(report.samples, report.reference));
   if (!options.csvPath.empty() && !WriteCsv(options.csvPath, ReportCsv(report))) {
-    Complain("--csv: cannot write the file " + options.csvPath);
+    Complain("--csv: cannot write the file " + EscapedForMessage(options.csvPath));
     return 2;
   }
   const std::string text = options.json ? ReportJson(report) : ReportText(report);

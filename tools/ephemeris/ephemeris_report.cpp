@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "message_text.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -190,9 +192,9 @@ std::string ReportText(const EphemerisReport& report) {
     text += "  largest:    " + Number(l.total, "%.4f") + " km (radial " + Number(l.radial, "%.4f") + ", along-track " +
             Number(l.along, "%.4f") + ", cross-track " + Number(l.cross, "%.4f") + ")\n";
     if (report.figures.empty()) {
-      text += "  figures not drawn: " + report.figureNote + "\n";
+      text += "  figures not drawn: " + Shown(report.figureNote) + "\n";
     } else {
-      for (const std::string& figure : report.figures) text += "  figure: " + figure + "\n";
+      for (const std::string& figure : report.figures) text += "  figure: " + Shown(figure) + "\n";
     }
   }
   return text + ChecksText(report.checks);
@@ -246,6 +248,8 @@ std::string ReportJson(const EphemerisReport& report) {
     if (report.figures.empty()) tail["comparison"]["figure_note"] = report.figureNote;
   }
   tail["checks"] = ChecksJson(report.checks);
+  MakeStringsValid(head);
+  MakeStringsValid(tail);
   // The samples are dumped one by one into the text of one object indented as
   // dump(2) indents it, so that a year of samples never stands in memory as
   // JSON values (some 4 kB each).

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -54,31 +53,6 @@ const char* TaskOption(SecularTask task) {
     case SecularTask::Rates: break;
   }
   return "--orbit";
-}
-
-// The smallest size of the J2 rates n J2 (R/p)^2 (rad/s) taken: some 10^17
-// times the smallest normal double (2.2e-308), so that no product on the way
-// to a rate of that size leaves the normal range and loses digits.
-constexpr double SmallestRateScale = 1e-290;
-
-// Why the orbit's rates cannot be formed in double arithmetic, or "": a^3
-// overflows (a above about 5.6e102 km), or the J2 rates underflow.
-std::string OutOfDoubleRange(const ZonalSet& set, const OrbitElements& orbit) {
-  if (!std::isfinite(orbit.a * orbit.a * orbit.a)) {
-    char text[160];
-    std::snprintf(text, sizeof text, "a = %.6g km: overflow, a^3 exceeds the largest double (%.6g)", orbit.a, DBL_MAX);
-    return text;
-  }
-  const double scale = std::fabs(J2RateScale(set.J[2], set, orbit));
-  if (set.J[2] != 0 && !(scale >= SmallestRateScale)) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "a = %.6g km: underflow, the J2 rates n J2 (R/p)^2 = %.3g rad/s fall below %.0e, where a double "
-                  "no longer holds them to 1e-12",
-                  orbit.a, scale, SmallestRateScale);
-    return text;
-  }
-  return "";
 }
 
 double Radians(double degrees) { return degrees * Pi / 180; }

@@ -51,10 +51,6 @@ void AddPartsJson(const ElementRates& secular, const ElementRates& longPeriod, J
   json["total"] = RatesJson(total);
 }
 
-// A name or text from outside as the text report shows it: control bytes and
-// bytes outside UTF-8 escaped, nothing cut.
-std::string Shown(const std::string& text) { return EscapedForMessage(text, std::string::npos); }
-
 // The tables' cells: a row's label in 11 columns, then one figure (or the
 // heading above it) right-aligned in 18 columns each.
 constexpr std::size_t LabelWidth = 11;

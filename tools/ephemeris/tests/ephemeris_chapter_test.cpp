@@ -115,9 +115,9 @@ TEST(EphemerisChapter, TheQuotedLinesAndTheFirstRevolutionAreTheProgramsOwn) {
   ProgramOutcome text = folder.Run(call, false);
   ASSERT_EQ(text.status, 0) << text.errors;
   std::vector<StatedFigure> figures;
-  for (const std::string& line : LinesStartingWith(
-           text.output, {"start (", "  osculating a", "  mean       a", "  the mean elements after", "  period ",
-                         "against the integration", "  at the end:"})) {
+  for (const std::string& line :
+       LinesStartingWith(text.output, {"start (", "  osculating a", "  mean       a", "  the mean elements after",
+                                       "  period ", "against the integration", "  at the end:"})) {
     figures.push_back({kExample, Flowed(line)});
   }
   EXPECT_EQ(figures.size(), 7u);
@@ -147,10 +147,10 @@ TEST(EphemerisChapter, TheQuotedLinesAndTheFirstRevolutionAreTheProgramsOwn) {
   const double period = json["start"]["period_min"].get<double>() * 60;
   figures.insert(
       figures.end(),
-      {{kExample, "the osculating a of the theory runs from " + Fixed(lowest[0], 3) + " km to " +
-                      Fixed(highest[0], 3) + " km, a swing of " + Fixed(highest[0] - lowest[0], 3) +
-                      " km; the integration's runs from " + Fixed(lowest[1], 3) + " km to " + Fixed(highest[1], 3) +
-                      " km, a swing of " + Fixed(highest[1] - lowest[1], 3) + " km"},
+      {{kExample, "the osculating a of the theory runs from " + Fixed(lowest[0], 3) + " km to " + Fixed(highest[0], 3) +
+                      " km, a swing of " + Fixed(highest[0] - lowest[0], 3) + " km; the integration's runs from " +
+                      Fixed(lowest[1], 3) + " km to " + Fixed(highest[1], 3) + " km, a swing of " +
+                      Fixed(highest[1] - lowest[1], 3) + " km"},
        {kExample, "differ by at most " + Fixed(apart * 1000, 1) + " m"},
        {kExample, "finds the residual " + Fixed(swingCheck["largest_residual"].get<double>(), 4) +
                       " km against a tolerance of " + Fixed(swingCheck["tolerance"].get<double>(), 2) + " km"},
@@ -229,11 +229,12 @@ TEST(EphemerisChapter, TheDifferencesWithAndWithoutTheShortPeriodTermsAreTheProg
                      " km"},
       {kExample, "Δa = " + Fixed(da, 4) + " km"},
       {kExample, rate},
-      {kExample, "falls behind by " + Fixed(-dn * 1e6, 3) + "·10⁻⁶ · 86400 · 6778 km = " +
-                     Fixed(std::fabs(dn) * 86400 * 6778, 1) + " km"},
-      {kExample, "the slip is " + Fixed(arc, 0) + " km of arc, " + Fixed(angle, 2) + " rad of the orbit, whose chord 2 · " +
-                     "6778 km · sin(" + Fixed(angle / 2, 2) + ") = " + Fixed(2 * 6778 * std::sin(angle / 2), 0) +
-                     " km is the position difference of " + Fixed(FinalKm(withoutTen), 0) + " km"},
+      {kExample, "falls behind by " + Fixed(-dn * 1e6, 3) +
+                     "·10⁻⁶ · 86400 · 6778 km = " + Fixed(std::fabs(dn) * 86400 * 6778, 1) + " km"},
+      {kExample, "the slip is " + Fixed(arc, 0) + " km of arc, " + Fixed(angle, 2) +
+                     " rad of the orbit, whose chord 2 · " + "6778 km · sin(" + Fixed(angle / 2, 2) +
+                     ") = " + Fixed(2 * 6778 * std::sin(angle / 2), 0) + " km is the position difference of " +
+                     Fixed(FinalKm(withoutTen), 0) + " km"},
       {kExample, "| the theory | " + Fixed(FinalKm(day), 3) + " km | " + Fixed(FinalKm(tenDays), 2) + " km |"},
       {kExample, "| without the short-period terms | " + Fixed(FinalKm(without), 1) + " km | " +
                      Fixed(FinalKm(withoutTen), 0) + " km |"},

@@ -153,6 +153,7 @@ TEST(EphemerisProgram, EveryRefusalHasItsStatusAndPrintsNothingOnStdout) {
       {"perigee inside the sphere", {"--orbit", "a=7000,e=0.2,i=10"}, 64, "perigee"},
       {"state inside the sphere", {"--state", "x=6000,y=0,z=0,vx=0,vy=8.2,vz=0"}, 64, "perigee"},
       {"state not an ellipse", {"--state", "x=7000,y=0,z=0,vx=0,vy=11,vz=0"}, 64, "not an ellipse"},
+      {"a beyond the range of doubles", {"--orbit", "a=1e300,e=0,i=10"}, 64, "overflow"},
       {"state of no angular momentum", {"--state", "x=7000,y=0,z=0,vx=1,vy=0,vz=0"}, 64, "angular momentum"},
       {"mean with a state", {"--state", "x=7000,y=0,z=0,vx=0,vy=7.5,vz=0", "--mean"}, 64, "--mean"},
       {"days of zero", {"--orbit", leo, "--days", "0"}, 64, "--days"},
