@@ -39,19 +39,7 @@ std::string Signed(double value, int decimals) {
 }
 
 // The example's command lines, "    seminar-ephemeris ...", each as its arguments.
-std::vector<std::vector<std::string>> ExampleCommands() {
-  std::vector<std::vector<std::string>> commands;
-  std::istringstream in(ReadWholeFile(GuidePath(kExample)));
-  const std::string start = "    seminar-ephemeris ";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(start, 0) != 0) continue;
-    std::istringstream words(line.substr(start.size()));
-    std::vector<std::string> arguments;
-    for (std::string word; words >> word;) arguments.push_back(word);
-    commands.push_back(arguments);
-  }
-  return commands;
-}
+std::vector<std::vector<std::string>> ExampleCommands() { return ShownCommands(kExample, "    seminar-ephemeris "); }
 
 // A folder with the run's files, where the example's calls run.
 class ExampleFolder {
