@@ -34,17 +34,19 @@ double LargestRoundTripDifference(const OrbitElements& a, const OrbitElements& b
 struct Element {
   const char* name;
   const char* unit;
-  double scale;  // to the printed unit
-  bool angle;    // differences taken modulo 2 pi
+  double scale;     // to the printed unit
+  bool angle;       // differences taken modulo 2 pi
+  bool relative;    // its floor of the tolerance scales with the element (a)
+  bool needsPlane;  // undefined where the orbit lies in the equator (the node)
   double (*of)(const OrbitElements&);
 };
 
 const Element Elements[] = {
-    {"a", "km", 1, false, [](const OrbitElements& o) { return o.a; }},
-    {"e cos omega", "", 1, false, [](const OrbitElements& o) { return o.e * std::cos(o.omega); }},
-    {"e sin omega", "", 1, false, [](const OrbitElements& o) { return o.e * std::sin(o.omega); }},
-    {"i", "deg", 180 / Pi, false, [](const OrbitElements& o) { return o.i; }},
-    {"node", "deg", 180 / Pi, true, [](const OrbitElements& o) { return o.node; }},
+    {"a", "km", 1, false, true, false, [](const OrbitElements& o) { return o.a; }},
+    {"e cos omega", "", 1, false, false, false, [](const OrbitElements& o) { return o.e * std::cos(o.omega); }},
+    {"e sin omega", "", 1, false, false, false, [](const OrbitElements& o) { return o.e * std::sin(o.omega); }},
+    {"i", "deg", 180 / Pi, false, false, false, [](const OrbitElements& o) { return o.i; }},
+    {"node", "deg", 180 / Pi, true, false, true, [](const OrbitElements& o) { return o.node; }},
 };
 
 double EnergyOf(const ZonalTheory& theory, const OrbitState& s) {
@@ -109,8 +111,13 @@ CheckRecord RoundTripCheck(const ZonalTheory& theory, const OrbitElements& mean)
 }
 
 std::vector<CheckRecord> ShortPeriodChecks(const FirstRevolution& first) {
+  // An orbit that the integration keeps exactly in the equator has no node:
+  // ElementsOfState takes one by convention.
+  bool inEquator = false;
+  for (const ReferenceSample& sample : first.reference) inEquator = inEquator || std::sin(sample.osculating.i) == 0;
   std::vector<CheckRecord> checks;
   for (const Element& element : Elements) {
+    if (element.needsPlane && inEquator) continue;
     double residual = 0, highest = -INFINITY, lowest = INFINITY;
     for (std::size_t k = 0; k < first.theory.size(); ++k) {
       const double theory = element.of(first.theory[k].osculating);
@@ -125,14 +132,17 @@ std::vector<CheckRecord> ShortPeriodChecks(const FirstRevolution& first) {
       highest = std::fmax(highest, shortPeriod);
       lowest = std::fmin(lowest, shortPeriod);
     }
-    const double swing = (highest - lowest) * element.scale, tolerance = SwingShare * swing;
+    const double floor = ResidualFloor * (element.relative ? element.of(first.theory.front().mean) : 1);
+    const double swing = (highest - lowest) * element.scale;
+    const double tolerance = std::fmax(SwingShare * swing, floor * element.scale);
     residual *= element.scale;
     CheckRecord check;
     check.name = std::string("first revolution ") + element.name;
     check.what = std::string("the theory's osculating ") + element.name +
                  " against the integration's over the first revolution" +
                  (element.unit[0] ? std::string(", ") + element.unit : std::string()) +
-                 " (tolerance 3 % of its short-period swing)";
+                 " (tolerance 3 % of its short-period swing, at least 1e-11" + (element.relative ? " a" : "") +
+                 (element.angle || element.scale != 1 ? " rad" : "") + ")";
     check.passed = residual <= tolerance;
     check.figures = {{"largest_residual", residual}, {"swing", swing}, {"tolerance", tolerance}};
     checks.push_back(check);

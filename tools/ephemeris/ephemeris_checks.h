@@ -13,8 +13,12 @@
 // mean longitude (rad): the inversion stops at 1e-12 relative.
 inline constexpr double RoundTripTolerance = 1e-10;
 // Over the first revolution each element's residual stays within this share
-// of its short-period swing.
+// of its short-period swing, or within ResidualFloor (relative for a, in
+// radians for the angles) where the swing vanishes (i at i = 90 deg): the
+// integration's own error over a revolution, IntegrationTolerance per step
+// over some hundred steps.
 inline constexpr double SwingShare = 0.03;
+inline constexpr double ResidualFloor = 1e-11;
 // The integration's energy and polar angular momentum stay constant within
 // ConservationPerRevolution (100 + revolutions), relative to |E| and |h|: at
 // IntegrationTolerance per step they drift by about 1e-13 per revolution of a
@@ -37,7 +41,9 @@ CheckRecord RoundTripCheck(const ZonalTheory& theory, const OrbitElements& mean)
 
 // a (km), e cos w, e sin w, i (deg) and the node (deg): the largest residual
 // theory - integration against SwingShare of the swing (largest less
-// smallest) of the integration's element less the theory's mean one.
+// smallest) of the integration's element less the theory's mean one. No
+// check of the node where the integration's orbit lies exactly in the
+// equator (sin i = 0), where it has none.
 std::vector<CheckRecord> ShortPeriodChecks(const FirstRevolution& first);
 
 // The energy |v|^2/2 - U and the polar component x vy - y vx of the angular

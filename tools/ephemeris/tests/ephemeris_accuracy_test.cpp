@@ -58,6 +58,30 @@ TEST(EphemerisAccuracy, EveryCheckPassesOnATableOfOrbits) {
   }
 }
 
+// Exactly in the equator the integration's orbit stays there and has no node:
+// no check of it. Exactly polar the short-period swing of i vanishes, and the
+// residual, rounding alone, stays within the floor of the tolerance.
+TEST(EphemerisAccuracy, AnEquatorialAndAPolarOrbitPassTheirChecks) {
+  NEED_REAL_RUN();
+  struct Case {
+    const char* elements;
+    std::size_t checks;
+  };
+  for (const Case& c : {Case{"a=7000,e=0,i=0", 8}, Case{"a=7000,e=0,i=90", 9}}) {
+    int status = 0;
+    const Json json = Compared({}, c.elements, status);
+    EXPECT_EQ(status, 0) << c.elements;
+    ASSERT_TRUE(json.contains("checks")) << c.elements;
+    EXPECT_EQ(json["checks"].size(), c.checks) << c.elements;
+    for (const Json& check : json["checks"]) {
+      EXPECT_TRUE(check["passed"].get<bool>()) << c.elements << ": " << check;
+      if (c.checks == 8) {
+        EXPECT_NE(check["name"], "first revolution node") << c.elements;
+      }
+    }
+  }
+}
+
 // The integration's energy and polar angular momentum drift by about 1e-13 a
 // revolution: over 100 days (1558 revolutions of the ISS) they stay within
 // their tolerance, which grows with the revolutions.
