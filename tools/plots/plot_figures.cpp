@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace shape = protocol_shape;
+
 constexpr double SixteenDecimalPlace = 1e-16;
 constexpr double FifteenDecimalPlace = 1e-15;
 // One unit in the last place of an 80-bit real at 1, 2^-63: the smallest
@@ -167,9 +169,12 @@ long double LargestLegendreCoefficient(int n) {
   return largest;
 }
 
+// The degree (or power) of a line: its first field.
+int DegreeOf(const ProtocolLine& line) { return static_cast<int>(line.v[0]); }
+
 // ---- Legendre checks ----------------------------------------------------------
 
-void BuildTableEvaluation(const ProtocolRecord& r, Figure& f) {
+void BuildTableEvaluation(const ProtocolWalk& r, Figure& f) {
   f.title =
       "Coefficient table evaluated at z = ±1: Σ c_i z^i against the exact "
       "P_n(+1) = 1 and P_n(−1) = (−1)^n";
@@ -179,28 +184,28 @@ void BuildTableEvaluation(const ProtocolRecord& r, Figure& f) {
   std::size_t minus = AddSeries(f, "|Σ c_i (−1)^i − (−1)^n|  at z = −1  (drawn at n + ¼)");
   SpreadSeries(f, PairSpread);
   int firstDeparture = 0;
-  for (const TableEvaluationLine& line : r.table) {
-    long double plusDeviation = line.plusSum - 1.0L;
-    long double minusDeviation = line.minusSum - SignOfDegree(line.degree);
-    AddPoint(f.series[plus], line.degree, plusDeviation);
-    AddPoint(f.series[minus], line.degree, minusDeviation);
-    if (firstDeparture == 0 && (plusDeviation != 0 || minusDeviation != 0)) {
-      firstDeparture = line.degree;
-    }
+  for (const ProtocolLine& line : r.table) {
+    int n = DegreeOf(line);
+    long double plusDeviation = line.v[TablePlusSum] - 1.0L;
+    long double minusDeviation = line.v[TableMinusSum] - SignOfDegree(n);
+    AddPoint(f.series[plus], n, plusDeviation);
+    AddPoint(f.series[minus], n, minusDeviation);
+    if (firstDeparture == 0 && (plusDeviation != 0 || minusDeviation != 0)) firstDeparture = n;
   }
-  const TableEvaluationLine& first = r.table.front();
-  const TableEvaluationLine& last = r.table.back();
+  int firstDegree = DegreeOf(r.table.front());
+  const ProtocolLine& last = r.table.back();
+  int lastDegree = DegreeOf(last);
   std::string course =
       firstDeparture == 0
           ? "every sum is printed as exactly ±1"
           : Printf(
                 "the sums are printed as exactly ±1 up to n = %d and depart from n = %d on, "
                 "reaching %s and %s at n = %d",
-                firstDeparture - 1, firstDeparture, Brief(last.plusSum).c_str(),
-                Brief(last.minusSum).c_str(), last.degree);
+                firstDeparture - 1, firstDeparture, Brief(last.v[TablePlusSum]).c_str(),
+                Brief(last.v[TableMinusSum]).c_str(), lastDegree);
   long double growth =
-      std::pow(LargestLegendreCoefficient(last.degree) / LargestLegendreCoefficient(first.degree),
-               1.0L / (last.degree > first.degree ? last.degree - first.degree : 1));
+      std::pow(LargestLegendreCoefficient(lastDegree) / LargestLegendreCoefficient(firstDegree),
+               1.0L / (lastDegree > firstDegree ? lastDegree - firstDegree : 1));
   f.explanation =
       "The table's polynomials summed at z = +1 and z = −1 against 1 and (−1)^n "
       "(both deviations coincide; the two series are drawn a half degree apart): " +
@@ -209,28 +214,32 @@ void BuildTableEvaluation(const ProtocolRecord& r, Figure& f) {
       "100 or more keeps fewer than 16 correct decimals, and the largest coefficient "
       "of P_n grows about " +
       Printf("%.1Lf", growth) + "-fold per degree, to about " +
-      Brief(LargestLegendreCoefficient(last.degree)) + Printf(" at n = %d.", last.degree);
+      Brief(LargestLegendreCoefficient(lastDegree)) + Printf(" at n = %d.", lastDegree);
 }
 
-void BuildGenerating(const GeneratingCheck& check, const char* source, Figure& f) {
-  const std::vector<GeneratingLine>& lines = check.lines;
+void BuildGenerating(const GeneratingSection& check, const char* source, Figure& f) {
+  const std::vector<ProtocolLine>& lines = check.lines;
+  long double alpha = check.alpha.v[AlphaValue], z = check.alpha.v[AlphaZ];
+  long double closedForm = check.alpha.v[AlphaClosedForm];
   f.title = Printf(
       "Generating function at α = %.2Lf, z = %.2Lf: partial sums S_n with P_n(z) %s "
       "against the closed form G = 1/√(1 − 2αz + α^2)",
-      check.alpha, check.z, source);
+      alpha, z, source);
   f.xLabel = "degree n of the last term of S_n";
   f.yLabel = "|S_n − G|  (dimensionless)";
-  std::size_t s = AddSeries(f, Printf("|S_n − G|,  G = %.16Lf", check.closedForm));
-  for (const GeneratingLine& line : lines) AddPoint(f.series[s], line.degree, line.difference);
+  std::size_t s = AddSeries(f, Printf("|S_n − G|,  G = %.16Lf", closedForm));
+  for (const ProtocolLine& line : lines) {
+    AddPoint(f.series[s], DegreeOf(line), line.v[GeneratingDifference]);
+  }
   f.explanation = Printf(
       "Partial sums of Σ α^n P_n(z) with P_n(z) %s, at α = %.2Lf and z = %.2Lf, "
       "against G = %.16Lf: |S_n − G| goes from %s at n = %d to %s at n = %d.",
-      source, check.alpha, check.z, check.closedForm,
-      Brief(std::fabs(lines.front().difference)).c_str(), lines.front().degree,
-      Brief(std::fabs(lines.back().difference)).c_str(), lines.back().degree);
+      source, alpha, z, closedForm, Brief(std::fabs(lines.front().v[GeneratingDifference])).c_str(),
+      DegreeOf(lines.front()), Brief(std::fabs(lines.back().v[GeneratingDifference])).c_str(),
+      DegreeOf(lines.back()));
 }
 
-void BuildEndpoint(const ProtocolRecord& r, Figure& f) {
+void BuildEndpoint(const ProtocolWalk& r, Figure& f) {
   f.title =
       "Endpoint values by the three-term recurrence: P_n(+1) against 1 and P_n(−1) "
       "against (−1)^n";
@@ -241,27 +250,29 @@ void BuildEndpoint(const ProtocolRecord& r, Figure& f) {
   SpreadSeries(f, PairSpread);
   long double largest = 0;
   int largestAt = 0;
-  for (const EndpointLine& line : r.endpoint) {
-    long double plusDeviation = std::fabs(line.plusValue - 1.0L);
-    long double minusDeviation = std::fabs(line.minusValue - SignOfDegree(line.degree));
-    AddPoint(f.series[plus], line.degree, plusDeviation);
-    AddPoint(f.series[minus], line.degree, minusDeviation);
+  for (const ProtocolLine& line : r.endpoint) {
+    int n = DegreeOf(line);
+    long double plusDeviation = std::fabs(line.v[EndpointPlusValue] - 1.0L);
+    long double minusDeviation = std::fabs(line.v[EndpointMinusValue] - SignOfDegree(n));
+    AddPoint(f.series[plus], n, plusDeviation);
+    AddPoint(f.series[minus], n, minusDeviation);
     long double worse = plusDeviation > minusDeviation ? plusDeviation : minusDeviation;
     if (worse > largest) {
       largest = worse;
-      largestAt = line.degree;
+      largestAt = n;
     }
   }
   f.explanation =
       Printf("P_n(+1) and P_n(−1) by the recurrence for n = %d to %d against +1 and (−1)^n: ",
-             r.endpoint.front().degree, r.endpoint.back().degree) +
+             DegreeOf(r.endpoint.front()), DegreeOf(r.endpoint.back())) +
       (largestAt == 0
            ? std::string("every value is printed as exactly ±1 to 16 decimals.")
            : "the largest deviation is " + Brief(largest) + Printf(", at n = %d.", largestAt));
 }
 
-void BuildSeriesComparison(const ProtocolRecord& r, Figure& f) {
-  std::string samples = CountText(r.samples.size());
+void BuildSeriesComparison(const ProtocolWalk& r, Figure& f) {
+  std::vector<const SampleGroup*> read = GroupsRead(r.samples);
+  std::string samples = CountText(read.size());
   f.title =
       "P_n(z/r) as a series in p = −sin i and A = u + 90° against the recurrence at "
       "z/r = sin i · sin u, " +
@@ -270,16 +281,18 @@ void BuildSeriesComparison(const ProtocolRecord& r, Figure& f) {
   f.yLabel = "|series − recurrence|  (dimensionless)";
   long double largest = 0;
   int largestSample = 0, largestDegree = 0, number = 0;
-  for (const SeriesSample& sample : r.samples) {
+  for (const SampleGroup* sample : read) {
     ++number;
-    std::size_t series = AddSeries(f, Printf("sample %d:  i = %d°,  u = %d°", number,
-                                             sample.inclinationDegrees, sample.argumentDegrees));
-    for (const SeriesLine& line : sample.lines) {
-      AddPoint(f.series[series], line.degree, line.difference);
-      if (std::fabs(line.difference) > largest) {
-        largest = std::fabs(line.difference);
+    std::size_t series =
+        AddSeries(f, Printf("sample %d:  i = %d°,  u = %d°", number, DegreeOf(sample->inclination),
+                            DegreeOf(sample->argument)));
+    for (const ProtocolLine& line : sample->lines) {
+      long double difference = line.v[SeriesDifference];
+      AddPoint(f.series[series], DegreeOf(line), difference);
+      if (std::fabs(difference) > largest) {
+        largest = std::fabs(difference);
         largestSample = number;
-        largestDegree = line.degree;
+        largestDegree = DegreeOf(line);
       }
     }
   }
@@ -319,14 +332,20 @@ std::string OrbitText(long double a, long double e) {
 
 // The difference relative to the direct value, which the check prints only
 // while it exceeds 1e-15.
-long double Relative(const CheckLine& line) { return line.difference / line.direct; }
+long double Relative(const ProtocolLine& line) {
+  return line.v[CheckDifference] / line.v[CheckDirect];
+}
+
+const std::vector<RadiusGroup>& RadiusChecksOf(const ProtocolWalk& r, Section s) {
+  return s == Section::RadiusEccentric ? r.eccentric : r.trueAnomaly;
+}
 
 // One floor for every figure of a kind of anomaly: a decade below the
 // smallest relative difference of all its checks.
-double RadiusFloor(const std::vector<RadiusCheck>& checks) {
+double RadiusFloor(const std::vector<RadiusGroup>& checks) {
   double smallest = 0;
-  for (const RadiusCheck& check : checks) {
-    for (const CheckLine& line : check.lines) {
+  for (const RadiusGroup& check : checks) {
+    for (const ProtocolLine& line : check.lines) {
       double y = static_cast<double>(std::fabs(Relative(line)));
       if (y > 0 && (smallest == 0 || y < smallest)) smallest = y;
     }
@@ -336,50 +355,49 @@ double RadiusFloor(const std::vector<RadiusCheck>& checks) {
 
 // The highest power a check printed: beyond it the direct value left the
 // printed range (1e-15 to 1e16) or the difference reached 1e4.
-int HighestPower(const RadiusCheck& check) {
-  return check.lines.empty() ? 0 : check.lines.back().power;
+int HighestPower(const RadiusGroup& check) {
+  return check.lines.empty() ? 0 : DegreeOf(check.lines.back());
 }
 
-// The checks of one orbit: positions first .. first + count - 1 of the section.
-struct OrbitChecks {
-  std::size_t first;
-  std::size_t count;
-};
-
-OrbitChecks ChecksOfOrbit(const std::vector<RadiusCheck>& checks, int orbit) {
-  std::size_t first = static_cast<std::size_t>(orbit - 1) * ChecksPerOrbit;
-  if (first >= checks.size()) return {first, 0};
-  std::size_t rest = checks.size() - first;
-  return {first, rest < ChecksPerOrbit ? rest : static_cast<std::size_t>(ChecksPerOrbit)};
+// The checks of one orbit that the protocol has: its six places in the section.
+std::vector<const RadiusGroup*> ChecksOfOrbit(const std::vector<RadiusGroup>& checks, int orbit) {
+  std::vector<const RadiusGroup*> own;
+  std::size_t first = static_cast<std::size_t>(orbit - 1) * shape::ChecksPerOrbit;
+  for (std::size_t c = first; c < first + shape::ChecksPerOrbit && c < checks.size(); ++c) {
+    if (checks[c].opened != 0) own.push_back(&checks[c]);
+  }
+  return own;
 }
 
-void SetRadiusAxes(const std::vector<RadiusCheck>& checks, Figure& f) {
+std::string OrbitTextOf(const RadiusGroup& check) {
+  return OrbitText(check.semiAxis.v[0], check.eccentricity.v[0]);
+}
+
+void SetRadiusAxes(const std::vector<RadiusGroup>& checks, Figure& f) {
   f.xLabel = "power k";
   f.yLabel = RelativeLabel;
   f.resolution = RealUnitInLastPlace;
   f.floor = RadiusFloor(checks);
 }
 
-FigureOutcome BuildRadiusAll(const ProtocolRecord& r, Section section, Figure& f) {
+FigureOutcome BuildRadiusAll(const ProtocolWalk& r, Section section, Figure& f) {
   RadiusKind kind = KindOfRadius(section);
-  const std::vector<RadiusCheck>& checks = RadiusChecksOf(r, section);
+  const std::vector<RadiusGroup>& checks = RadiusChecksOf(r, section);
   f.title = Printf("Radius powers in the %s: expansion against the direct %s, all checks",
                    kind.expansion, kind.quantity);
   SetRadiusAxes(checks, f);
   f.connect = false;
   std::string highest;
-  for (int orbit = 1; orbit <= OrbitCount; ++orbit) {
-    OrbitChecks own = ChecksOfOrbit(checks, orbit);
-    if (own.count == 0) break;
-    const RadiusCheck& firstCheck = checks[own.first];
-    std::size_t series = AddSeries(
-        f, Printf("orbit %d: ", orbit) + OrbitText(firstCheck.semiAxis, firstCheck.eccentricity));
+  for (int orbit = 1; orbit <= shape::Orbits; ++orbit) {
+    std::vector<const RadiusGroup*> own = ChecksOfOrbit(checks, orbit);
+    if (own.empty()) break;
+    std::size_t series = AddSeries(f, Printf("orbit %d: ", orbit) + OrbitTextOf(*own.front()));
     int top = 0;
-    for (std::size_t c = own.first; c < own.first + own.count; ++c) {
-      for (const CheckLine& line : checks[c].lines) {
-        AddPoint(f.series[series], line.power, Relative(line));
+    for (const RadiusGroup* check : own) {
+      for (const ProtocolLine& line : check->lines) {
+        AddPoint(f.series[series], DegreeOf(line), Relative(line));
       }
-      if (HighestPower(checks[c]) > top) top = HighestPower(checks[c]);
+      if (HighestPower(*check) > top) top = HighestPower(*check);
     }
     highest += (highest.empty() ? "" : ", ") + std::to_string(top);
   }
@@ -391,34 +409,32 @@ FigureOutcome BuildRadiusAll(const ProtocolRecord& r, Section section, Figure& f
       "real is 1.08e-19 relative); a power is printed only while the direct "
       "value lies between 1e-15 and 1e16 and the difference below 1e4. Highest "
       "power printed per orbit: %s.",
-      checks.size(), kind.expansion, kind.plainQuantity, highest.c_str());
+      GroupsRead(checks).size(), kind.expansion, kind.plainQuantity, highest.c_str());
   return FigureOutcome::Built;
 }
 
-FigureOutcome BuildRadiusOrbit(const ProtocolRecord& r, Section section, int orbit, Figure& f) {
+FigureOutcome BuildRadiusOrbit(const ProtocolWalk& r, Section section, int orbit, Figure& f) {
   RadiusKind kind = KindOfRadius(section);
-  const std::vector<RadiusCheck>& checks = RadiusChecksOf(r, section);
-  OrbitChecks own = ChecksOfOrbit(checks, orbit);
-  if (own.count == 0) return FigureOutcome::NoData;
-  const RadiusCheck& firstCheck = checks[own.first];
-  std::string orbitText = OrbitText(firstCheck.semiAxis, firstCheck.eccentricity);
+  const std::vector<RadiusGroup>& checks = RadiusChecksOf(r, section);
+  std::vector<const RadiusGroup*> own = ChecksOfOrbit(checks, orbit);
+  if (own.empty()) return FigureOutcome::NoData;
+  std::string orbitText = OrbitTextOf(*own.front());
   f.title = Printf("Radius powers in the %s, orbit %d (%s): expansion against the direct %s",
                    kind.expansion, orbit, orbitText.c_str(), kind.quantity);
   SetRadiusAxes(checks, f);
   std::string highest;
-  for (std::size_t c = own.first; c < own.first + own.count; ++c) {
-    std::size_t series =
-        AddSeries(f, Printf("%s = ", kind.letter) + Degrees(checks[c].angleDegrees));
-    for (const CheckLine& line : checks[c].lines) {
-      AddPoint(f.series[series], line.power, Relative(line));
+  for (const RadiusGroup* check : own) {
+    std::size_t series = AddSeries(f, Printf("%s = ", kind.letter) + Degrees(check->angle.v[0]));
+    for (const ProtocolLine& line : check->lines) {
+      AddPoint(f.series[series], DegreeOf(line), Relative(line));
     }
-    highest += (highest.empty() ? "" : ", ") + std::to_string(HighestPower(checks[c]));
+    highest += (highest.empty() ? "" : ", ") + std::to_string(HighestPower(*check));
   }
   SpreadSeries(f, GroupSpread);
   f.explanation = Printf(
       "Orbit %d (%s) at its %s random angles of the %s: |series − direct| / "
       "|direct| of %s; highest power printed per angle: %s.",
-      orbit, orbitText.c_str(), CountText(own.count).c_str(), kind.expansion, kind.plainQuantity,
+      orbit, orbitText.c_str(), CountText(own.size()).c_str(), kind.expansion, kind.plainQuantity,
       highest.c_str());
   return FigureOutcome::Built;
 }
@@ -427,74 +443,91 @@ FigureOutcome BuildRadiusOrbit(const ProtocolRecord& r, Section section, int orb
 
 const char* VariantQuantity = "(r_0/r)^{n−1} P_n(z/r)";
 
-std::string VariantOrbitText(const VariantCheck& v) {
-  return OrbitText(v.semiAxis, v.eccentricity) + Printf(", i = %.6Lg°", v.inclinationDegrees);
+// The orbit and the number a variant's title names (1..6 each in a whole
+// section), 0 for a variant without them.
+int OrbitOfVariant(const VariantGroup& v) {
+  int orbit = static_cast<int>(v.title.v[VariantOrbit]);
+  return v.title.line != 0 && orbit >= 1 && orbit <= shape::Orbits ? orbit : 0;
+}
+int NumberOfVariant(const VariantGroup& v) { return static_cast<int>(v.title.v[VariantNumber]); }
+
+std::string VariantOrbitText(const VariantGroup& v) {
+  return OrbitText(v.orbit.v[VariantSemiAxis], v.orbit.v[VariantEccentricity]) +
+         Printf(", i = %.6Lg°", v.orbit.v[VariantInclination]);
 }
 
 // One floor for every figure of the variants.
-double VariantsFloor(const std::vector<VariantCheck>& variants) {
+double VariantsFloor(const std::vector<VariantGroup>& variants) {
   double smallest = 0;
-  for (const VariantCheck& v : variants) {
-    for (const CheckLine& line : v.lines) {
-      double y = static_cast<double>(std::fabs(line.difference));
+  for (const VariantGroup& v : variants) {
+    for (const ProtocolLine& line : v.lines) {
+      double y = static_cast<double>(std::fabs(line.v[CheckDifference]));
       if (y > 0 && (smallest == 0 || y < smallest)) smallest = y;
     }
   }
   return FloorBelow(smallest, SixteenDecimalPlace);
 }
 
-void SetVariantAxes(const ProtocolRecord& r, Figure& f) {
+void SetVariantAxes(const ProtocolWalk& r, Figure& f) {
   f.xLabel = "degree n of the zonal harmonic";
   f.yLabel = "|series − direct|  (dimensionless)";
   f.floor = VariantsFloor(r.variants);
 }
 
-FigureOutcome BuildVariantsAll(const ProtocolRecord& r, Figure& f) {
+FigureOutcome BuildVariantsAll(const ProtocolWalk& r, Figure& f) {
   f.title = Printf(
       "Zonal series %s in the elements, summed term by term, against direct "
       "computation, all variants",
       VariantQuantity);
   SetVariantAxes(r, f);
   f.connect = false;
-  std::size_t byOrbit[OrbitCount + 1] = {};  // series position + 1, 0 for none yet
+  std::size_t byOrbit[shape::Orbits + 1] = {};  // series position + 1, 0 for none yet
   long double largest = 0;
-  const VariantCheck* worst = nullptr;
+  const VariantGroup* worst = nullptr;
   int worstDegree = 0;
-  for (const VariantCheck& v : r.variants) {
-    if (byOrbit[v.orbit] == 0) {
-      byOrbit[v.orbit] = AddSeries(f, Printf("orbit %d: ", v.orbit) + VariantOrbitText(v)) + 1;
+  std::vector<const VariantGroup*> read = GroupsRead(r.variants);
+  for (const VariantGroup* v : read) {
+    int orbit = OrbitOfVariant(*v);
+    if (orbit == 0) continue;
+    if (byOrbit[orbit] == 0) {
+      byOrbit[orbit] = AddSeries(f, Printf("orbit %d: ", orbit) + VariantOrbitText(*v)) + 1;
     }
-    for (const CheckLine& line : v.lines) {
-      AddPoint(f.series[byOrbit[v.orbit] - 1], line.power, line.difference);
-      if (std::fabs(line.difference) > largest) {
-        largest = std::fabs(line.difference);
-        worst = &v;
-        worstDegree = line.power;
+    for (const ProtocolLine& line : v->lines) {
+      long double difference = line.v[CheckDifference];
+      AddPoint(f.series[byOrbit[orbit] - 1], DegreeOf(line), difference);
+      if (std::fabs(difference) > largest) {
+        largest = std::fabs(difference);
+        worst = v;
+        worstDegree = DegreeOf(line);
       }
     }
   }
   SpreadSeries(f, GroupSpread);
-  f.explanation = Printf(
-                      "All %zu variants, one colour per orbit: the zonal series of "
-                      "(r0/r)^(n−1) P_n(z/r) in the elements against the direct value at random "
-                      "u and v; a degree is printed only while |direct| lies between 1e-15 and "
-                      "1e16. ",
-                      r.variants.size()) +
-                  (worst == nullptr ? std::string("Every difference is printed as 0.")
-                                    : "Largest |difference| " + Brief(largest) +
-                                          Printf(" (orbit %d, variant %d, n = %d).", worst->orbit,
-                                                 worst->number, worstDegree));
+  f.explanation =
+      Printf(
+          "All %zu variants, one colour per orbit: the zonal series of "
+          "(r0/r)^(n−1) P_n(z/r) in the elements against the direct value at random "
+          "u and v; a degree is printed only while |direct| lies between 1e-15 and "
+          "1e16. ",
+          read.size()) +
+      (worst == nullptr ? std::string("Every difference is printed as 0.")
+                        : "Largest |difference| " + Brief(largest) +
+                              Printf(" (orbit %d, variant %d, n = %d).", OrbitOfVariant(*worst),
+                                     NumberOfVariant(*worst), worstDegree));
   return FigureOutcome::Built;
 }
 
-FigureOutcome BuildVariantsOrbit(const ProtocolRecord& r, int orbit, Figure& f) {
-  const VariantCheck* any = nullptr;
-  for (const VariantCheck& v : r.variants) {
-    if (v.orbit != orbit) continue;
-    if (any == nullptr) any = &v;
-    std::size_t series = AddSeries(f, Printf("variant %d:  u = ", v.number) + Degrees(v.uDegrees) +
-                                          ",  v = " + Degrees(v.vDegrees));
-    for (const CheckLine& line : v.lines) AddPoint(f.series[series], line.power, line.difference);
+FigureOutcome BuildVariantsOrbit(const ProtocolWalk& r, int orbit, Figure& f) {
+  const VariantGroup* any = nullptr;
+  for (const VariantGroup* v : GroupsRead(r.variants)) {
+    if (OrbitOfVariant(*v) != orbit) continue;
+    if (any == nullptr) any = v;
+    std::size_t series = AddSeries(f, Printf("variant %d:  u = ", NumberOfVariant(*v)) +
+                                          Degrees(v->angles.v[VariantU]) +
+                                          ",  v = " + Degrees(v->angles.v[VariantV]));
+    for (const ProtocolLine& line : v->lines) {
+      AddPoint(f.series[series], DegreeOf(line), line.v[CheckDifference]);
+    }
   }
   if (any == nullptr) return FigureOutcome::NoData;
   std::string orbitText = VariantOrbitText(*any);
@@ -559,32 +592,30 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
 
 // The plain-text title of the index page, with the parameters that the
 // protocol gives for a generating function: "(α = 0.7, z = 0.5)".
-std::string PageTitle(const FigureDescriptor& d, const ProtocolRecord& r) {
+std::string PageTitle(const FigureDescriptor& d, const ProtocolWalk& r) {
   std::string title = d.pageTitle;
   bool generating = d.kind == Kind::GeneratingTable || d.kind == Kind::GeneratingRecurrence;
   if (!generating) return title;
-  const GeneratingCheck& check =
-      d.kind == Kind::GeneratingTable ? r.generatingTable : r.generatingRecurrence;
-  if (!check.alphaSeen) return title;
-  return title.insert(title.find(':'), Printf(" (α = %.6Lg, z = %.6Lg)", check.alpha, check.z));
+  const GeneratingSection& check = d.kind == Kind::GeneratingTable ? r.fromTable : r.byRecurrence;
+  if (check.alpha.line == 0) return title;
+  return title.insert(title.find(':'), Printf(" (α = %.6Lg, z = %.6Lg)", check.alpha.v[AlphaValue],
+                                              check.alpha.v[AlphaZ]));
 }
 
-void ClearFigure(Figure& figure, const FigureDescriptor& d, const ProtocolRecord& r) {
+void ClearFigure(Figure& figure, const FigureDescriptor& d, const ProtocolWalk& r) {
   figure = Figure{};
   figure.name = d.name;
   figure.pageTitle = PageTitle(d, r);
 }
 
-FigureOutcome BuildFromProtocol(const ProtocolRecord& r, const FigureDescriptor& d, Figure& f) {
+FigureOutcome BuildFromProtocol(const ProtocolWalk& r, const FigureDescriptor& d, Figure& f) {
   switch (d.kind) {
     case Kind::TableEvaluation: BuildTableEvaluation(r, f); break;
     case Kind::GeneratingTable:
-      BuildGenerating(r.generatingTable, "from the coefficient table", f);
+      BuildGenerating(r.fromTable, "from the coefficient table", f);
       break;
     case Kind::Endpoint: BuildEndpoint(r, f); break;
-    case Kind::GeneratingRecurrence:
-      BuildGenerating(r.generatingRecurrence, "by the recurrence", f);
-      break;
+    case Kind::GeneratingRecurrence: BuildGenerating(r.byRecurrence, "by the recurrence", f); break;
     case Kind::SeriesComparison: BuildSeriesComparison(r, f); break;
     case Kind::RadiusAll: return BuildRadiusAll(r, d.section, f);
     case Kind::RadiusOrbit: return BuildRadiusOrbit(r, d.section, d.orbit, f);
@@ -601,7 +632,7 @@ const FigureDescriptor& FigureOf(int number) { return FigureTable[number - 1]; }
 
 std::string FigureName(int number) { return FigureOf(number).name; }
 
-FigureOutcome BuildFigure(const ProtocolRecord& record, const ErrorsTable& errors, int number,
+FigureOutcome BuildFigure(const ProtocolWalk& record, const ErrorsTable& errors, int number,
                           Figure& figure) {
   if (number < 1 || number > FigureCount) {
     figure = Figure{};
@@ -618,13 +649,13 @@ FigureOutcome BuildFigure(const ProtocolRecord& record, const ErrorsTable& error
     BuildCoefficientErrors(errors, figure);
     return FigureOutcome::Built;
   }
-  if (!StateOf(record, d.section).complete) {
+  if (!SectionWhole(record, d.section)) {
     figure.absence = IncompleteSection;
     return FigureOutcome::SectionIncomplete;
   }
   return BuildFromProtocol(record, d, figure);
 }
 
-FigureOutcome BuildFigure(const ProtocolRecord& record, int number, Figure& figure) {
+FigureOutcome BuildFigure(const ProtocolWalk& record, int number, Figure& figure) {
   return BuildFigure(record, ErrorsTable{}, number, figure);
 }

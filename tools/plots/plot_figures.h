@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "errors_table.h"
-#include "protocol_record.h"
+#include "protocol_shape.h"
+#include "protocol_walk.h"
 
 // One series: x the degree or power, y the difference as printed (absolute,
 // or relative to the direct value where the figure says so), 0 for a
@@ -68,7 +69,7 @@ struct FigureDescriptor {
 // table, endpoint values, generating function by recurrence, series against
 // recurrence; for the eccentric anomaly, the true anomaly and the variants
 // one figure of all orbits and one per orbit; the coefficient errors.
-inline constexpr int FigureCount = 5 + 3 * (1 + OrbitCount) + 1;
+inline constexpr int FigureCount = 5 + 3 * (1 + protocol_shape::Orbits) + 1;
 
 const FigureDescriptor& FigureOf(int number);
 
@@ -80,9 +81,10 @@ enum class FigureOutcome {
 
 std::string FigureName(int number);
 
-// Fills figure `number` (1..FigureCount) from the record and the errors table;
-// the page title is set also when the figure cannot be built.
-FigureOutcome BuildFigure(const ProtocolRecord& record, const ErrorsTable& errors, int number,
+// Fills figure `number` (1..FigureCount) from the protocol's model and the
+// errors table; the page title is set also when the figure cannot be built. A
+// figure of the protocol is built when its section is whole.
+FigureOutcome BuildFigure(const ProtocolWalk& protocol, const ErrorsTable& errors, int number,
                           Figure& figure);
 // The same without a table of coefficient errors.
-FigureOutcome BuildFigure(const ProtocolRecord& record, int number, Figure& figure);
+FigureOutcome BuildFigure(const ProtocolWalk& protocol, int number, Figure& figure);

@@ -17,7 +17,9 @@
 #include "gnuplot_script.h"
 #include "index_page.h"
 #include "plot_figures.h"
-#include "protocol_parser.h"
+#include "protocol_sections.h"
+#include "protocol_walk.h"
+#include "result_text.h"
 
 namespace {
 
@@ -67,10 +69,10 @@ void RemoveOwnFiles(const fs::path& folder) {
   fs::remove(folder / GnuplotLogName, ignored);
 }
 
-std::string ProtocolProblem(const ProtocolRecord& record, bool empty) {
+std::string ProtocolProblem(const ProtocolWalk& walk, bool empty) {
   if (empty) return "the protocol is empty";
-  if (!record.anyHeading) return "not a seminar protocol: none of its heading lines was found";
-  return DescribeIncompleteSections(record);
+  if (!AnySectionOpened(walk)) return "not a seminar protocol: none of its heading lines was found";
+  return DescribeIncompleteSections(walk);
 }
 
 constexpr char PlotsUsageText[] =
@@ -124,12 +126,13 @@ int RunSeminarPlots(int argc, char** argv) {
     Complain("no protocol: " + directory.string() + " is not a directory");
     return ProtocolMissing;
   }
-  std::string text;
-  std::string reason;
-  if (!ReadWholeFile(protocol, text, reason)) {
-    Complain("no protocol: cannot read " + shown + " (" + reason + ")");
+  // The protocol through the text reader of the result files, within the same bounds.
+  ResultText text;
+  if (!ReadResultText(shown, text)) {
+    Complain("no protocol: " + text.refusal);
     return ProtocolMissing;
   }
+  std::string reason;
   ErrorsTable errors;
   if (errorsGiven) {
     std::string table;
@@ -140,9 +143,8 @@ int RunSeminarPlots(int argc, char** argv) {
     ParseErrorsTable(table, errors);
   }
 
-  ProtocolRecord record;
-  ParseProtocol(text, record);
-  std::string problem = ProtocolProblem(record, text.empty());
+  ProtocolWalk walk = WalkProtocol(text);
+  std::string problem = ProtocolProblem(walk, text.lines.empty());
   std::string errorsProblem = DescribeErrorsProblem(errors);
 
   fs::path folder = directory / PlotsFolderName;
@@ -158,7 +160,7 @@ int RunSeminarPlots(int argc, char** argv) {
   std::string script = ScriptPreamble();
   int built = 0;
   for (int n = 1; n <= FigureCount; ++n) {
-    FigureOutcome outcome = BuildFigure(record, errors, n, figure);
+    FigureOutcome outcome = BuildFigure(walk, errors, n, figure);
     entries.push_back(
         IndexEntry{figure.name, figure.pageTitle, figure.explanation, figure.absence, outcome});
     if (outcome != FigureOutcome::Built) continue;
@@ -183,8 +185,8 @@ int RunSeminarPlots(int argc, char** argv) {
   int status = PlotsDone;
   if (!problem.empty()) {
     Complain(shown + ": incomplete protocol: " + problem + " (" +
-             std::to_string(CompleteCheckCount(record)) + " of " +
-             std::to_string(CheckSectionCount) + " checks plotted)");
+             std::to_string(CompleteCheckCount(walk)) + " of " + std::to_string(CheckSectionCount) +
+             " checks plotted)");
     status = ProtocolIncomplete;
   }
   if (!errorsProblem.empty()) {

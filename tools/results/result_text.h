@@ -1,10 +1,8 @@
-// A result file as the seminar writes it: lines ended by CR LF. The text of
-// each line without its line end, and whether the last line lost its end; the
-// bounds beyond which a file is refused unread; the exact reading of its
-// number fields, and the rules by which the writer forms their text.
+// A result file (or the protocol) as the seminar writes it: lines ended by
+// CR LF. The text of each line without its line end, and whether the last line
+// lost its end; the bounds beyond which a file is refused unread; its tokens.
+// Plain text only: the exact reading of its number fields is exact_fields.h.
 #pragma once
-
-#include <gmpxx.h>
 
 #include <cstddef>
 #include <limits>
@@ -41,27 +39,8 @@ bool ReadResultText(const std::string& path, ResultText& text);
 // escape (\xHH, \\, \").
 std::string QuotedLine(std::string_view line);
 
-// The fixed-notation field of F(width, decimals): blanks, an optional "-",
-// digits, "." and exactly `decimals` digits, right-aligned in `width` columns
-// (or longer, with no blank, when the text outgrew its field). Its value is
-// scaled / 10^decimals. A text of more than 64 characters, which the reading
-// rules never take as one number, is refused.
-bool ReadFixedField(std::string_view field, int width, int decimals, mpz_class& scaled);
-
-// Why a field that ReadFixedField accepts is no text that F(width, decimals)
-// writes for any 80-bit value, or nullptr when it is one: the integer part is
-// "0" or begins with a digit other than 0; it has at most 36 digits (from
-// 10^36 on the writer turns to scientific notation); every digit after the
-// 18th significant one is 0 (the writer keeps 18 and fills with zeros);
-// decimals above 18 count as 18.
-const char* FixedTextFault(std::string_view field, int width, int decimals);
-
 // The blank-separated tokens of a line, the first `most` of them.
 std::vector<std::string_view> Tokens(std::string_view line, std::size_t most = std::numeric_limits<std::size_t>::max());
-
-// A decimal token read exactly: an optional sign, digits with an optional
-// point; at most 64 characters, the longest real token the reading rules take.
-bool ReadDecimalToken(std::string_view token, mpq_class& value);
 
 // An integer token: an optional sign and decimal digits.
 bool ReadIntegerToken(std::string_view token, int& value);

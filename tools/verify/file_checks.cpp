@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "coefficient_tolerances.h"
+#include "exact_fields.h"
 #include "text_bounds.h"
 
 namespace {

@@ -8,20 +8,23 @@
 
 #include "protocol_numbers.h"
 #include "protocol_seed.h"
+#include "protocol_shape.h"
 #include "protocol_walk.h"
 
 namespace {
 
 constexpr std::uint32_t InclinationRange = 150;
 constexpr std::uint32_t AngleRange = 360;
-constexpr std::size_t PipelineDraws = 154;
+// Two for each sample and variant, one for each radius check of either kind: 154.
+constexpr std::size_t PipelineDraws =
+    2 * protocol_shape::Samples + 2 * protocol_shape::RadiusChecks + 2 * protocol_shape::Variants;
 
 CheckResult StructureOf(const ProtocolWalk& walk) {
   CheckResult check;
   check.file = "probmain.txt";
   check.title = "probmain.txt structure";
   check.passed = walk.faults.empty();
-  check.faults = walk.faults;
+  for (const ProtocolFault& fault : walk.faults) check.faults.push_back({fault.line, fault.text});
   int numbers = static_cast<int>(walk.table.size() + walk.fromTable.lines.size() + walk.endpoint.size() +
                                  walk.byRecurrence.lines.size());
   for (const SampleGroup& g : walk.samples) numbers += static_cast<int>(g.lines.size());

@@ -35,6 +35,7 @@
 
 #include "coefficient_tolerances.h"
 #include "protocol_arithmetic.h"
+#include "protocol_shape.h"
 #include "text_bounds.h"
 #include "writer_text.h"
 
@@ -464,7 +465,7 @@ CheckResult GeneratingTableCheck(const ProtocolWalk& walk, const std::vector<Ter
   return Finish(t);
 }
 
-constexpr int LastRecurrenceDegree = 255;
+constexpr int LastRecurrenceDegree = protocol_shape::FirstDegree + protocol_shape::RecurrenceLines - 1;
 
 CheckResult EndpointCheck(const ProtocolWalk& walk) {
   Tally t = NewTally("probmain.txt endpoint values by recurrence");
@@ -512,7 +513,7 @@ CheckResult GeneratingRecurrenceCheck(const ProtocolWalk& walk) {
 
 // ---- section 6: the series of lect0201.rep against the recurrence ------------
 
-constexpr int LastSeriesDegree = 50;
+constexpr int LastSeriesDegree = protocol_shape::FirstDegree + protocol_shape::SampleLines - 1;
 
 // P_n = ((2n - 1)/n z) P_{n-1} - ((n - 1)/n) P_{n-2}, the quotients rounded.
 std::vector<long double> ComparisonRecurrence(long double z) {
@@ -610,14 +611,14 @@ SampleOrbit SampleOrbitOf(int orbit) {
   return {factors[orbit] * EarthRadius80, eccentricities[orbit], inclinations[orbit]};
 }
 
-constexpr int OrbitChecks = 6;
-constexpr int RadiusChecks = 36;
+constexpr int OrbitChecks = protocol_shape::ChecksPerOrbit;
+constexpr int RadiusChecks = protocol_shape::RadiusChecks;
 // The places of the checks' angles among a run's draws: 10 for the samples,
 // 36 for each kind of anomaly, then two per variant.
-constexpr int FirstRadiusDraw = 10;
+constexpr int FirstRadiusDraw = 2 * protocol_shape::Samples;
 constexpr int FirstVariantDraw = FirstRadiusDraw + 2 * RadiusChecks;
-constexpr int RadiusLastPower = 50;
-constexpr int ZonalLastDegree = 13;
+constexpr int RadiusLastPower = protocol_shape::RadiusLastPower;
+constexpr int ZonalLastDegree = protocol_shape::VariantLastDegree;
 
 // The angle drawn for a check: the seed's draw at that place when the seed
 // is known, else the whole number of degrees printed.

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::unique_ptr<Figure> Built(const ProtocolRecord& r, int number) {
+std::unique_ptr<Figure> Built(const ProtocolWalk& r, int number) {
   auto figure = std::make_unique<Figure>();
   EXPECT_EQ(BuildFigure(r, number, *figure), FigureOutcome::Built) << FigureName(number);
   return figure;

@@ -1,6 +1,6 @@
-// Reading the protocol: the fixture's sections and series, protocols cut off,
-// with a section missing or with a line that breaks its section's format,
-// and the text rules for lines and number tokens.
+// The protocol's model as the plots read it: the fixture's sections and
+// series, protocols cut off, with a section missing or with a line that breaks
+// its section's format, and the rules for lines and numbers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,85 +8,87 @@
 #include <string>
 
 #include "plots_test_support.h"
-#include "protocol_parser.h"
-#include "protocol_text.h"
 
 namespace {
 
 long double Real(const char* text) { return std::strtold(text, nullptr); }
 
-void ExpectComplete(const ProtocolRecord& r, Section s) {
-  EXPECT_TRUE(StateOf(r, s).complete)
-      << SectionName(s) << ": line " << StateOf(r, s).badLine << " " << StateOf(r, s).problem;
+void ExpectComplete(const ProtocolWalk& r, Section s) {
+  EXPECT_TRUE(SectionWhole(r, s)) << SectionName(s) << ": line " << MarkOf(r, s).damagedLine << " "
+                                  << MarkOf(r, s).damage;
 }
 
 TEST(PlotsProtocol, FixtureGivesEverySectionComplete) {
   auto r = Parsed(FixtureProtocol());
-  for (Section s : AllSections) ExpectComplete(*r, s);
+  for (Section s : PlotSections) ExpectComplete(*r, s);
   EXPECT_EQ(DescribeIncompleteSections(*r), "");
   EXPECT_EQ(CompleteCheckCount(*r), 8);
-  EXPECT_FALSE(r->cutLastLine);
+  EXPECT_FALSE(r->cutOff);
 }
 
 TEST(PlotsProtocol, FixtureSeriesCarryTheirLines) {
   auto r = Parsed(FixtureProtocol());
   ASSERT_EQ(r->table.size(), 4u);
-  EXPECT_EQ(r->table[0].degree, 2);
-  EXPECT_EQ(r->table[3].degree, 5);
-  EXPECT_EQ(r->table[3].terms, 3);
-  EXPECT_EQ(r->table[3].plusSum, Real("1.0000000000000002"));
-  EXPECT_EQ(r->table[3].minusSum, Real("-1.0000000000000002"));
+  EXPECT_EQ(r->table[0].v[TableDegree], 2);
+  EXPECT_EQ(r->table[3].v[TableDegree], 5);
+  EXPECT_EQ(r->table[3].v[TableTerms], 3);
+  EXPECT_EQ(r->table[3].v[TablePlusSum], Real("1.0000000000000002"));
+  EXPECT_EQ(r->table[3].v[TableMinusSum], Real("-1.0000000000000002"));
 
-  ASSERT_EQ(r->generatingTable.lines.size(), 4u);
-  EXPECT_EQ(r->generatingTable.alpha, Real("0.70"));
-  EXPECT_EQ(r->generatingTable.z, Real("0.50"));
-  EXPECT_EQ(r->generatingTable.closedForm, Real("1.1250879009260239"));
-  EXPECT_EQ(r->generatingTable.lines[0].difference, Real("0.1636620990739761"));
-  EXPECT_EQ(r->generatingTable.lines[3].degree, 5);
+  ASSERT_EQ(r->fromTable.lines.size(), 4u);
+  EXPECT_EQ(r->fromTable.alpha.v[AlphaValue], Real("0.70"));
+  EXPECT_EQ(r->fromTable.alpha.v[AlphaZ], Real("0.50"));
+  EXPECT_EQ(r->fromTable.alpha.v[AlphaClosedForm], Real("1.1250879009260239"));
+  EXPECT_EQ(r->fromTable.lines[0].v[GeneratingDifference], Real("0.1636620990739761"));
+  EXPECT_EQ(r->fromTable.lines[3].v[GeneratingDegree], 5);
 
   ASSERT_EQ(r->endpoint.size(), 4u);
-  EXPECT_EQ(r->endpoint[1].minusValue, -1.0L);
+  EXPECT_EQ(r->endpoint[1].v[EndpointMinusValue], -1.0L);
 
-  ASSERT_EQ(r->generatingRecurrence.lines.size(), 4u);
-  EXPECT_EQ(r->generatingRecurrence.alpha, Real("0.90"));
-  EXPECT_EQ(r->generatingRecurrence.lines[0].difference, Real("-0.6157401601683793"));
+  ASSERT_EQ(r->byRecurrence.lines.size(), 4u);
+  EXPECT_EQ(r->byRecurrence.alpha.v[AlphaValue], Real("0.90"));
+  EXPECT_EQ(r->byRecurrence.lines[0].v[GeneratingDifference], Real("-0.6157401601683793"));
 
-  ASSERT_EQ(r->samples.size(), 2u);
-  EXPECT_EQ(r->samples[0].inclinationDegrees, 37);
-  EXPECT_EQ(r->samples[0].argumentDegrees, 212);
-  EXPECT_EQ(r->samples[1].inclinationDegrees, 0);
-  EXPECT_EQ(r->samples[1].lines.size(), 4u);
-  EXPECT_EQ(r->samples[0].lines[2].difference, Real("0.0000000000000002"));
+  std::vector<const SampleGroup*> samples = GroupsRead(r->samples);
+  ASSERT_EQ(samples.size(), 2u);
+  EXPECT_EQ(samples[0]->inclination.v[0], 37);
+  EXPECT_EQ(samples[0]->argument.v[0], 212);
+  EXPECT_EQ(samples[1]->inclination.v[0], 0);
+  EXPECT_EQ(samples[1]->lines.size(), 4u);
+  EXPECT_EQ(samples[0]->lines[2].v[SeriesDifference], Real("0.0000000000000002"));
 
-  ASSERT_EQ(r->eccentric.size(), 2u);
-  const RadiusCheck& first = r->eccentric[0];
-  EXPECT_EQ(first.semiAxis, Real("7015.954000"));
-  EXPECT_EQ(first.eccentricity, Real("0.001000000"));
-  EXPECT_EQ(first.angleDegrees, 37.0L);
+  std::vector<const RadiusGroup*> eccentric = GroupsRead(r->eccentric);
+  ASSERT_EQ(eccentric.size(), 2u);
+  const RadiusGroup& first = *eccentric[0];
+  EXPECT_EQ(first.semiAxis.v[0], Real("7015.954000"));
+  EXPECT_EQ(first.eccentricity.v[0], Real("0.001000000"));
+  EXPECT_EQ(first.angle.v[0], 37.0L);
   ASSERT_EQ(first.lines.size(), 4u);
   EXPECT_TRUE(first.lines[0].shortForm);
-  EXPECT_EQ(first.lines[0].difference, Real("2.220E-16"));
+  EXPECT_EQ(first.lines[0].v[CheckDifference], Real("2.220E-16"));
   EXPECT_TRUE(first.lines[1].shortForm);
-  EXPECT_EQ(first.lines[1].difference, 0.0L);
+  EXPECT_EQ(first.lines[1].v[CheckDifference], 0.0L);
   EXPECT_FALSE(first.lines[3].shortForm);
-  EXPECT_EQ(first.lines[3].difference, Real("0.000000000000001"));
-  EXPECT_EQ(first.lines[3].terms, 5);
-  EXPECT_EQ(r->eccentric[1].angleDegrees, 300.0L);
+  EXPECT_EQ(first.lines[3].v[CheckDifference], Real("0.000000000000001"));
+  EXPECT_EQ(first.lines[3].v[CheckTerms], 5);
+  EXPECT_EQ(eccentric[1]->angle.v[0], 300.0L);
 
-  ASSERT_EQ(r->trueAnomaly.size(), 2u);
-  EXPECT_EQ(r->trueAnomaly[0].angleDegrees, 154.0L);
-  EXPECT_EQ(r->trueAnomaly[1].lines.size(), 4u);
+  std::vector<const RadiusGroup*> trueAnomaly = GroupsRead(r->trueAnomaly);
+  ASSERT_EQ(trueAnomaly.size(), 2u);
+  EXPECT_EQ(trueAnomaly[0]->angle.v[0], 154.0L);
+  EXPECT_EQ(trueAnomaly[1]->lines.size(), 4u);
 
-  ASSERT_EQ(r->variants.size(), 2u);
-  EXPECT_EQ(r->variants[0].orbit, 1);
-  EXPECT_EQ(r->variants[0].number, 1);
-  EXPECT_EQ(r->variants[0].inclinationDegrees, Real("51.200000"));
-  EXPECT_EQ(r->variants[0].uDegrees, 90.0L);
-  EXPECT_EQ(r->variants[0].vDegrees, 45.0L);
-  EXPECT_EQ(r->variants[0].lines[1].difference, Real("0.0000000000000011"));
-  ASSERT_EQ(r->variants[1].lines.size(), 2u);
-  EXPECT_EQ(r->variants[1].lines[1].power, 4);
-  EXPECT_EQ(r->variants[1].lines[1].terms, 48);
+  std::vector<const VariantGroup*> variants = GroupsRead(r->variants);
+  ASSERT_EQ(variants.size(), 2u);
+  EXPECT_EQ(variants[0]->title.v[VariantOrbit], 1);
+  EXPECT_EQ(variants[0]->title.v[VariantNumber], 1);
+  EXPECT_EQ(variants[0]->orbit.v[VariantInclination], Real("51.200000"));
+  EXPECT_EQ(variants[0]->angles.v[VariantU], 90.0L);
+  EXPECT_EQ(variants[0]->angles.v[VariantV], 45.0L);
+  EXPECT_EQ(variants[0]->lines[1].v[CheckDifference], Real("0.0000000000000011"));
+  ASSERT_EQ(variants[1]->lines.size(), 2u);
+  EXPECT_EQ(variants[1]->lines[1].v[CheckPower], 4);
+  EXPECT_EQ(variants[1]->lines[1].v[CheckTerms], 48);
 }
 
 // The fixture cut before the first line containing `marker`: the sections
@@ -105,16 +107,15 @@ TEST_P(PlotsProtocolCut, NamesCutAndMissing) {
   auto r = Parsed(CutBeforeLine(FixtureProtocol(), c.marker));
   std::string message = DescribeIncompleteSections(*r);
   EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  for (Section s : AllSections) {
-    const SectionState& state = StateOf(*r, s);
+  for (Section s : PlotSections) {
     if (s < c.cut) {
       ExpectComplete(*r, s);
     } else if (s == c.cut) {
-      EXPECT_TRUE(state.headingSeen);
-      EXPECT_FALSE(state.complete);
-      EXPECT_FALSE(state.ended);
+      EXPECT_NE(MarkOf(*r, s).opened, 0);
+      EXPECT_FALSE(SectionWhole(*r, s));
+      EXPECT_TRUE(SectionCutOff(*r, s));
     } else {
-      EXPECT_FALSE(state.headingSeen) << SectionName(s);
+      EXPECT_EQ(MarkOf(*r, s).opened, 0) << SectionName(s);
       EXPECT_NE(message.find(std::string(SectionName(s)) + " missing"), std::string::npos)
           << message;
     }
@@ -149,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlotsProtocol, LineCutInsideDropsThatLine) {
   auto r = Parsed(CutBeforeLine(FixtureProtocol(), "    5      1.1250879009", 10));
-  EXPECT_TRUE(r->cutLastLine);
-  EXPECT_EQ(r->generatingTable.lines.size(), 3u);
-  EXPECT_FALSE(StateOf(*r, Section::GeneratingTable).complete);
+  EXPECT_TRUE(r->cutOff);
+  EXPECT_EQ(r->fromTable.lines.size(), 3u);
+  EXPECT_FALSE(SectionWhole(*r, Section::GeneratingTable));
   ExpectComplete(*r, Section::TableEvaluation);
   EXPECT_NE(
       DescribeIncompleteSections(*r).find("generating function from the table cut off after n = 4"),
@@ -165,7 +166,7 @@ TEST(PlotsProtocol, RemovedSectionNamedMissingOthersComplete) {
   EXPECT_EQ(DescribeIncompleteSections(*r), "endpoint values by recurrence missing");
   ExpectComplete(*r, Section::GeneratingTable);
   ExpectComplete(*r, Section::GeneratingRecurrence);
-  EXPECT_EQ(r->generatingRecurrence.lines.size(), 4u);
+  EXPECT_EQ(r->byRecurrence.lines.size(), 4u);
   EXPECT_EQ(CompleteCheckCount(*r), 7);
 
   auto without = Parsed(
@@ -190,11 +191,11 @@ TEST_P(PlotsProtocolBadLine, MarksItsSection) {
   const BadLineCase& c = GetParam();
   std::string text = c.change(FixtureProtocol());
   auto r = Parsed(text);
-  const SectionState& state = StateOf(*r, c.section);
-  EXPECT_FALSE(state.complete);
-  EXPECT_EQ(state.badLine, LineNumberOf(text, c.badLineMarker));
-  EXPECT_NE(state.problem.find(c.problem), std::string::npos) << state.problem;
-  for (Section s : AllSections) {
+  const SectionMark& mark = MarkOf(*r, c.section);
+  EXPECT_FALSE(SectionWhole(*r, c.section));
+  EXPECT_EQ(mark.damagedLine, LineNumberOf(text, c.badLineMarker));
+  EXPECT_NE(mark.damage.find(c.problem), std::string::npos) << mark.damage;
+  for (Section s : PlotSections) {
     if (s != c.section) ExpectComplete(*r, s);
   }
   std::string message = DescribeIncompleteSections(*r);
@@ -215,13 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
                       return WithLineReplaced(text, "    4      1.1250879009",
                                               "    4      1.1250879009\"; system(\"touch pwned\")");
                     },
-                    "    4      1.1250879009", Section::GeneratingTable, "is no line"},
+                    "    4      1.1250879009", Section::GeneratingTable,
+                    "is not a line n, G, S, S - G"},
         BadLineCase{"HexadecimalNumber",
                     [](const std::string& text) {
                       return WithLineReplaced(text, "   3  1.0    1.0",
                                               "   3  1.0    0x1p0      -1.0   -1.0000000000000000");
                     },
-                    "   3  1.0    0x1p0", Section::Endpoint, "is no line"},
+                    "   3  1.0    0x1p0", Section::Endpoint,
+                    "is not a line n, +1, Pn(+1), -1, Pn(-1)"},
         BadLineCase{"PowerGoingBack",
                     [](const std::string& text) {
                       return WithLineReplaced(text, "  3   4                  1.327813594540371",
@@ -236,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "  k   n                    value in km                   dif\r\n  1   2 "
                     "                 0.908274731869005",
-                    Section::RadiusTrue, "is not the check's header line 4"},
+                    Section::RadiusTrue, "is not the check's angle line"},
         BadLineCase{"OrbitOutsideTheSix",
                     [](const std::string& text) {
                       return WithLineReplaced(text, "  variant    1    2", "  variant    7    2");
@@ -248,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "   2     3   -0.5000000000000000");
                     },
                     "   2     3   -0.5000000000000000", Section::SeriesComparison,
-                    "stands before its sample's two lines"}),
+                    "is not the sample's argument line"}),
     [](const testing::TestParamInfo<BadLineCase>& param) { return std::string(param.param.name); });
 
 // The table evaluation written in full (degrees 2..53), then the text ends.
@@ -273,95 +276,129 @@ TEST(PlotsProtocol, SectionEndingTheTextIsCompleteOnlyWithAllItsLines) {
   EXPECT_EQ(full->table.size(), 52u);
   ExpectComplete(*full, Section::TableEvaluation);
   auto short_ = Parsed(FullTableThenEnd(52));
-  EXPECT_FALSE(StateOf(*short_, Section::TableEvaluation).complete);
+  EXPECT_FALSE(SectionWhole(*short_, Section::TableEvaluation));
   EXPECT_NE(DescribeIncompleteSections(*short_).find("table evaluation check cut off after n = 52"),
             std::string::npos);
   auto extra = Parsed(FullTableThenEnd(54));
-  EXPECT_NE(StateOf(*extra, Section::TableEvaluation).problem.find("beyond degree 53"),
+  EXPECT_NE(MarkOf(*extra, Section::TableEvaluation).damage.find("beyond degree 53"),
             std::string::npos);
 }
 
 TEST(PlotsProtocol, EmptyOrForeignTextHasNoHeading) {
-  EXPECT_FALSE(Parsed("")->anyHeading);
+  EXPECT_FALSE(AnySectionOpened(*Parsed("")));
   auto foreign = Parsed("hello\r\n1 2 3\r\n");
-  EXPECT_FALSE(foreign->anyHeading);
+  EXPECT_FALSE(AnySectionOpened(*foreign));
   EXPECT_EQ(CompleteCheckCount(*foreign), 0);
 }
 
-// ---- text rules ---------------------------------------------------------------
+// ---- lines and numbers ----------------------------------------------------------
 
-TEST(PlotsText, LineEndsAndTheEndOfDataMark) {
-  ProtocolLines a = SplitProtocolLines("a\r\nb\nc\rd\r\n");
-  ASSERT_EQ(a.lines.size(), 4u);
-  EXPECT_EQ(a.lines[2], "c");
-  EXPECT_EQ(a.lines[3], "d");
-  EXPECT_FALSE(a.cutLastLine);
-  ProtocolLines b = SplitProtocolLines("a\r\n\r\nb");
-  ASSERT_EQ(b.lines.size(), 2u);
-  EXPECT_EQ(b.lines[1], "");
-  EXPECT_TRUE(b.cutLastLine);
-  ProtocolLines c =
-      SplitProtocolLines(std::string("a\r\n\x1a"
-                                     "b\r\n"));
-  ASSERT_EQ(c.lines.size(), 1u);
-  EXPECT_FALSE(c.cutLastLine);
+// The protocol is read as the result files are: a line ends at CR LF, and a
+// text whose last line has none ends inside its last section.
+TEST(PlotsText, LinesEndAtCrLf) {
+  std::string text = FixtureProtocol();
+  std::string bareLineFeeds;
+  for (char c : text) {
+    if (c != '\r') bareLineFeeds += c;
+  }
+  auto lf = Parsed(bareLineFeeds);
+  EXPECT_FALSE(AnySectionOpened(*lf));
+  EXPECT_TRUE(lf->cutOff);
+
+  auto unended = Parsed(text.substr(0, text.size() - 2));
+  EXPECT_TRUE(unended->cutOff);
+  EXPECT_NE(unended->allTerms.line, 0);  // whole in its layout, it is read
+  EXPECT_TRUE(SectionCutOff(*unended, Section::ClosingLines));
+  EXPECT_EQ(DescribeIncompleteSections(*unended), "closing lines of the integration cut off");
+  EXPECT_EQ(CompleteCheckCount(*unended), 8);
 }
 
+// One line of the fixture replaced: read in its section's layout (the section
+// stays whole and gives the value), or damage at that line.
 struct NumbersCase {
   const char* name;
-  const char* line;
-  int decimals;
-  int count;  // -1: not a line of numbers
-  const char* last;
+  const char* marker;
+  const char* replacement;
+  Section section;
+  const char* last;  // the line's last number as read, nullptr: the line is damaged
 };
 
 class PlotsTextNumbers : public testing::TestWithParam<NumbersCase> {};
 
-TEST_P(PlotsTextNumbers, ReadsTheFields) {
-  const NumbersCase& c = GetParam();
-  long double values[8] = {};
-  int count = ReadLineNumbers(c.line, c.decimals, values, 6);
-  ASSERT_EQ(count, c.count);
-  if (count > 0) {
-    EXPECT_EQ(values[count], Real(c.last));
+// The last number read from the line at `number` of the section.
+long double LastNumberAt(const ProtocolWalk& r, Section s, int number) {
+  auto last = [&](const std::vector<ProtocolLine>& lines, int count) -> long double {
+    for (const ProtocolLine& line : lines) {
+      if (line.line == number) return line.v[count - 1];
+    }
+    return -999;
+  };
+  switch (s) {
+    case Section::TableEvaluation: return last(r.table, 6);
+    case Section::RadiusEccentric: return last(r.eccentric[0].lines, 4);
+    case Section::Variants: return last(r.variants[0].lines, 4);
+    case Section::GeneratingTable: return r.fromTable.alpha.v[AlphaClosedForm];
+    default: return -999;
   }
+}
+
+TEST_P(PlotsTextNumbers, ReadsTheFieldsOrMarksTheLine) {
+  const NumbersCase& c = GetParam();
+  std::string text = WithLineReplaced(FixtureProtocol(), c.marker, c.replacement);
+  ASSERT_NE(text, FixtureProtocol());
+  auto r = Parsed(text);
+  int number = LineNumberOf(text, c.replacement);
+  if (c.last == nullptr) {
+    EXPECT_EQ(MarkOf(*r, c.section).damagedLine, number) << MarkOf(*r, c.section).damage;
+    return;
+  }
+  ExpectComplete(*r, c.section);
+  EXPECT_EQ(LastNumberAt(*r, c.section, number), Real(c.last));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlotsTextNumbers,
     testing::Values(
-        NumbersCase{"SixFields",
-                    "    2    2       1.0    1.0000000000000000      -1.0    1.0000000000000000",
-                    16, 6, "1.0"},
+        NumbersCase{"SixFields", "    5    3       1.0",
+                    "    5    3       1.0    1.0000000000000002      -1.0   -1.0000000000000004",
+                    Section::TableEvaluation, "-1.0000000000000004"},
         // a difference of 1e13 and more grows into the direct value's field
-        NumbersCase{"GrownIntoItsNeighbour",
+        NumbersCase{"GrownIntoItsNeighbour", "    5        90",
                     "    5        90           -0.2852748831881390-12345678901234.5678901234567890",
-                    16, 4, "-12345678901234.5678901234567890"},
-        NumbersCase{"ShortFormZero",
-                    "  2   3                  1.208068073826286             0.000E+00", 15, 4, "0"},
-        NumbersCase{"ShortFormNegative",
-                    "  4   5                  1.459428470998352            -4.441E-16", 15, 4,
-                    "-4.441E-16"},
-        NumbersCase{"FourDigitExponent",
-                    "    7         1                     1.00000000000000000E+0036", 16, 3, "1e36"},
-        NumbersCase{"Hexadecimal", "    3    2       0x10", 16, -1, ""},
-        NumbersCase{"NotANumber", "    3    2       nan", 16, -1, ""},
-        NumbersCase{"TrailingLetters", "    3    2       1.0abc", 16, -1, ""},
-        NumbersCase{"TooManyFields", "1 2 3 4 5 6 7", 16, -1, ""}),
+                    Section::Variants, "-12345678901234.5678901234567890"},
+        NumbersCase{"ShortFormZero", "  4   5                  1.459428470998352",
+                    "  4   5                  1.459428470998352             0.000E+00",
+                    Section::RadiusEccentric, "0"},
+        NumbersCase{"ShortFormNegative", "  2   3                  1.208068073826286",
+                    "  2   3                  1.208068073826286            -4.441E-16",
+                    Section::RadiusEccentric, "-4.441E-16"},
+        NumbersCase{"AlphaLine", " alpha=      0.70",
+                    " alpha=      0.70  z=      0.50  producting function=    1.1250879009260240",
+                    Section::GeneratingTable, "1.1250879009260240"},
+        NumbersCase{"FourDigitExponent", "    5        90",
+                    "    5        90      1.00000000000000000E+0036            -2.220E-16",
+                    Section::Variants, nullptr},
+        NumbersCase{"Hexadecimal", "    4    3       1.0",
+                    "    4    3       0x1    1.0000000000000000      -1.0    1.0000000000000000",
+                    Section::TableEvaluation, nullptr},
+        NumbersCase{"NotANumber", "    4    3       1.0",
+                    "    4    3       1.0                   nan      -1.0    1.0000000000000000",
+                    Section::TableEvaluation, nullptr},
+        NumbersCase{"TrailingLetters", "    4    3       1.0",
+                    "    4    3       1.0    1.0000000000000000      -1.0    1.0000000000000000abc",
+                    Section::TableEvaluation, nullptr},
+        NumbersCase{
+            "TooManyFields", "    4    3       1.0",
+            "    4    3       1.0    1.0000000000000000      -1.0    1.0000000000000000    7",
+            Section::TableEvaluation, nullptr},
+        NumbersCase{"ZOtherThanOne", "    4    3       1.0",
+                    "    4    3       1.5    1.0000000000000000      -1.0    1.0000000000000000",
+                    Section::TableEvaluation, nullptr},
+        NumbersCase{"AlphaLineWithoutZ", " alpha=      0.70",
+                    " alpha=      0.70  producting function=    1.1", Section::GeneratingTable,
+                    nullptr},
+        NumbersCase{"SemiAxisWithMore", "    a=    7015.954000  km",
+                    "    a=    7015.954000  km  extra", Section::RadiusEccentric, nullptr}),
     [](const testing::TestParamInfo<NumbersCase>& param) { return std::string(param.param.name); });
-
-TEST(PlotsText, LabelledLines) {
-  long double v[4] = {};
-  ASSERT_TRUE(MatchLabelledLine(
-      " alpha=      0.70  z=      0.50  producting function=    1.1250879009260239",
-      " alpha=#  z=#  producting function=#", v, 3));
-  EXPECT_EQ(v[1], Real("0.70"));
-  EXPECT_EQ(v[3], Real("1.1250879009260239"));
-  EXPECT_FALSE(MatchLabelledLine(" alpha=      0.70  producting function=    1.1",
-                                 " alpha=#  z=#  producting function=#", v, 3));
-  ASSERT_TRUE(MatchLabelledLine("  variant    1    2", "  variant##", v, 2));
-  EXPECT_EQ(v[2], 2.0L);
-  EXPECT_FALSE(MatchLabelledLine("    a=    7015.954000  km  extra", "    a=#  km", v, 1));
-}
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gnuplot_run.h"
-#include "protocol_parser.h"
+#include "result_text.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +57,12 @@ int LineNumberOf(const std::string& text, const std::string& marker) {
   return number;
 }
 
-std::unique_ptr<ProtocolRecord> Parsed(const std::string& text) {
-  auto record = std::make_unique<ProtocolRecord>();
-  ParseProtocol(text, *record);
-  return record;
+std::unique_ptr<ProtocolWalk> Parsed(const std::string& text) {
+  ScratchFolder folder("seminar-plots-test");
+  WriteWholeFile(folder.File("probmain.txt"), text);
+  ResultText lines;
+  ReadResultText(folder.File("probmain.txt"), lines);
+  return std::make_unique<ProtocolWalk>(WalkProtocol(lines));
 }
 
 std::string FakeGnuplotFolder(const ScratchFolder& scratch, int status) {

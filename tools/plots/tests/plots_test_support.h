@@ -8,7 +8,8 @@
 
 #include "common/program_runs.h"
 #include "common/test_files.h"
-#include "protocol_record.h"
+#include "protocol_sections.h"
+#include "protocol_walk.h"
 
 // The hand-made protocol of tests/data (every check's section, shortened).
 std::string FixtureProtocol();
@@ -28,7 +29,8 @@ std::string WithLineReplaced(const std::string& text, const std::string& marker,
 // 1-based number of the first line that contains marker.
 int LineNumberOf(const std::string& text, const std::string& marker);
 
-std::unique_ptr<ProtocolRecord> Parsed(const std::string& text);
+// The protocol's model of a text, read as the program reads its file.
+std::unique_ptr<ProtocolWalk> Parsed(const std::string& text);
 
 // A folder holding an executable `gnuplot` that records its working directory
 // and arguments in calls.txt beside it and exits with `status`.

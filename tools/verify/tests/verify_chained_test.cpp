@@ -17,6 +17,7 @@
 
 #include "chained_checks.h"
 #include "coefficient_tolerances.h"
+#include "exact_fields.h"
 #include "expected_files.h"
 #include "file_checks.h"
 #include "result_text.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "exact_fields.h"
 #include "result_text.h"
 #include "verify_test_support.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "result_text.h"
+#include "exact_fields.h"
 
 int SeriesIntegerFields(const std::string& name) {
   if (name == "lect0201.res") return 1;
