@@ -49,6 +49,7 @@ const Chapter kChapters[] = {
     {"docs/numbers.md", "GuideAgainstRun.NumbersChapterIsTheFormatsText (seminar_tests)"},
     {"docs/secular.md", "SecularChapter (seminar_secular_tests)"},
     {"docs/ephemeris.md", "EphemerisChapter (seminar_ephemeris_tests)"},
+    {"docs/ephemeris-example.md", "EphemerisChapter (seminar_ephemeris_tests)"},
 };
 
 // ---- the guide's text ---------------------------------------------------------

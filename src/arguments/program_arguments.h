@@ -31,7 +31,7 @@ struct OptionRule {
   const char* bad;
 };
 
-inline constexpr int MaxOptions = 10;
+inline constexpr int MaxOptions = 12;
 inline constexpr int MaxPlainArguments = 2;
 
 // The command line that a program takes.

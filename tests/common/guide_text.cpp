@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 #include "common/test_files.h"
 
@@ -17,6 +18,19 @@ std::string Flowed(const std::string& text) {
     out += blank ? ' ' : c;
   }
   return out;
+}
+
+std::vector<std::vector<std::string>> ShownCommands(const std::string& document, const std::string& start) {
+  std::vector<std::vector<std::string>> commands;
+  std::istringstream in(ReadWholeFile(GuidePath(document)));
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    std::istringstream words(line.substr(start.size()));
+    std::vector<std::string> arguments;
+    for (std::string word; words >> word;) arguments.push_back(word);
+    commands.push_back(arguments);
+  }
+  return commands;
 }
 
 void ExpectStated(const std::vector<StatedFigure>& figures) {

@@ -13,6 +13,10 @@ std::string GuidePath(const std::string& name);
 // figure is found wherever the prose breaks its lines.
 std::string Flowed(const std::string& text);
 
+// The command lines a document shows, the lines that start with `start` (its
+// indent and program, "    seminar-ephemeris "), each as the words after it.
+std::vector<std::vector<std::string>> ShownCommands(const std::string& document, const std::string& start);
+
 // A figure: the document and the words that state it, built from the value computed.
 struct StatedFigure {
   std::string document;

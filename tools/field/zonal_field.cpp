@@ -30,6 +30,22 @@ std::array<double, 3> ZonalAcceleration(const ZonalSet& set, int highest, const 
   return acceleration;
 }
 
+double ZonalPotential(const ZonalSet& set, int highest, const std::array<double, 3>& position) {
+  const double x = position[0], y = position[1], z = position[2];
+  const double r = std::sqrt(x * x + y * y + z * z);
+  const double s = z / r;
+  double previous = 1, current = s, sum = 1;
+  double ratio = set.radius / r, ratioPower = ratio;
+  for (int n = 2; n <= highest; ++n) {
+    const double next = ((2 * n - 1) * s * current - (n - 1) * previous) / n;
+    previous = current;
+    current = next;
+    ratioPower *= ratio;
+    sum -= set.J[n] * ratioPower * current;
+  }
+  return set.mu / r * sum;
+}
+
 OrbitState StateOfElements(const OrbitElements& elements, double mu) {
   const double e = elements.e;
   // Newton's method from M, or from pi for the most eccentric orbits (Vallado, algorithm 2).

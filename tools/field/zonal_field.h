@@ -17,6 +17,10 @@ using OrbitState = std::array<double, 6>;
 // with P_n and P_n' by their recurrences (Abramowitz and Stegun 22.7.10, 22.8.5).
 std::array<double, 3> ZonalAcceleration(const ZonalSet& set, int highest, const std::array<double, 3>& position);
 
+// The potential U above (km^2/s^2) at position r, P_n by the same recurrence:
+// with v^2/2 - U the energy of Newton's equations in the field.
+double ZonalPotential(const ZonalSet& set, int highest, const std::array<double, 3>& position);
+
 // The state of Keplerian elements (a km, angles in radians) in the field mu,
 // the eccentric anomaly from Kepler's equation by Newton's method.
 OrbitState StateOfElements(const OrbitElements& elements, double mu);

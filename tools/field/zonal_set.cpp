@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "bounded_file.h"
@@ -93,4 +94,19 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
     if (!haveDegree[n]) return fault("J " + std::to_string(n) + " is missing below J " + std::to_string(set.highest));
   }
   return ZonalReadStatus::Read;
+}
+
+std::string DefaultZonalsPath() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path beside = self.parent_path() / ZonalsFileName;
+    if (fs::exists(beside, error)) return beside.string();
+  }
+#ifdef SEMINAR_SHIPPED_ZONALS
+  return SEMINAR_SHIPPED_ZONALS;
+#else
+  return ZonalsFileName;
+#endif
 }

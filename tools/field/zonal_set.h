@@ -30,3 +30,11 @@ inline constexpr std::size_t MaxZonalSetBytes = std::size_t{64} << 10;
 // degree outside 2 ... 13, given twice or missing. `error` then names the
 // file and line, the file's bytes and name escaped for a message.
 ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string& error);
+
+// The file name of the shipped set (the EGM-96 zonals), which each companion
+// that reads it copies beside its program.
+inline constexpr const char* ZonalsFileName = "egm96.zonals";
+
+// The shipped set: beside the running program, else where the build found it
+// (tools/secular/data).
+std::string DefaultZonalsPath();

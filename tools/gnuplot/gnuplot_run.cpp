@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 std::string FindProgramOnPath(const char* program) {
@@ -65,4 +67,35 @@ std::string QuotedForGnuplot(const std::string& text) {
     }
   }
   return quoted + "\"";
+}
+
+FigureStatus DrawGnuplotFigures(const std::string& folder,
+                                const std::vector<std::pair<std::string, std::string>>& files, const char* script,
+                                const char* logName, const char* drawn, std::string& message) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  for (const auto& [name, text] : files) {
+    std::ofstream out(fs::path(folder) / name, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+      message = "cannot write into the folder " + folder;
+      return FigureStatus::CannotWrite;
+    }
+  }
+  const std::string gnuplot = FindProgramOnPath("gnuplot");
+  if (gnuplot.empty()) {
+    message = "gnuplot not found on PATH (Debian package gnuplot-nox): " + (fs::path(folder) / script).string() +
+              " is written, " + drawn + " not";
+    return FigureStatus::NoGnuplot;
+  }
+  const int status = RunGnuplotScript(gnuplot, folder, script, logName);
+  if (status != 0) {
+    message = "gnuplot failed (status " + std::to_string(status) + "); its messages are in " +
+              (fs::path(folder) / logName).string();
+    return FigureStatus::GnuplotFailed;
+  }
+  if (fs::file_size(fs::path(folder) / logName, error) == 0) fs::remove(fs::path(folder) / logName, error);
+  return FigureStatus::Drawn;
 }

@@ -4,14 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "gnuplot_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 double Degrees(double radians) { return radians * 180 / Pi; }
 
@@ -91,13 +87,6 @@ std::string ScriptText(const DriftFigure& figure) {
   return script;
 }
 
-bool WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
 std::vector<double> DriftResiduals(const std::vector<double>& y, const std::vector<double>& path) {
@@ -110,26 +99,8 @@ std::vector<double> DriftResiduals(const std::vector<double>& y, const std::vect
 
 FigureStatus DrawDriftFigure(const std::string& folder, const Propagation& propagation, const DriftFigure& figure,
                              std::string& message) {
-  std::error_code error;
-  fs::create_directories(folder, error);
   const std::string scriptName = figure.stem + ".gp", logName = figure.stem + ".log";
-  if (!WriteText(fs::path(folder) / (figure.stem + ".dat"), DataText(propagation, figure)) ||
-      !WriteText(fs::path(folder) / scriptName, ScriptText(figure))) {
-    message = "cannot write into the folder " + folder;
-    return FigureStatus::CannotWrite;
-  }
-  const std::string gnuplot = FindProgramOnPath("gnuplot");
-  if (gnuplot.empty()) {
-    message = "gnuplot not found on PATH (Debian package gnuplot-nox): " + (fs::path(folder) / scriptName).string() +
-              " is written, the figure is not";
-    return FigureStatus::NoGnuplot;
-  }
-  const int status = RunGnuplotScript(gnuplot, folder, scriptName.c_str(), logName.c_str());
-  if (status != 0) {
-    message = "gnuplot failed (status " + std::to_string(status) + "); its messages are in " +
-              (fs::path(folder) / logName).string();
-    return FigureStatus::GnuplotFailed;
-  }
-  if (fs::file_size(fs::path(folder) / logName, error) == 0) fs::remove(fs::path(folder) / logName, error);
-  return FigureStatus::Drawn;
+  return DrawGnuplotFigures(folder,
+                            {{figure.stem + ".dat", DataText(propagation, figure)}, {scriptName, ScriptText(figure)}},
+                            scriptName.c_str(), logName.c_str(), "the figure is", message);
 }

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gnuplot_run.h"
 #include "propagation.h"
-
-enum class FigureStatus { Drawn, NoGnuplot, GnuplotFailed, CannotWrite };
 
 // The prediction of one angle: its path at the revolutions' times (rad), the
 // tolerance of its drift (rad/s), the averages' leftover angle (rad) of which

@@ -6,91 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <string_view>
-#include <vector>
 
 #include "message_text.h"
 #include "whole_number.h"
 
 namespace {
-
-struct OrbitKey {
-  const char* name;
-  double OrbitArguments::*field;
-  bool required;
-};
-
-// The keys of each orbit list; `wanted` names those allowed (a, e, i, omega, node, M).
-bool ReadOrbitList(const std::string& option, std::string_view list, std::string_view wanted, OrbitArguments& orbit,
-                   std::string& error) {
-  static const OrbitKey keys[] = {
-      {"a", &OrbitArguments::semiMajorAxisKm, true}, {"e", &OrbitArguments::eccentricity, true},
-      {"i", &OrbitArguments::inclinationDeg, true},  {"omega", &OrbitArguments::perigeeDeg, false},
-      {"node", &OrbitArguments::nodeDeg, false},     {"M", &OrbitArguments::meanAnomalyDeg, false}};
-  std::vector<std::string> seen;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t comma = list.find(',', start);
-    std::string_view item =
-        list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    std::size_t equals = item.find('=');
-    if (equals == std::string_view::npos) {
-      error = option + ": \"" + EscapedForMessage(item) + "\" is not KEY=VALUE";
-      return false;
-    }
-    std::string key(item.substr(0, equals));
-    const OrbitKey* found = nullptr;
-    for (const OrbitKey& candidate : keys) {
-      if (key == candidate.name) found = &candidate;
-    }
-    bool allowed = false;
-    for (std::size_t at = 0; found != nullptr && at < wanted.size();) {
-      std::size_t blank = wanted.find(' ', at);
-      if (wanted.substr(at, blank - at) == key) allowed = true;
-      at = blank == std::string_view::npos ? wanted.size() : blank + 1;
-    }
-    if (!allowed) {
-      error = option + ": unknown key \"" + EscapedForMessage(key) + "\"";
-      return false;
-    }
-    for (const std::string& earlier : seen) {
-      if (earlier == key) {
-        error = option + ": key \"" + key + "\" given twice";
-        return false;
-      }
-    }
-    seen.push_back(key);
-    if (!ReadWholeNumber(item.substr(equals + 1), orbit.*(found->field))) {
-      error = option + ": " + key + " = \"" + EscapedForMessage(item.substr(equals + 1)) + "\" is not a number";
-      return false;
-    }
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  for (const OrbitKey& key : keys) {
-    bool needed = key.required && wanted.find(key.name) != std::string_view::npos;
-    bool given = false;
-    for (const std::string& earlier : seen) given = given || earlier == key.name;
-    if (needed && !given) {
-      error = option + ": the key \"" + std::string(key.name) + "\" is missing";
-      return false;
-    }
-  }
-  return true;
-}
-
-bool CheckOrbitRanges(const std::string& option, const OrbitArguments& orbit, std::string& error) {
-  if (!(orbit.semiMajorAxisKm > 0)) {
-    error = option + ": a must be positive";
-  } else if (!(orbit.eccentricity >= 0 && orbit.eccentricity < 1)) {
-    error = option + ": e must lie in 0 <= e < 1";
-  } else if (!(orbit.inclinationDeg >= 0 && orbit.inclinationDeg <= 180)) {
-    error = option + ": i must lie in 0 ... 180 degrees";
-  } else {
-    return true;
-  }
-  return false;
-}
 
 const char SecularUsageText[] =
     "usage: seminar-secular [DIRECTORY] TASK [--zonals FILE] [--degrees N] [--json]\n"
@@ -173,16 +93,6 @@ int GivenTask(const ParsedArguments& parsed, std::string& error) {
   }
   if (given < 0) error = "one of --orbit, --sun-synchronous, --critical-inclination, --frozen is needed";
   return given;
-}
-
-bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
-  std::uint32_t number = 0;
-  if (!ParseUnsigned32(text.c_str(), number) || number < 2 || number > 13) {
-    error = "--degrees: \"" + EscapedForMessage(text) + "\" is not a degree from 2 to 13";
-    return false;
-  }
-  degrees = static_cast<int>(number);
-  return true;
 }
 
 bool ReadPropagationDays(const std::string& text, double& days, std::string& error) {

@@ -6,18 +6,9 @@
 #include <string>
 
 #include "arguments/program_arguments.h"
+#include "orbit_arguments.h"
 
 enum class SecularTask { Rates, SunSynchronous, CriticalInclination, FrozenOrbit };
-
-// The orbit as given on the command line: a in km, angles in degrees.
-struct OrbitArguments {
-  double semiMajorAxisKm = 0;
-  double eccentricity = 0;
-  double inclinationDeg = 0;
-  double perigeeDeg = 0;
-  double nodeDeg = 0;
-  double meanAnomalyDeg = 0;
-};
 
 struct SecularOptions {
   SecularTask task = SecularTask::Rates;

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -23,13 +22,12 @@
 #include "propagation.h"
 #include "secular_options.h"
 #include "secular_report.h"
-#include "zonal_set.h"
+#include "zonal_call.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ZonalsFileName = "egm96.zonals";
 constexpr const char* DefaultFiguresFolder = "secular-plots";
 
 // The J_2 rates from the files against their closed forms, relative to
@@ -52,68 +50,11 @@ const char* TaskOption(SecularTask task) {
   return "--orbit";
 }
 
-// The smallest size of the J2 rates n J2 (R/p)^2 (rad/s) taken: some 10^17
-// times the smallest normal double (2.2e-308), so that no product on the way
-// to a rate of that size leaves the normal range and loses digits.
-constexpr double SmallestRateScale = 1e-290;
-
-// Why the orbit's rates cannot be formed in double arithmetic, or "": a^3
-// overflows (a above about 5.6e102 km), or the J2 rates underflow.
-std::string OutOfDoubleRange(const ZonalSet& set, const OrbitElements& orbit) {
-  if (!std::isfinite(orbit.a * orbit.a * orbit.a)) {
-    char text[160];
-    std::snprintf(text, sizeof text, "a = %.6g km: overflow, a^3 exceeds the largest double (%.6g)", orbit.a, DBL_MAX);
-    return text;
-  }
-  const double scale = std::fabs(J2RateScale(set.J[2], set, orbit));
-  if (set.J[2] != 0 && !(scale >= SmallestRateScale)) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "a = %.6g km: underflow, the J2 rates n J2 (R/p)^2 = %.3g rad/s fall below %.0e, where a double "
-                  "no longer holds them to 1e-12",
-                  orbit.a, scale, SmallestRateScale);
-    return text;
-  }
-  return "";
-}
-
-// The shipped set: beside the program, else where the build found it.
-std::string DefaultZonalsPath() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const fs::path beside = self.parent_path() / ZonalsFileName;
-    if (fs::exists(beside, error)) return beside.string();
-  }
-#ifdef SEMINAR_SECULAR_ZONALS
-  return SEMINAR_SECULAR_ZONALS;
-#else
-  return ZonalsFileName;
-#endif
-}
-
 double Radians(double degrees) { return degrees * Pi / 180; }
 
 OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
   return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
           Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
-}
-
-CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
-                    const char* unit) {
-  CheckRecord check;
-  check.name = name;
-  check.what = what;
-  const double difference = std::fabs(value - expected);
-  // NaN or infinity anywhere fails: a comparison with it is no comparison.
-  const bool finite = std::isfinite(value) && std::isfinite(expected) && std::isfinite(tolerance);
-  check.passed = finite && difference <= tolerance;
-  if (!finite) check.what += "; a value is not finite (overflow or an invalid operation in double arithmetic)";
-  check.figures = {{std::string("value_") + unit, value},
-                   {std::string("expected_") + unit, expected},
-                   {"difference", difference},
-                   {"tolerance", tolerance}};
-  return check;
 }
 
 void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::vector<CheckRecord>& checks) {
@@ -388,17 +329,11 @@ int RunSeminarSecular(int argc, char** argv) {
   report.directory = options.directory;
   report.zonalsPath = options.zonalsPath.empty() ? DefaultZonalsPath() : options.zonalsPath;
   ZonalSet set;
-  const ZonalReadStatus read = ReadZonalSet(report.zonalsPath, set, error);
-  if (read != ZonalReadStatus::Read) {
+  int highest = 0;
+  if (const int read = ReadZonalSetOfCall(report.zonalsPath, options.degrees, set, highest, error); read != 0) {
     Complain(error);
-    return read == ZonalReadStatus::CannotRead ? 2 : 64;
+    return read;
   }
-  if (options.degrees > set.highest) {
-    Complain("--degrees " + std::to_string(options.degrees) + ": the zonal set " +
-             EscapedForMessage(report.zonalsPath) + " gives J_n up to n = " + std::to_string(set.highest));
-    return MisuseExitStatus;
-  }
-  const int highest = options.degrees > 0 ? options.degrees : set.highest;
   report.orbit = ElementsOfArguments(options.orbit);
   if (!(report.orbit.a > set.radius)) {
     Complain("a = " + std::to_string(report.orbit.a) + " km is not above the radius " + std::to_string(set.radius) +

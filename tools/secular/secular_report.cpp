@@ -51,28 +51,6 @@ void AddPartsJson(const ElementRates& secular, const ElementRates& longPeriod, J
   json["total"] = RatesJson(total);
 }
 
-// Every string of the object made valid UTF-8: file names, folders and the
-// zonal set's source come from outside and may hold any bytes, which the
-// JSON writer would refuse.
-void MakeStringsValid(Json& json) {
-  if (json.is_string()) {
-    json = ValidUtf8(json.get_ref<const std::string&>());
-  } else if (json.is_structured()) {
-    for (Json& element : json) MakeStringsValid(element);
-  }
-}
-
-// A name or text from outside as the text report shows it: control bytes and
-// bytes outside UTF-8 escaped, nothing cut.
-std::string Shown(const std::string& text) { return EscapedForMessage(text, std::string::npos); }
-
-std::string Number(double value, const char* format) {
-  if (!std::isfinite(value)) return "undefined";
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // The tables' cells: a row's label in 11 columns, then one figure (or the
 // heading above it) right-aligned in 18 columns each.
 constexpr std::size_t LabelWidth = 11;
@@ -152,19 +130,8 @@ Json DriftJson(const DriftComparison& d) {
 
 std::string ReportText(const SecularReport& report) {
   std::string text = std::string("seminar-secular: ") + TaskTitle(report.task) + "\n";
-  // The degrees in runs of one file: "degrees 2 ... 11 from F, 12 ... 13 from G".
-  text += "series: degrees ";
-  const auto& files = report.seriesFiles;
-  for (std::size_t first = 0, last = 0; first < files.size(); first = last + 1) {
-    last = first;
-    while (last + 1 < files.size() && files[last + 1].second == files[first].second) ++last;
-    text += (first ? ", " : "") + std::to_string(files[first].first) +
-            (last > first ? " ... " + std::to_string(files[last].first) : std::string()) + " from " +
-            Shown(files[first].second);
-  }
-  text += "\nzonal set: " + Shown(report.zonalsPath) + ": " + Shown(report.zonalSource) +
-          "\n  mu = " + Number(report.mu, "%.10g") + " km^3/s^2, R = " + Number(report.radius, "%.10g") +
-          " km, J_2 ... J_" + std::to_string(report.highest) + "\n";
+  text += SeriesFilesText(report.seriesFiles) +
+          ZonalSetText(report.zonalsPath, report.zonalSource, report.mu, report.radius, report.highest);
   if (!report.haveOrbit) {
     text += "\nno solution: " + report.noSolution + "\n";
   } else {
@@ -193,17 +160,7 @@ std::string ReportText(const SecularReport& report) {
     text +=
         p.figure.empty() ? "  figure not drawn: " + Shown(p.figureNote) + "\n" : "  figure: " + Shown(p.figure) + "\n";
   }
-  text += "\nchecks:\n";
-  int failed = 0;
-  for (const CheckRecord& check : report.checks) {
-    text += std::string(check.passed ? "  PASS  " : "  FAIL  ") + check.name + ": " + check.what;
-    for (std::size_t k = 0; k < check.figures.size(); ++k) {
-      text += (k ? ", " : "; ") + check.figures[k].first + " " + Number(check.figures[k].second, "%.10g");
-    }
-    text += "\n";
-    failed += check.passed ? 0 : 1;
-  }
-  text += std::to_string(report.checks.size() - failed) + " passed, " + std::to_string(failed) + " failed\n";
+  text += ChecksText(report.checks);
   return text;
 }
 
@@ -211,14 +168,8 @@ std::string ReportJson(const SecularReport& report) {
   Json json = Json::object();
   json["task"] = TaskTitle(report.task);
   json["directory"] = report.directory;
-  Json files = Json::array();
-  for (const auto& [n, file] : report.seriesFiles) files.push_back(Json{{"n", n}, {"file", file}});
-  json["series"] = files;
-  json["zonals"] = Json{{"file", report.zonalsPath},
-                        {"source", report.zonalSource},
-                        {"mu_km3_per_s2", report.mu},
-                        {"radius_km", report.radius},
-                        {"degrees", report.highest}};
+  json["series"] = SeriesFilesJson(report.seriesFiles);
+  json["zonals"] = ZonalSetJson(report.zonalsPath, report.zonalSource, report.mu, report.radius, report.highest);
   json["found"] = report.haveOrbit;
   if (!report.haveOrbit) json["no_solution"] = report.noSolution;
   if (report.haveOrbit) {
@@ -259,13 +210,7 @@ std::string ReportJson(const SecularReport& report) {
     json["propagation"]["figure_data"] = p.figureData.empty() ? Json(nullptr) : Json(p.figureData);
     if (p.figure.empty()) json["propagation"]["figure_note"] = p.figureNote;
   }
-  Json checks = Json::array();
-  for (const CheckRecord& check : report.checks) {
-    Json entry = Json{{"name", check.name}, {"passed", check.passed}, {"what", check.what}};
-    for (const auto& [name, value] : check.figures) entry[name] = std::isfinite(value) ? Json(value) : Json(nullptr);
-    checks.push_back(entry);
-  }
-  json["checks"] = checks;
+  json["checks"] = ChecksJson(report.checks);
   MakeStringsValid(json);
   return json.dump(2) + "\n";
 }

@@ -6,15 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "check_report.h"
 #include "element_rates.h"
+#include "zonal_call.h"
 #include "secular_options.h"
-
-struct CheckRecord {
-  std::string name;
-  bool passed = false;
-  std::string what;  // the comparison, in words
-  std::vector<std::pair<std::string, double>> figures;
-};
 
 struct DriftComparison {
   bool compared = false;

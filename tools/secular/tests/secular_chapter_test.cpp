@@ -26,19 +26,7 @@ constexpr double kDay = 86400;  // s
 constexpr const char* kChapter = "docs/secular.md";
 
 // The command lines the chapter shows, "bin/seminar-secular out ...", each as its arguments.
-std::vector<std::vector<std::string>> ChapterCommands() {
-  std::vector<std::vector<std::string>> commands;
-  std::istringstream in(ReadWholeFile(GuidePath(kChapter)));
-  const std::string start = "    bin/seminar-secular ";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(start, 0) != 0) continue;
-    std::istringstream words(line.substr(start.size()));
-    std::vector<std::string> arguments;
-    for (std::string word; words >> word;) arguments.push_back(word);
-    commands.push_back(arguments);
-  }
-  return commands;
-}
+std::vector<std::vector<std::string>> ChapterCommands() { return ShownCommands(kChapter, "    bin/seminar-secular "); }
 
 // A folder like the project's after scripts/run.sh: the run's files in out/.
 class ChapterFolder {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "common/refused_run.h"
 #include "secular_test_support.h"
 
 namespace {
@@ -131,19 +132,8 @@ TEST(SecularProgram, TheShippedSetIsFoundFromAnyFolder) {
   EXPECT_TRUE(Json::parse(json.output).contains("rates"));
 }
 
-struct Refusal {
-  const char* what;
-  std::vector<std::string> arguments;
-  int status;
-  const char* named;  // a word the line on stderr must hold
-};
-
 void ExpectRefused(const std::string& folder, const Refusal& refusal) {
-  ProgramOutcome run = RunSecular(folder, refusal.arguments);
-  EXPECT_EQ(run.status, refusal.status) << refusal.what << ": " << run.errors;
-  EXPECT_TRUE(run.output.empty()) << refusal.what;
-  EXPECT_NE(run.errors.find(refusal.named), std::string::npos) << refusal.what << ": " << run.errors;
-  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << refusal.what << ": " << run.errors;
+  ExpectRefusedRun(RunSecular(folder, refusal.arguments), refusal);
 }
 
 // The misuses that the shared reading of a command line names, before any file is read.
