@@ -2,7 +2,6 @@
 // each number read whole.
 #include "orbit_arguments.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,15 +9,9 @@
 
 #include "arguments/program_arguments.h"
 #include "message_text.h"
+#include "whole_number.h"
 
-bool ReadNumber(std::string_view text, double& value) {
-  if (text.empty() || text.size() > 64) return false;
-  std::string copy(text);
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(copy.c_str(), &end);
-  return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(value);
-}
+bool ReadNumber(std::string_view text, double& value) { return text.size() <= 64 && ReadWholeNumber(text, value); }
 
 bool ReadKeyList(const std::string& option, std::string_view list, const ListKey* keys, std::size_t count,
                  std::string& error) {

@@ -115,7 +115,8 @@ bool ReadSpan(const ParsedArguments& parsed, EphemerisOptions& options, std::str
 }  // namespace
 
 const ProgramSyntax EphemerisSyntax = {
-    "seminar-ephemeris", EphemerisUsageText, EphemerisRules, static_cast<int>(std::size(EphemerisRules)), 1, false};
+    "seminar-ephemeris", EphemerisUsageText, EphemerisRules, static_cast<int>(std::size(EphemerisRules)), 1, false,
+    ShownInMessage};
 
 bool ReadEphemerisOptions(const ParsedArguments& parsed, EphemerisOptions& options, std::string& error) {
   options = EphemerisOptions{};

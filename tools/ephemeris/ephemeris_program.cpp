@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "ephemeris_checks.h"
@@ -15,6 +14,8 @@
 #include "ephemeris_options.h"
 #include "ephemeris_report.h"
 #include "message_text.h"
+#include "program_messages.h"
+#include "written_file.h"
 #include "zonal_call.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* DefaultFiguresFolder = "ephemeris-plots";
 
-void Complain(const std::string& message) { std::fprintf(stderr, "seminar-ephemeris: %s\n", message.c_str()); }
+void Complain(const std::string& message) { ::Complain("seminar-ephemeris", message); }
 
 double Radians(double degrees) { return degrees * Pi / 180; }
 
@@ -77,12 +78,7 @@ int DrawFigures(const EphemerisOptions& options, const FirstRevolution& first, E
   return status == FigureStatus::CannotWrite ? 2 : 0;
 }
 
-bool WriteCsv(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
+bool WriteCsv(const std::string& path, const std::string& text) { return WriteWholeFileAnew(path, text); }
 
 }  // namespace
 
