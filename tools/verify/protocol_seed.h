@@ -1,5 +1,6 @@
-// The seminar's random generator, written anew from its definition, and the
-// recovery of a run's seed from the sample angles its protocol prints.
+// The seminar's random generator, written anew as docs/files.md states it
+// (seed' = seed * 134775813 + 1 mod 2^32, a draw below n is floor(seed' n / 2^32)),
+// and the recovery of a run's seed from the sample angles its protocol prints.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,8 @@ namespace {
 // ---- the generator and the seed --------------------------------------------
 
 TEST(ProtocolSeed, GeneratorFromZeroDrawsTheSeminarsFirstNumbers) {
-  // The seminar's definition: from 0, RandomBelow(360), (360), (150) give 0, 11, 129.
+  // The generator as docs/files.md states it (seed' = seed * 134775813 + 1 mod 2^32,
+  // a draw floor(seed' n / 2^32)): from 0, RandomBelow(360), (360), (150) give 0, 11, 129.
   Generator g{0};
   EXPECT_EQ(RandomBelow(g, 360), 0u);
   EXPECT_EQ(g.seed, 1u);
