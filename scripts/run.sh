@@ -32,7 +32,7 @@ for target in "${companions[@]}"; do
     seminar-plots) packages+=(gnuplot-nox) ;;
     # seminar-ephemeris shares the field library of seminar-secular
     seminar-secular | seminar-ephemeris) packages+=(libgmp-dev libboost-dev nlohmann-json3-dev gnuplot-nox) ;;
-    seminar-series) packages+=(libgmp-dev nlohmann-json3-dev libjs-katex) ;;
+    seminar-series) packages+=(libgmp-dev nlohmann-json3-dev) ;;
   esac
 done
 bash "$root/scripts/install-deps.sh" "${packages[@]}"

@@ -6,7 +6,7 @@ source "$root/scripts/jobs.sh"
 # In CI a warning is an error.
 if [ -n "${CI:-}" ]; then werror=ON; else werror=OFF; fi
 bash "$root/scripts/install-deps.sh" g++ cmake make libgtest-dev gnuplot-nox libgmp-dev libmpfr-dev libboost-dev \
-  nlohmann-json3-dev clang-format-14 libjs-katex python3-sympy texlive-latex-base poppler-utils chromium
+  nlohmann-json3-dev clang-format-14 python3-sympy texlive-latex-base poppler-utils chromium
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DSEMINAR_TESTS=ON -DSEMINAR_SANITIZE=OFF \
   -DSEMINAR_STATIC=ON -DSEMINAR_BENCHMARKS=OFF -DSEMINAR_WERROR="$werror" >/dev/null
 cmake --build "$root/build" -j"$jobs"

@@ -6,8 +6,8 @@
 # with seminar-verify, writes their series typeset into that folder's series/
 # and draws its protocol probmain.txt, with the verifier's coefficient errors,
 # into its plots/ (the two index pages link each other). Needs cmake and a
-# C++20 compiler; scripts/run.sh installs gnuplot-nox, GMP, MPFR and KaTeX
-# (Debian package libjs-katex) where missing.
+# C++20 compiler; scripts/run.sh installs gnuplot-nox, GMP, MPFR, Boost and
+# nlohmann-json where missing.
 #   tools/plots/run-with-plots.sh [output-folder]
 # Exit status: the seminar's when it failed, else 1 when seminar-verify found a
 # fault, else seminar-series' when it failed, else seminar-plots' own.
