@@ -7,15 +7,11 @@
 #include <string_view>
 #include <vector>
 
-// The first line of every table.
-inline constexpr std::string_view ErrorsTableHeader = "# file degree error_over_tolerance";
-
-// The six result files whose coefficients the table may name, in pipeline order.
-inline constexpr std::string_view ResultFileNames[] = {
-    "lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"};
+#include "errors_table_format.h"
+#include "result_files.h"
 
 struct CoefficientError {
-  int file;  // position in ResultFileNames
+  int file;  // position in ResultFiles
   int degree;
   double errorOverTolerance;  // non-negative
 };

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "result_files.h"
 #include "zonal_theory.h"
 
 namespace {
-
-constexpr const char* IntegratedFileName = "lect0302.rez";
 
 // A term of lect0302.rez keeps its coefficient; one of lect0301.rez of rate
 // ku + kv != 0 is divided by its rate. The averaged series' reader has checked
@@ -64,7 +63,7 @@ SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& s
     auto block = std::find_if(known->blocks.begin(), known->blocks.end(),
                               [&](const SeriesBlock& b) { return b.degree == averaged.n; });
     PeriodicDegree degree;
-    const bool integrated = averaged.file.ends_with(IntegratedFileName);
+    const bool integrated = averaged.file.ends_with(ResultFiles[IntegratedSeriesFile].name);
     if (block == known->blocks.end() || !TakePeriodicTerms(*known, *block, integrated, degree, fault)) {
       return SeriesReadStatus::Damaged;
     }
