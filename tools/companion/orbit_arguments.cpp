@@ -10,6 +10,7 @@
 
 #include "arguments/program_arguments.h"
 #include "message_text.h"
+#include "units.h"
 
 bool ReadNumber(std::string_view text, double& value) {
   if (text.empty() || text.size() > 64) return false;
@@ -107,4 +108,13 @@ bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
   }
   degrees = static_cast<int>(number);
   return true;
+}
+
+OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
+  return {orbit.semiMajorAxisKm,
+          orbit.eccentricity,
+          RadiansOfDegrees(orbit.inclinationDeg),
+          RadiansOfDegrees(orbit.perigeeDeg),
+          RadiansOfDegrees(orbit.nodeDeg),
+          RadiansOfDegrees(orbit.meanAnomalyDeg)};
 }

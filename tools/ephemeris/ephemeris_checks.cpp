@@ -1,5 +1,6 @@
 // The checks of an ephemeris, each one CheckRecord with the figures it compared.
 #include "ephemeris_checks.h"
+#include "units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +46,8 @@ const Element Elements[] = {
     {"a", "km", 1, false, true, false, [](const OrbitElements& o) { return o.a; }},
     {"e cos omega", "", 1, false, false, false, [](const OrbitElements& o) { return o.e * std::cos(o.omega); }},
     {"e sin omega", "", 1, false, false, false, [](const OrbitElements& o) { return o.e * std::sin(o.omega); }},
-    {"i", "deg", 180 / Pi, false, false, false, [](const OrbitElements& o) { return o.i; }},
-    {"node", "deg", 180 / Pi, true, false, true, [](const OrbitElements& o) { return o.node; }},
+    {"i", "deg", DegreesPerRadian, false, false, false, [](const OrbitElements& o) { return o.i; }},
+    {"node", "deg", DegreesPerRadian, true, false, true, [](const OrbitElements& o) { return o.node; }},
 };
 
 double EnergyOf(const ZonalTheory& theory, const OrbitState& s) {

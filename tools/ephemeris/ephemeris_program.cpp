@@ -16,6 +16,7 @@
 #include "ephemeris_report.h"
 #include "message_text.h"
 #include "zonal_call.h"
+#include "units.h"
 
 namespace {
 
@@ -25,16 +26,9 @@ constexpr const char* DefaultFiguresFolder = "ephemeris-plots";
 
 void Complain(const std::string& message) { std::fprintf(stderr, "seminar-ephemeris: %s\n", message.c_str()); }
 
-double Radians(double degrees) { return degrees * Pi / 180; }
-
-OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
-  return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
-          Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
-}
-
 std::string OrbitWords(const OrbitElements& o) {
-  return "a = " + Number(o.a, "%.6g") + " km, e = " + Number(o.e, "%.6g") + ", i = " + Number(o.i * 180 / Pi, "%.6g") +
-         " deg";
+  return "a = " + Number(o.a, "%.6g") + " km, e = " + Number(o.e, "%.6g") +
+         ", i = " + Number(DegreesOfRadians(o.i), "%.6g") + " deg";
 }
 
 // The osculating elements of a state; false with `error` when the state is

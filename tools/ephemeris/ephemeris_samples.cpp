@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "newton_integration.h"
+#include "units.h"
 
 namespace {
 

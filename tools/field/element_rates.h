@@ -63,7 +63,3 @@ ElementRates ClosedFormJ2Rates(double J2, const ZonalSet& set, const OrbitElemen
 
 // n J2 (R/p)^2: the size of the first-order J_2 rates, rad/s.
 double J2RateScale(double J2, const ZonalSet& set, const OrbitElements& orbit);
-
-inline constexpr double SecondsPerDay = 86400;
-inline constexpr double Pi = 3.14159265358979323846;
-inline double DegreesPerDay(double radiansPerSecond) { return radiansPerSecond * SecondsPerDay * 180 / Pi; }

@@ -9,9 +9,9 @@
 
 struct ResultFileInfo {
   std::string_view name;
-  int integerFields;  // before the coefficient on a term line (the position k first where there are 6)
-  int width;          // the coefficient field F(width, decimals)
-  int decimals;       // in the text: F(45,16), F(45,20) cut to 18, F(30,16)
+  int integerFields;       // before the coefficient on a term line (the position k first where there are 6)
+  int width;               // the coefficient field F(width, decimals)
+  int decimals;            // in the text: F(45,16), F(45,20) cut to 18, F(30,16)
   std::string_view title;  // what its coefficients are, for a report
 };
 

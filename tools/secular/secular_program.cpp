@@ -21,6 +21,7 @@
 #include "secular_options.h"
 #include "secular_report.h"
 #include "zonal_call.h"
+#include "units.h"
 
 namespace {
 
@@ -53,13 +54,6 @@ const char* TaskOption(SecularTask task) {
     case SecularTask::Rates: break;
   }
   return "--orbit";
-}
-
-double Radians(double degrees) { return degrees * Pi / 180; }
-
-OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
-  return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
-          Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
 }
 
 void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::vector<CheckRecord>& checks) {
@@ -254,7 +248,7 @@ bool TakeInclination(const DesignRoot& root, const char* noSolution, SecularRepo
   }
   report.haveOrbit = true;
   report.orbit.i = root.value;
-  report.inclinationDeg = root.value * 180 / Pi;
+  report.inclinationDeg = DegreesOfRadians(root.value);
   return true;
 }
 
@@ -265,9 +259,9 @@ void SunSynchronousTask(const std::vector<AveragedDegree>& degrees, int highest,
   const double k = J2RateScale(set.J[2], set, report.orbit);
   const double cosine = -SunSynchronousNodeRate() / (1.5 * k);
   if (j2.found && std::fabs(cosine) <= 1) {
-    report.checks.push_back(Compare("J2 sun-synchronous inclination",
-                                    "J2 alone against acos(-(2/3) (360 deg / 365.2422 d) / (n J2 (R/p)^2)), deg",
-                                    j2.value * 180 / Pi, std::acos(cosine) * 180 / Pi, DesignToleranceDeg, "deg"));
+    report.checks.push_back(Compare(
+        "J2 sun-synchronous inclination", "J2 alone against acos(-(2/3) (360 deg / 365.2422 d) / (n J2 (R/p)^2)), deg",
+        DegreesOfRadians(j2.value), DegreesOfRadians(std::acos(cosine)), DesignToleranceDeg, "deg"));
   }
   TakeInclination(root, "the node cannot turn at 360 deg per 365.2422 days at this a and e", report);
 }
@@ -276,14 +270,14 @@ void CriticalTask(const std::vector<AveragedDegree>& degrees, int highest, const
   const DesignRoot j2 = CriticalInclination(degrees, 2, set, report.orbit, false);
   if (j2.found) {
     report.checks.push_back(Compare("J2 critical inclination", "J2 alone against acos(1/sqrt 5), deg",
-                                    j2.value * 180 / Pi, std::acos(1 / std::sqrt(5.0)) * 180 / Pi, DesignToleranceDeg,
-                                    "deg"));
+                                    DegreesOfRadians(j2.value), DegreesOfRadians(std::acos(1 / std::sqrt(5.0))),
+                                    DesignToleranceDeg, "deg"));
   }
   const DesignRoot root = CriticalInclination(degrees, highest, set, report.orbit, false);
   const DesignRoot retrograde = CriticalInclination(degrees, highest, set, report.orbit, true);
   if (!TakeInclination(root, "the secular perigee rate does not change sign between 0 and 90 deg", report)) return;
   report.haveRetrograde = retrograde.found;
-  report.retrogradeInclinationDeg = retrograde.value * 180 / Pi;
+  report.retrogradeInclinationDeg = DegreesOfRadians(retrograde.value);
 }
 
 void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, SecularReport& report) {
@@ -315,7 +309,7 @@ void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const Z
   report.orbit.e = root.value;
   report.orbit.omega = omega;
   report.eccentricity = root.value;
-  report.omegaDeg = omega * 180 / Pi;
+  report.omegaDeg = DegreesOfRadians(omega);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "second_order_rates.h"
 #include "theory_terms.h"
+#include "units.h"
 
 // With D = n a^2 and <R>'s partials (Brouwer and Clemence, ch. XI):
 //   de/dt = -eta Rwe/D,  di/dt = Rwi/(D eta),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "theory_terms.h"
+#include "units.h"
 
 namespace {
 

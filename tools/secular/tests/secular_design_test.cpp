@@ -7,22 +7,23 @@
 #include "design_orbits.h"
 #include "secular_test_support.h"
 #include "zonal_field.h"
+#include "units.h"
 
 namespace {
 
-OrbitElements Circular(double a, double iDeg) { return {a, 0, iDeg * Pi / 180, 0, 0, 0}; }
+OrbitElements Circular(double a, double iDeg) { return {a, 0, RadiansOfDegrees(iDeg), 0, 0, 0}; }
 
 TEST(SecularDesign, CriticalInclinationOfJ2AloneIsArccosOfOneOverRootFive) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   // 63.4349488 degrees (Brouwer 1959), whatever a and e.
-  const double expected = std::acos(1 / std::sqrt(5.0)) * 180 / Pi;
+  const double expected = DegreesOfRadians(std::acos(1 / std::sqrt(5.0)));
   EXPECT_NEAR(expected, 63.4349488, 1e-7);
   for (const OrbitElements& orbit : {OrbitElements{7000, 0, 0, 0, 0, 0}, OrbitElements{26600, 0.74, 0, 0, 0, 0}}) {
     const DesignRoot prograde = CriticalInclination(RealAveragedSeries(), 2, ShippedSet(), orbit, false);
     const DesignRoot retrograde = CriticalInclination(RealAveragedSeries(), 2, ShippedSet(), orbit, true);
     ASSERT_TRUE(prograde.found && retrograde.found);
-    EXPECT_NEAR(prograde.value * 180 / Pi, expected, 1e-9);
-    EXPECT_NEAR(retrograde.value * 180 / Pi, 180 - expected, 1e-9);
+    EXPECT_NEAR(DegreesOfRadians(prograde.value), expected, 1e-9);
+    EXPECT_NEAR(DegreesOfRadians(retrograde.value), 180 - expected, 1e-9);
   }
 }
 
@@ -32,7 +33,7 @@ TEST(SecularDesign, SunSynchronousInclinationOfACircular800KmOrbitIsAbout98Point
   const DesignRoot root = SunSynchronousInclination(RealAveragedSeries(), 6, set, Circular(set.radius + 800, 0));
   ASSERT_TRUE(root.found);
   // Tables of sun-synchronous orbits give 98.6 degrees at 800 km (Vallado, Fundamentals of Astrodynamics).
-  EXPECT_NEAR(root.value * 180 / Pi, 98.6, 0.05);
+  EXPECT_NEAR(DegreesOfRadians(root.value), 98.6, 0.05);
   // J2 alone: cos i = -(dOmega/dt) / ((3/2) n J2 (R/a)^2).
   const double a = set.radius + 800, n = std::sqrt(set.mu / (a * a * a));
   const double j2Alone = std::acos(-SunSynchronousNodeRate() / (1.5 * n * set.J[2] * std::pow(set.radius / a, 2)));

@@ -8,6 +8,7 @@
 
 #include "element_rates.h"
 #include "secular_test_support.h"
+#include "units.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ ZonalSet UnitSet() {
 }
 
 OrbitElements Orbit(double a, double e, double iDeg, double omegaDeg) {
-  return {a, e, iDeg * Pi / 180, omegaDeg * Pi / 180, 0, 0};
+  return {a, e, RadiansOfDegrees(iDeg), RadiansOfDegrees(omegaDeg), 0, 0};
 }
 
 // P_n(x) by the three-term recurrence.

@@ -7,6 +7,7 @@
 
 #include "element_rates.h"
 #include "theory_test_support.h"
+#include "units.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(MeanElementsAt, StepsOfARevolutionAgreeWithStepsOfAMinute) {
   std::vector<double> minutes;
   for (int k = 0; k <= 10 * 1440; ++k) minutes.push_back(60.0 * k);
   const std::vector<OrbitElements> fine = MeanElementsAt(theory, start, minutes);
-  const std::vector<OrbitElements> coarse = MeanElementsAt(theory, start, {0, 5 * 86400.0, 10 * 86400.0});
+  const std::vector<OrbitElements> coarse = MeanElementsAt(theory, start, {0, 5 * SecondsPerDay, 10 * SecondsPerDay});
   ASSERT_EQ(fine.size(), minutes.size());
   ASSERT_EQ(coarse.size(), 3u);
   for (int day : {0, 5, 10}) {
