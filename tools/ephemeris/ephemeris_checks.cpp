@@ -51,7 +51,8 @@ const Element Elements[] = {
 };
 
 double EnergyOf(const ZonalTheory& theory, const OrbitState& s) {
-  return (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]) / 2 - ZonalPotential(theory.set, theory.highest, {s[0], s[1], s[2]});
+  return (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]) / 2 -
+         ZonalPotential(theory.model.set, theory.model.highest, {s[0], s[1], s[2]});
 }
 
 double PolarMomentumOf(const OrbitState& s) { return s[0] * s[4] - s[1] * s[3]; }
@@ -86,7 +87,7 @@ bool Finite(const OrbitState& s) {
 
 FirstRevolution FirstRevolutionOf(const ZonalTheory& theory, const OrbitElements& meanAtStart,
                                   const OrbitState& start) {
-  const double period = PeriodOf(meanAtStart, theory.set.mu);
+  const double period = PeriodOf(meanAtStart, theory.model.set.mu);
   std::vector<double> times;
   for (int k = 0; k <= FirstRevolutionIntervals; ++k) times.push_back(period * k / FirstRevolutionIntervals);
   FirstRevolution first;

@@ -143,7 +143,7 @@ int RunSeminarEphemeris(int argc, char** argv) {
   report.mu = set.mu;
   report.radius = set.radius;
   report.highest = highest;
-  for (const AveragedDegree& degree : theory.averaged) report.seriesFiles.push_back({degree.n, degree.file});
+  for (const AveragedDegree& degree : theory.model.degrees) report.seriesFiles.push_back({degree.n, degree.file});
   report.fromState = options.fromState;
   report.givenMean = options.mean;
   report.shortPeriod = theory.shortPeriod;

@@ -43,14 +43,14 @@ bool TakePeriodicTerms(const SeriesFile& file, const SeriesBlock& block, bool in
 SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest, ZonalTheory& theory,
                                  SeriesFault& fault) {
   theory = ZonalTheory{};
-  theory.set = set;
-  theory.highest = highest;
+  theory.model.set = set;
+  theory.model.highest = highest;
   // The averaged series' reader checks the files first and names, for each
   // degree, the file its block comes from.
-  SeriesReadStatus status = ReadAveragedSeries(directory, highest, theory.averaged, fault);
+  SeriesReadStatus status = ReadAveragedSeries(directory, highest, theory.model.degrees, fault);
   if (status != SeriesReadStatus::Read) return status;
   std::vector<SeriesFile> files;
-  for (const AveragedDegree& averaged : theory.averaged) {
+  for (const AveragedDegree& averaged : theory.model.degrees) {
     auto known = std::find_if(files.begin(), files.end(), [&](const SeriesFile& f) { return f.path == averaged.file; });
     if (known == files.end()) {
       const std::string name = averaged.file.substr(averaged.file.find_last_of('/') + 1);

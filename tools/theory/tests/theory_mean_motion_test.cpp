@@ -38,7 +38,7 @@ TEST(MeanElementsAt, FollowsTheFirstOrderRatesOfTheAveragedSeries) {
   ZonalTheory theory = RealTheory(ShippedSet());
   theory.secondOrderJ2 = false;
   const OrbitElements start{8000, 0.3, 40 * Degree, 1.0, 2.0, 0.5};
-  const OrbitRates rates = RatesOfOrbit(theory.averaged, theory.highest, theory.set, start);
+  const OrbitRates rates = RatesOfOrbit(theory.model, start);
   const double t = 60;
   const OrbitElements after = MeanElementsAt(theory, start, {t})[0];
   const double node = rates.secular.node + rates.longPeriod.node,
