@@ -9,7 +9,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/SeminarFlags.cmake)
 function(seminar_test_support target)
   if(NOT TARGET seminar_test_common)
     add_library(seminar_test_common STATIC ${SEMINAR_TESTS_ROOT}/common/test_files.cpp
-                ${SEMINAR_TESTS_ROOT}/common/program_runs.cpp ${SEMINAR_TESTS_ROOT}/common/guide_text.cpp)
+                ${SEMINAR_TESTS_ROOT}/common/program_runs.cpp ${SEMINAR_TESTS_ROOT}/common/guide_text.cpp
+                ${SEMINAR_TESTS_ROOT}/common/refused_inputs.cpp)
     target_include_directories(seminar_test_common PUBLIC ${SEMINAR_TESTS_ROOT})
     # The guide's documents, which the tests hold to runs of the programs.
     target_compile_definitions(seminar_test_common PRIVATE SEMINAR_GUIDE_ROOT="${SEMINAR_TESTS_ROOT}/..")

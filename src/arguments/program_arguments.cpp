@@ -92,7 +92,12 @@ namespace {
 
 // The one line that names what was refused.
 void WriteMisuse(std::FILE* stream, const ProgramSyntax& syntax, const ParsedArguments& parsed) {
+  std::string escaped;
   const char* shown = parsed.argument != nullptr ? parsed.argument : "";
+  if (syntax.shown != nullptr) {
+    escaped = syntax.shown(shown);
+    shown = escaped.c_str();
+  }
   std::fputs(syntax.name, stream);
   std::fputs(": ", stream);
   switch (parsed.misuse) {

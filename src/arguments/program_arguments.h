@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // Exit status of a refused command line (EX_USAGE of the BSD conventions).
 inline constexpr int MisuseExitStatus = 64;
@@ -40,6 +42,10 @@ struct ProgramSyntax {
   int optionCount;
   int plainArguments;     // how many arguments that are no option it takes, at most MaxPlainArguments
   bool usageAfterMisuse;  // the usage follows the misuse line on standard error
+  // How the misuse line shows the argument it quotes: a companion gives its
+  // escape of untrusted bytes, so that no argument can break the line or
+  // drive the terminal; none (the seminar's): the argument as it is.
+  std::string (*shown)(std::string_view argument) = nullptr;
 };
 
 enum class ArgumentsAction : std::uint8_t { Run, Help, Version, Misuse };

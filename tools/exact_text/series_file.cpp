@@ -63,7 +63,7 @@ SeriesReadStatus ReadSeriesFile(const std::string& path, int integerFields, Seri
   }
   ResultText text;
   if (!ReadResultText(path, text)) {
-    fault = SeriesFault{path, 0, "cannot read the file"};
+    fault = SeriesFault{path, 0, text.why};
     return SeriesReadStatus::CannotRead;
   }
   const int lines = static_cast<int>(text.lines.size());

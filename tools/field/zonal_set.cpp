@@ -10,16 +10,9 @@
 
 #include "bounded_file.h"
 #include "message_text.h"
+#include "whole_number.h"
 
 namespace {
-
-bool ReadFiniteNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text.c_str(), &end);
-  return errno == 0 && end == text.c_str() + text.size() && std::isfinite(value);
-}
 
 std::string Trimmed(const std::string& text) {
   std::size_t first = text.find_first_not_of(" \t\r");
@@ -68,7 +61,7 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
       bool& given = word == "mu" ? haveMu : haveRadius;
       double& value = word == "mu" ? set.mu : set.radius;
       if (given) return fault(word + " given twice");
-      if (!ReadFiniteNumber(rest, value) || !(value > 0))
+      if (!ReadWholeNumber(rest, value) || !(value > 0))
         return fault(word + " \"" + EscapedForMessage(rest) + "\" is not a positive number");
       given = true;
     } else if (word == "J") {
@@ -76,12 +69,12 @@ ZonalReadStatus ReadZonalSet(const std::string& path, ZonalSet& set, std::string
       std::string degreeText, valueText, extra;
       fields >> degreeText >> valueText >> extra;
       double degree = 0, value = 0;
-      if (!extra.empty() || !ReadFiniteNumber(degreeText, degree) || degree != std::floor(degree) || degree < 2 ||
+      if (!extra.empty() || !ReadWholeNumber(degreeText, degree) || degree != std::floor(degree) || degree < 2 ||
           degree > MostZonalDegree) {
         return fault("\"J " + EscapedForMessage(rest) + "\" does not give a degree from 2 to 13 and its value");
       }
       int n = static_cast<int>(degree);
-      if (!ReadFiniteNumber(valueText, value))
+      if (!ReadWholeNumber(valueText, value))
         return fault("J " + EscapedForMessage(degreeText) + ": \"" + EscapedForMessage(valueText) +
                      "\" is not a number");
       if (haveDegree[n]) return fault("J " + std::to_string(n) + " given twice");

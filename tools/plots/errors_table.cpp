@@ -2,10 +2,9 @@
 // three blank-separated fields per line, each checked for its own form.
 #include "errors_table.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "whole_number.h"
 
 namespace {
 
@@ -53,11 +52,7 @@ bool ReadRatio(std::string_view token, double& value) {
     while (i < token.size() && IsDigit(token[i])) ++i;
     if (i == exponentStart) return false;
   }
-  if (i != token.size() || token.size() > 64) return false;
-  std::string text(token);
-  errno = 0;
-  value = std::strtod(text.c_str(), nullptr);
-  return errno != ERANGE && std::isfinite(value);
+  return i == token.size() && token.size() <= 64 && ReadWholeNumber(token, value);
 }
 
 void NoteProblem(ErrorsTable& table, int line, const std::string& problem) {

@@ -3,12 +3,19 @@
 // for the figure coefficient_errors; the table's format is checked line by line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "errors_table_format.h"
 #include "result_files.h"
+
+// A run's table has one line per coefficient of the six files, 32 444 lines
+// of some 22 bytes (711 733 bytes in the run of the tests); a table of more
+// than 8 MiB (eleven times that) is no table of a run and is refused unread,
+// by the reading rule.
+inline constexpr std::size_t MaxErrorsTableBytes = std::size_t{8} << 20;
 
 struct CoefficientError {
   int file;  // position in ResultFiles

@@ -4,26 +4,33 @@
 // program's own files in plots/ are replaced; nothing else in the directory is touched.
 #include "plots_program.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "arguments/program_arguments.h"
+#include "bounded_file.h"
 #include "errors_table.h"
 #include "gnuplot_run.h"
 #include "gnuplot_script.h"
 #include "index_page.h"
+#include "message_text.h"
 #include "plot_figures.h"
+#include "program_messages.h"
 #include "protocol_sections.h"
 #include "protocol_walk.h"
+#include "relative_path.h"
 #include "result_text.h"
+#include "written_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The shared reading of the command line answers a misuse itself, with the status every companion
+// names.
+static_assert(ExitStatus::Usage == MisuseExitStatus);
 
 constexpr const char* ProtocolFileName = "probmain.txt";
 constexpr const char* PlotsFolderName = "plots";
@@ -31,31 +38,11 @@ constexpr const char* ScriptFileName = "plots.gp";
 constexpr const char* IndexFileName = "index.html";
 constexpr const char* GnuplotLogName = "gnuplot.log";
 
-void Complain(const std::string& message) {
-  std::fprintf(stderr, "seminar-plots: %s\n", message.c_str());
-}
+constexpr const char* ProgramName = "seminar-plots";
 
-bool ReadWholeFile(const fs::path& path, std::string& text, std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) reason = "read error";
-  return !failed;
-}
-
-bool WriteWholeFile(const fs::path& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
-}
+// A path as a message names it: escaped and cut where it is put in, so that
+// what the message says of it stays on the line.
+std::string Named(const fs::path& path) { return EscapedForMessage(path.string()); }
 
 // The files of an earlier run go first, so that a section missing now leaves no old plot.
 void RemoveOwnFiles(const fs::path& folder) {
@@ -99,15 +86,13 @@ constexpr OptionRule PlotsOptions[] = {
 };
 constexpr int ErrorsOption = 0;
 
-constexpr ProgramSyntax PlotsSyntax = {"seminar-plots", PlotsUsageText, PlotsOptions, 1, 1, false};
+constexpr ProgramSyntax PlotsSyntax = {"seminar-plots", PlotsUsageText, PlotsOptions, 1, 1,
+                                       false,           ShownInMessage};
 
-// target as the page in folder links it: relative to the folder.
+// target as the page in folder links it: relative to the folder, else by its name.
 std::string RelativeToFolder(const fs::path& target, const fs::path& folder) {
-  std::error_code error;
-  fs::path from = fs::weakly_canonical(folder, error);
-  fs::path to = fs::weakly_canonical(target, error);
-  fs::path relative = to.lexically_relative(from);
-  return relative.empty() ? target.filename().string() : relative.generic_string();
+  const std::string relative = PathRelativeTo(target.string(), folder.string());
+  return relative.empty() ? target.filename().string() : relative;
 }
 
 }  // namespace
@@ -123,21 +108,21 @@ int RunSeminarPlots(int argc, char** argv) {
   std::string shown = directoryGiven ? protocol.string() : std::string(ProtocolFileName);
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
-    Complain("no protocol: " + directory.string() + " is not a directory");
+    Complain(ProgramName, "no protocol: " + Named(directory) + " is not a directory");
     return ProtocolMissing;
   }
   // The protocol through the text reader of the result files, within the same bounds.
   ResultText text;
   if (!ReadResultText(shown, text)) {
-    Complain("no protocol: " + text.refusal);
+    Complain(ProgramName, "no protocol: " + text.refusal);
     return ProtocolMissing;
   }
-  std::string reason;
   ErrorsTable errors;
   if (errorsGiven) {
     std::string table;
-    if (!ReadWholeFile(errorsFile, table, reason)) {
-      Complain("no errors table: cannot read " + errorsFile + " (" + reason + ")");
+    const BoundedRead read = ReadWholeFileWithin(errorsFile, MaxErrorsTableBytes, table);
+    if (read.status != BoundedReadStatus::Read) {
+      Complain(ProgramName, "no errors table: " + read.refusal);
       return ProtocolMissing;
     }
     ParseErrorsTable(table, errors);
@@ -150,7 +135,8 @@ int RunSeminarPlots(int argc, char** argv) {
   fs::path folder = directory / PlotsFolderName;
   fs::create_directory(folder, error);
   if (!fs::is_directory(folder)) {
-    Complain("cannot create the folder " + folder.string() + " (" + error.message() + ")");
+    Complain(ProgramName,
+             "cannot create the folder " + Named(folder) + " (" + error.message() + ")");
     return PlottingFailed;
   }
   RemoveOwnFiles(folder);
@@ -176,41 +162,41 @@ int RunSeminarPlots(int argc, char** argv) {
   if (!errorsProblem.empty()) {
     notes.push_back("The table of coefficient errors is malformed: " + errorsProblem + ".");
   }
-  if (!WriteWholeFile(folder / ScriptFileName, script) ||
-      !WriteWholeFile(folder / IndexFileName, IndexPage(entries, sources, notes))) {
-    Complain("cannot write into the folder " + folder.string());
+  if (!WriteWholeFileAnew(folder / ScriptFileName, script) ||
+      !WriteWholeFileAnew(folder / IndexFileName, IndexPage(entries, sources, notes))) {
+    Complain(ProgramName, "cannot write into the folder " + Named(folder));
     return PlottingFailed;
   }
 
   int status = PlotsDone;
   if (!problem.empty()) {
-    Complain(shown + ": incomplete protocol: " + problem + " (" +
-             std::to_string(CompleteCheckCount(walk)) + " of " + std::to_string(CheckSectionCount) +
-             " checks plotted)");
+    Complain(ProgramName, Named(shown) + ": incomplete protocol: " + problem + " (" +
+                              std::to_string(CompleteCheckCount(walk)) + " of " +
+                              std::to_string(CheckSectionCount) + " checks plotted)");
     status = ProtocolIncomplete;
   }
   if (!errorsProblem.empty()) {
-    Complain(errorsFile + ": malformed errors table: " + errorsProblem +
-             " (coefficient_errors not plotted)");
+    Complain(ProgramName, Named(errorsFile) + ": malformed errors table: " + errorsProblem +
+                              " (coefficient_errors not plotted)");
     status = ProtocolIncomplete;
   }
   if (built == 0) return status;
 
   std::string gnuplot = FindProgramOnPath("gnuplot");
   if (gnuplot.empty()) {
-    Complain("gnuplot not found on PATH (Debian package gnuplot-nox); the script " +
-             (folder / ScriptFileName).string() + " is written, the plots are not");
+    Complain(ProgramName, "gnuplot not found on PATH (Debian package gnuplot-nox); the script " +
+                              Named(folder / ScriptFileName) + " is written, the plots are not");
     return PlottingFailed;
   }
   int result = RunGnuplotScript(gnuplot, folder.string(), ScriptFileName, GnuplotLogName);
   if (result != 0) {
-    Complain("gnuplot failed (status " + std::to_string(result) + "); its messages are in " +
-             (folder / GnuplotLogName).string());
+    Complain(ProgramName, "gnuplot failed (status " + std::to_string(result) +
+                              "); its messages are in " + Named(folder / GnuplotLogName));
     return PlottingFailed;
   }
   if (fs::file_size(folder / GnuplotLogName, error) == 0)
     fs::remove(folder / GnuplotLogName, error);
   std::printf("seminar-plots: %d figures as PNG and SVG in %s, see %s\n", built,
-              folder.string().c_str(), (folder / IndexFileName).string().c_str());
+              Named(folder).c_str(), Named(folder / IndexFileName).c_str());
   return status;
 }

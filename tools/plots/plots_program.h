@@ -3,14 +3,17 @@
 // into its folder plots/, with its exit statuses.
 #pragma once
 
-#include "arguments/program_arguments.h"
+#include "exit_status.h"
 
-inline constexpr int PlotsDone = 0;
-inline constexpr int ProtocolIncomplete = 1;  // plots drawn for the complete inputs only
+// Its cases, on the companions' shared statuses.
+inline constexpr int PlotsDone = ExitStatus::Success;
+inline constexpr int ProtocolIncomplete =
+    ExitStatus::CheckFailed;  // plots drawn for the complete inputs only
 inline constexpr int ProtocolMissing =
-    2;  // the protocol or the errors table unreadable, nothing drawn
-inline constexpr int PlottingFailed = 3;  // plots folder not writable, gnuplot absent or failing
-inline constexpr int UsageError = MisuseExitStatus;
+    ExitStatus::FileFault;  // the protocol or the errors table unreadable, nothing drawn
+inline constexpr int PlottingFailed =
+    ExitStatus::OutputFault;  // plots folder not writable, gnuplot absent or failing
+inline constexpr int UsageError = ExitStatus::Usage;
 
 // seminar-plots [directory] [--errors FILE]: the directory holds the protocol
 // (default: the current directory); FILE is the table of coefficient errors

@@ -7,16 +7,19 @@
 #include <cstdio>
 
 #include "bounded_file.h"
+#include "message_text.h"
 
 namespace {
 
+// The path in a refusal escaped as bounded_file.h's refusals have it.
 std::string SizeRefusal(const std::string& path, std::uintmax_t bytes) {
-  return path + ": " + std::to_string(bytes) + " bytes, more than any run writes (the bound is " +
+  return EscapedForMessage(path) + ": " + std::to_string(bytes) + " bytes, more than any run writes (the bound is " +
          std::to_string(MaxResultFileBytes >> 20) + " MiB)";
 }
 
 std::string LinesRefusal(const std::string& path) {
-  return path + ": more than " + std::to_string(MaxResultFileLines) + " lines, more than any run writes";
+  return EscapedForMessage(path) + ": more than " + std::to_string(MaxResultFileLines) +
+         " lines, more than any run writes";
 }
 
 // The bytes of a chunk added to the lines: a line ends at LF when CR stands
@@ -58,13 +61,17 @@ bool ReadResultText(const std::string& path, ResultText& text) {
     text.refusal = tooManyLines                                   ? LinesRefusal(path)
                    : read.status == BoundedReadStatus::TooLarge   ? SizeRefusal(path, read.bytes)
                    : read.status == BoundedReadStatus::NotRegular ? read.refusal
-                                                                  : "cannot read " + path;
+                                                                  : "cannot read " + EscapedForMessage(path);
+    const std::string named = EscapedForMessage(path) + ": ";
+    text.why =
+        text.refusal.compare(0, named.size(), named) == 0 ? text.refusal.substr(named.size()) : "cannot read the file";
     return false;
   }
   if (!current.empty()) {
     if (text.lines.size() == MaxResultFileLines) {
       text.lines = {};
       text.refusal = LinesRefusal(path);
+      text.why = text.refusal.substr(EscapedForMessage(path).size() + 2);
       return false;
     }
     text.lines.push_back(std::move(current));

@@ -24,8 +24,12 @@ struct ResultText {
   std::vector<std::string> lines;
   bool cutOff = false;  // the last line has no CR LF
   // Why the file was not read, one line naming it: "cannot read PATH", or its
-  // size against the bound. Empty when it was read.
+  // size against the bound, PATH escaped as EscapedForMessage does. Empty
+  // when it was read.
   std::string refusal;
+  // The same without the path: "cannot read the file", "a FIFO, not a
+  // regular file", "N bytes, more than any run writes (...)".
+  std::string why;
 };
 
 // False when the file cannot be opened or read, is not a regular file (the

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "message_text.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int GivenTask(const ParsedArguments& parsed, std::string& error) {
 }
 
 bool ReadPropagationDays(const std::string& text, double& days, std::string& error) {
-  if (!ReadNumber(text, days) || !(days > 0) || days > MostPropagationDays) {
+  if (!ReadWholeNumber(text, days) || !(days > 0) || days > MostPropagationDays) {
     error = "--propagate: \"" + EscapedForMessage(text) + "\" is not a number of days in (0, 1000]";
     return false;
   }
@@ -105,7 +106,8 @@ bool ReadPropagationDays(const std::string& text, double& days, std::string& err
 }  // namespace
 
 const ProgramSyntax SecularSyntax = {
-    "seminar-secular", SecularUsageText, SecularRules, static_cast<int>(std::size(SecularRules)), 1, false};
+    "seminar-secular", SecularUsageText, SecularRules, static_cast<int>(std::size(SecularRules)), 1, false,
+    ShownInMessage};
 
 bool ReadSecularOptions(const ParsedArguments& parsed, SecularOptions& options, std::string& error) {
   options = SecularOptions{};

@@ -16,7 +16,9 @@
 #include "drift_figure.h"
 #include "drift_prediction.h"
 #include "element_rates.h"
+#include "exit_status.h"
 #include "message_text.h"
+#include "program_messages.h"
 #include "propagation.h"
 #include "secular_options.h"
 #include "secular_report.h"
@@ -37,14 +39,7 @@ constexpr double ClosedFormTolerance = 1e-12;
 // ends at the spacing of doubles, and the closed form's acos loses a few more.
 constexpr double DesignToleranceDeg = 1e-9;
 
-// The longest message line, in bytes: its untrusted parts are cut before this
-// where they are put in, so the cut here only keeps any one line bounded.
-constexpr std::size_t MostMessageBytes = 1000;
-
-// One line on stderr, every control byte and every byte outside UTF-8 escaped.
-void Complain(const std::string& message) {
-  std::fprintf(stderr, "seminar-secular: %s\n", EscapedForMessage(message, MostMessageBytes).c_str());
-}
+void Complain(const std::string& message) { ::Complain("seminar-secular", message); }
 
 const char* TaskOption(SecularTask task) {
   switch (task) {
@@ -237,7 +232,7 @@ int RunPropagation(const SecularOptions& options, const ZonalModel& model, Secul
   }
   p.figureNote = message;
   Complain(message);
-  return status == FigureStatus::CannotWrite ? 2 : 0;
+  return status == FigureStatus::CannotWrite ? ExitStatus::FileFault : ExitStatus::Success;
 }
 
 // The designed orbit takes the root's inclination; false (and why) without a root.
@@ -367,7 +362,7 @@ int RunSeminarSecular(int argc, char** argv) {
   SeriesFault fault;
   if (ReadAveragedSeries(options.directory, highest, model.degrees, fault) != SeriesReadStatus::Read) {
     Complain(SeriesFaultLine(fault));
-    return 2;
+    return ExitStatus::FileFault;
   }
   for (const AveragedDegree& degree : model.degrees) report.seriesFiles.push_back({degree.n, degree.file});
 
@@ -386,9 +381,9 @@ int RunSeminarSecular(int argc, char** argv) {
   }
   const std::string text = options.json ? ReportJson(report) : ReportText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);
-  if (std::fflush(stdout) != 0) return 2;
+  if (std::fflush(stdout) != 0) return ExitStatus::FileFault;
   if (status != 0) return status;
   bool passed = report.haveOrbit;
   for (const CheckRecord& check : report.checks) passed = passed && check.passed;
-  return passed ? 0 : 1;
+  return passed ? ExitStatus::Success : ExitStatus::CheckFailed;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "message_text.h"
+
 namespace {
 
 constexpr char SeriesUsageText[] =
@@ -32,7 +34,7 @@ static_assert(std::size(SeriesRules) <= MaxOptions);
 }  // namespace
 
 const ProgramSyntax SeriesSyntax = {
-    "seminar-series", SeriesUsageText, SeriesRules, static_cast<int>(std::size(SeriesRules)), 1, false};
+    "seminar-series", SeriesUsageText, SeriesRules, static_cast<int>(std::size(SeriesRules)), 1, false, ShownInMessage};
 
 SeriesArguments SeriesArgumentsOf(const ParsedArguments& parsed) {
   SeriesArguments arguments;

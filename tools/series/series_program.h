@@ -3,11 +3,14 @@
 // statuses.
 #pragma once
 
-inline constexpr int SeriesWritten = 0;
-inline constexpr int SeriesFileFault = 2;    // a result file missing or damaged; the others written
-inline constexpr int SeriesOutputFault = 3;  // the output folder not writable
-// A wrong command line: MisuseExitStatus (64) of the shared reading, after
-// the one line on stderr that names it.
+#include "exit_status.h"
+
+// Its cases, on the companions' shared statuses.
+inline constexpr int SeriesWritten = ExitStatus::Success;
+inline constexpr int SeriesFileFault = ExitStatus::FileFault;  // a result file missing or damaged; the others written
+inline constexpr int SeriesOutputFault = ExitStatus::OutputFault;  // the output folder not writable
+// A wrong command line: ExitStatus::Usage (64), which the shared reading of
+// the command line gives after the one line on stderr that names it.
 
 // Messages and progress go to stderr, one line each; --help and --version to stdout.
 int RunSeminarSeries(int argc, const char* const* argv);

@@ -47,3 +47,5 @@ std::string EscapedForMessage(std::string_view text, std::size_t most) {
   }
   return out;
 }
+
+std::string ShownInMessage(std::string_view text) { return EscapedForMessage(text); }

@@ -18,3 +18,7 @@ inline constexpr std::size_t MessageTextBytes = 200;
 // longer than `most` bytes it is cut before the character that crosses
 // `most` and "... (N bytes)" follows, N the length of `text`.
 std::string EscapedForMessage(std::string_view text, std::size_t most = MessageTextBytes);
+
+// EscapedForMessage with its cut, as a plain function for a pointer to it
+// (the misuse line of the shared command-line reading, ProgramSyntax::shown).
+std::string ShownInMessage(std::string_view text);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <iostream>
 #include <optional>
@@ -15,12 +14,16 @@
 #include "arguments/program_arguments.h"
 #include "chained_checks.h"
 #include "errors_table_format.h"
+#include "exit_status.h"
 #include "expected_files.h"
 #include "file_checks.h"
+#include "message_text.h"
+#include "program_messages.h"
 #include "protocol_checks.h"
 #include "replayed_files.h"
 #include "result_files.h"
 #include "result_text.h"
+#include "written_file.h"
 #include "zonal_function_check.h"
 
 namespace {
@@ -59,7 +62,7 @@ constexpr OptionRule VerifyOptions[] = {
 constexpr int ErrorsOption = 0;
 constexpr int SeedOption = 1;
 
-constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 2, 1, false};
+constexpr ProgramSyntax VerifySyntax = {"seminar-verify", VerifyUsageText, VerifyOptions, 2, 1, false, ShownInMessage};
 
 void Report(const CheckResult& check) {
   std::cout << (check.passed ? "PASS  " : "FAIL  ") << check.title << ": " << check.figure << "\n";
@@ -75,13 +78,10 @@ void Report(const CheckResult& check) {
   }
 }
 
-bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) return false;
-  out << ErrorsTableHeader << '\n';
-  for (const ErrorRow& row : rows) out << ErrorsTableRow(row.file, row.degree, row.ratio);
-  out.close();
-  return static_cast<bool>(out);
+bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows, std::string& reason) {
+  std::string table = std::string(ErrorsTableHeader) + '\n';
+  for (const ErrorRow& row : rows) table += ErrorsTableRow(row.file, row.degree, row.ratio);
+  return WriteWholeFileAnew(path, table, &reason);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ int RunSeminarVerify(int argc, char** argv) {
   for (std::size_t f = 0; f < expected.size(); ++f) {
     std::string path = directory + "/" + std::string(ResultFiles[f].name);
     if (!ReadResultText(path, texts[f])) {
-      std::cout << texts[f].refusal << "\n";
+      Complain(VerifySyntax.name, texts[f].refusal);
       missing = true;
     } else if (!missing) {
       walks.push_back(WalkResultFile(texts[f], expected[f]));
@@ -123,10 +123,10 @@ int RunSeminarVerify(int argc, char** argv) {
   }
   ResultText protocol;
   if (!ReadResultText(directory + "/" + ProtocolFileName, protocol)) {
-    std::cout << protocol.refusal << "\n";
+    Complain(VerifySyntax.name, protocol.refusal);
     missing = true;
   }
-  if (missing) return 2;
+  if (missing) return ExitStatus::FileFault;
 
   std::vector<ErrorRow> rows;
   std::vector<CheckResult> checks;
@@ -151,10 +151,15 @@ int RunSeminarVerify(int argc, char** argv) {
     if (check.passed) ++passed;
   }
   int failed = static_cast<int>(checks.size()) - passed;
-  bool written = errorsFile.empty() || WriteErrorsTable(errorsFile, rows);
+  std::string reason;
+  bool written = errorsFile.empty() || WriteErrorsTable(errorsFile, rows, reason);
   std::cout << passed << " passed, " << failed << " failed\n";
-  // The last line says why the status is 2, also when every check passed.
-  if (!written) std::cout << "cannot write " << errorsFile << "\n";
-  if (!written) return 2;
-  return failed == 0 ? 0 : 1;
+  if (!written) {
+    // The report's last line says why the status is 2, also when every check
+    // passed; the message with its reason goes where every message goes.
+    std::cout << "cannot write " << EscapedForMessage(errorsFile) << "\n" << std::flush;
+    Complain(VerifySyntax.name, "cannot write the table of errors " + EscapedForMessage(errorsFile) + ": " + reason);
+    return ExitStatus::FileFault;
+  }
+  return failed == 0 ? ExitStatus::Success : ExitStatus::CheckFailed;
 }

@@ -1,5 +1,6 @@
-// The worked example docs/ephemeris-example.md and the README's paragraph on
-// seminar-ephemeris held to the program: the commands the example shows are
+// The worked example docs/ephemeris-example.md, the accuracy table of
+// docs/ephemeris.md and the README's paragraph on seminar-ephemeris held to
+// the program: the commands the example shows are
 // run as written in a folder with a run's files, the lines it quotes are the
 // program's, and every figure it states is recomputed, by hand from the
 // shipped set where the example works by hand, else from the program's output.
@@ -234,6 +235,13 @@ TEST(EphemerisChapter, TheDifferencesWithAndWithoutTheShortPeriodTermsAreTheProg
                         Fixed(FinalKm(without), 0) + " km and " + Fixed(FinalKm(withoutTen), 0) + " km"},
       {"README.md", Fixed(FinalKm(sun[0]), 2) + " km and " + Fixed(FinalKm(sun[1]), 1) + " km, without them " +
                         Fixed(FinalKm(sun[2]), 0) + " km and " + Fixed(FinalKm(sun[3]), 0) + " km"},
+      {"docs/ephemeris.md", "| ISS-like | " + Fixed(FinalKm(day), 3) + " km | " + Fixed(FinalKm(tenDays), 2) +
+                                " km | " + Fixed(FinalKm(without), 0) + " km | " + Fixed(FinalKm(withoutTen), 0) +
+                                " km |"},
+      {"docs/ephemeris.md", "| sun-synchronous | " + Fixed(FinalKm(sun[0]), 3) + " km | " + Fixed(FinalKm(sun[1]), 2) +
+                                " km | " + Fixed(FinalKm(sun[2]), 0) + " km | " + Fixed(FinalKm(sun[3]), 0) + " km |"},
+      {"docs/ephemeris.md", "the one-day difference of the ISS-like orbit is " + Fixed(FinalKm(divided), 3) + " km, " +
+                                Fixed(FinalKm(day) / FinalKm(divided), 0) + " times"},
       {"README.md", "error falls " + Fixed(FinalKm(day) / FinalKm(divided), 0) + "-fold (" + Fixed(FinalKm(day), 3) +
                         " km to " + Fixed(FinalKm(divided), 3) + " km)"},
   });

@@ -1,18 +1,24 @@
 // The shared reading rule and text escapes: each kind of file refused before
 // it is read, the bound on what is read, the escapes of untrusted bytes in a
-// message and the UTF-8 rule for JSON, against hand-made bytes.
+// message and the UTF-8 rule for JSON, against hand-made bytes; the message
+// line, the whole-file write, relative paths and numbers read whole.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "bounded_file.h"
 #include "common/test_files.h"
 #include "message_text.h"
+#include "program_messages.h"
+#include "relative_path.h"
 #include "utf8_text.h"
+#include "whole_number.h"
+#include "written_file.h"
 
 namespace {
 
@@ -176,6 +182,80 @@ TEST(Utf8Text, AnyTextIsMadeValidWithItsBadBytesEscaped) {
   for (int c = 0; c < 256; ++c) every += static_cast<char>(c);
   EXPECT_TRUE(IsValidUtf8(ValidUtf8(every + every)));
   EXPECT_FALSE(IsValidUtf8(every));
+}
+
+TEST(ProgramMessages, AMessageLineIsTheProgramsNameAndTheMessageEscapedWhole) {
+  EXPECT_EQ(MessageLine("seminar-plots", "no protocol"), "seminar-plots: no protocol");
+  // A file name that would end the line and colour the terminal stays on its line, shown.
+  EXPECT_EQ(MessageLine("seminar-verify", "out\n\x1B[2Jx/probmain.txt: cannot read"),
+            "seminar-verify: out\\x0A\\x1B[2Jx/probmain.txt: cannot read");
+  // A part escaped where it was put in stays as it is.
+  const std::string escaped = EscapedForMessage("a\tb");
+  EXPECT_EQ(MessageLine("p", escaped + ": x"), "p: a\\x09b: x");
+  // However long the message, the line stays within the bound, its length said.
+  const std::string line = MessageLine("p", std::string(5000, 'q'));
+  EXPECT_EQ(line, "p: " + std::string(MessageLineBytes, 'q') + "... (5000 bytes)");
+}
+
+TEST(WrittenFile, AFileIsWrittenWholeOrTheReasonIsGiven) {
+  ScratchFolder folder;
+  const std::string path = folder.File("table");
+  WriteWholeFile(path, std::string(1000, 'o'));
+  std::string reason;
+  // Written anew: the longer old content is gone, NUL bytes are kept.
+  ASSERT_TRUE(WriteWholeFileAnew(path, std::string_view("n\0w", 3), &reason));
+  EXPECT_EQ(ReadWholeFile(path), std::string("n\0w", 3));
+  EXPECT_FALSE(WriteWholeFileAnew(folder.File("absent/table"), "x", &reason));
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_FALSE(WriteWholeFileAnew(folder.path(), "x", &reason));
+  EXPECT_EQ(reason, "Is a directory");
+  // A full device fails at the write or the close, never silently.
+  EXPECT_FALSE(WriteWholeFileAnew("/dev/full", std::string(1 << 16, 'f'), &reason));
+  EXPECT_EQ(reason, "No space left on device");
+}
+
+TEST(RelativePath, APathIsGivenRelativeToTheFolderThatLinksIt) {
+  ScratchFolder folder;
+  ASSERT_EQ(mkdir(folder.File("run").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(folder.File("run/series").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(folder.File("run").c_str(), folder.File("link").c_str()), 0);
+  struct Case {
+    std::string target, folder, expected;
+  };
+  const Case cases[] = {
+      {folder.File("run/plots/index.html"), folder.File("run/series"), "../plots/index.html"},
+      {folder.File("run/probmain.txt"), folder.File("run/./plots"), "../probmain.txt"},
+      // Through a link the folder is where the link leads.
+      {folder.File("run/plots/index.html"), folder.File("link/series"), "../plots/index.html"},
+      {folder.File("elsewhere/table.txt"), folder.File("run/plots"), "../../elsewhere/table.txt"},
+      {folder.File("run/series"), folder.File("run/series"), "."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathRelativeTo(c.target, c.folder), c.expected) << c.target;
+}
+
+TEST(WholeNumber, ANumberMustFillItsWholeTextAndBeFinite) {
+  const std::pair<std::string, double> read[] = {
+      {"7000", 7000}, {"-0.5", -0.5}, {"1e3", 1000}, {"+2.5E-3", 0.0025}, {"0x1p-2", 0.25}, {"0", 0},
+  };
+  for (const auto& [text, expected] : read) {
+    double value = -1;
+    EXPECT_TRUE(ReadWholeNumber(text, value)) << text;
+    EXPECT_EQ(value, expected) << text;
+  }
+  const std::string refused[] = {
+      "",    " 7000", "\t1",       "7000 ", "7000km", "1e",     "1,5",
+      "inf", "nan",   "-infinity", "1e999", "1e-400", "4e-320", std::string("1\0", 2),
+      "--1", ".",
+  };
+  for (const std::string& text : refused) {
+    double value = 0;
+    EXPECT_FALSE(ReadWholeNumber(text, value)) << EscapedForMessage(text);
+  }
+  // A view into a longer text is read only as far as the view goes.
+  const std::string_view within = std::string_view("12345").substr(0, 2);
+  double value = 0;
+  ASSERT_TRUE(ReadWholeNumber(within, value));
+  EXPECT_EQ(value, 12);
 }
 
 }  // namespace

@@ -193,7 +193,8 @@ TEST_F(GuideRun, DeletedProtocolFailsWithStatusTwo) {
   std::remove(folder.File("probmain.txt").c_str());
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "cannot read " + folder.File("probmain.txt") + "\n");
+  EXPECT_EQ(run.errors, "seminar-verify: cannot read " + folder.File("probmain.txt") + "\n");
+  EXPECT_EQ(run.output, "");
 }
 
 TEST_F(GuideRun, SeedThatIsNoNumberIsAWrongCommandLine) {

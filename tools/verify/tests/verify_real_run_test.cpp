@@ -97,7 +97,9 @@ TEST_P(MissingFile, IsNamedInOneLineWithStatusTwo) {
   std::remove(folder.File(name).c_str());
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output, "cannot read " + folder.File(name) + "\n");
+  // A message: on stderr with the program's name, the report on stdout not begun.
+  EXPECT_EQ(run.errors, "seminar-verify: cannot read " + folder.File(name) + "\n");
+  EXPECT_EQ(run.output, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingFile, testing::Range(0, 6), [](const testing::TestParamInfo<int>& info) {
@@ -113,7 +115,8 @@ TEST_F(RealRun, FileThatCannotBeReadIsNamedWithStatusTwo) {
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
   // Refused by the shared reading rule before it is opened.
-  EXPECT_EQ(run.output, folder.File("lect0301.res") + ": a directory, not a regular file\n");
+  EXPECT_EQ(run.errors, "seminar-verify: " + folder.File("lect0301.res") + ": a directory, not a regular file\n");
+  EXPECT_EQ(run.output, "");
 }
 
 TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
@@ -126,6 +129,9 @@ TEST_F(RealRun, ErrorTableThatCannotBeWrittenGivesStatusTwo) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.back(), "cannot write " + folder.File("no-such-folder/errors.txt"));
   EXPECT_EQ(lines[lines.size() - 2], std::to_string(CheckCount) + " passed, 0 failed");
+  // The message, with its reason, where every message goes.
+  EXPECT_EQ(run.errors, "seminar-verify: cannot write the table of errors " + folder.File("no-such-folder/errors.txt") +
+                            ": No such file or directory\n");
 }
 
 // One edit of a line: `from` replaced by `to` in it; to == nullptr removes the
@@ -356,8 +362,9 @@ TEST_F(RealRun, FileFarLargerThanAnyRunIsRefusedWithStatusTwo) {
   std::filesystem::resize_file(folder.File("lect0301.res"), std::uintmax_t{1} << 30);
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.output,
-            folder.File("lect0301.res") + ": 1073741824 bytes, more than any run writes (the bound is 16 MiB)\n");
+  EXPECT_EQ(run.errors, "seminar-verify: " + folder.File("lect0301.res") +
+                            ": 1073741824 bytes, more than any run writes (the bound is 16 MiB)\n");
+  EXPECT_EQ(run.output, "");
 }
 
 // A header replaced by 100000 bytes of control characters and text: its fault
