@@ -9,6 +9,7 @@
 
 #include "arguments/program_arguments.h"
 #include "message_text.h"
+#include "units.h"
 #include "whole_number.h"
 
 bool ReadNumber(std::string_view text, double& value) { return text.size() <= 64 && ReadWholeNumber(text, value); }
@@ -100,4 +101,13 @@ bool ReadDegrees(const std::string& text, int& degrees, std::string& error) {
   }
   degrees = static_cast<int>(number);
   return true;
+}
+
+OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
+  return {orbit.semiMajorAxisKm,
+          orbit.eccentricity,
+          RadiansOfDegrees(orbit.inclinationDeg),
+          RadiansOfDegrees(orbit.perigeeDeg),
+          RadiansOfDegrees(orbit.nodeDeg),
+          RadiansOfDegrees(orbit.meanAnomalyDeg)};
 }

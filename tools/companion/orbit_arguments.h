@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "element_rates.h"
+
 // The orbit as given on the command line: a in km, angles in degrees.
 struct OrbitArguments {
   double semiMajorAxisKm = 0;
@@ -16,6 +18,9 @@ struct OrbitArguments {
   double nodeDeg = 0;
   double meanAnomalyDeg = 0;
 };
+
+// The elements of the orbit given: a and e as they stand, the angles in radians.
+OrbitElements ElementsOfArguments(const OrbitArguments& orbit);
 
 // A decimal number filling the whole text (at most 64 characters), finite.
 bool ReadNumber(std::string_view text, double& value);

@@ -1,5 +1,6 @@
 // The checks of an ephemeris, each one CheckRecord with the figures it compared.
 #include "ephemeris_checks.h"
+#include "units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,12 +46,13 @@ const Element Elements[] = {
     {"a", "km", 1, false, true, false, [](const OrbitElements& o) { return o.a; }},
     {"e cos omega", "", 1, false, false, false, [](const OrbitElements& o) { return o.e * std::cos(o.omega); }},
     {"e sin omega", "", 1, false, false, false, [](const OrbitElements& o) { return o.e * std::sin(o.omega); }},
-    {"i", "deg", 180 / Pi, false, false, false, [](const OrbitElements& o) { return o.i; }},
-    {"node", "deg", 180 / Pi, true, false, true, [](const OrbitElements& o) { return o.node; }},
+    {"i", "deg", DegreesPerRadian, false, false, false, [](const OrbitElements& o) { return o.i; }},
+    {"node", "deg", DegreesPerRadian, true, false, true, [](const OrbitElements& o) { return o.node; }},
 };
 
 double EnergyOf(const ZonalTheory& theory, const OrbitState& s) {
-  return (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]) / 2 - ZonalPotential(theory.set, theory.highest, {s[0], s[1], s[2]});
+  return (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]) / 2 -
+         ZonalPotential(theory.model.set, theory.model.highest, {s[0], s[1], s[2]});
 }
 
 double PolarMomentumOf(const OrbitState& s) { return s[0] * s[4] - s[1] * s[3]; }
@@ -85,7 +87,7 @@ bool Finite(const OrbitState& s) {
 
 FirstRevolution FirstRevolutionOf(const ZonalTheory& theory, const OrbitElements& meanAtStart,
                                   const OrbitState& start) {
-  const double period = PeriodOf(meanAtStart, theory.set.mu);
+  const double period = PeriodOf(meanAtStart, theory.model.set.mu);
   std::vector<double> times;
   for (int k = 0; k <= FirstRevolutionIntervals; ++k) times.push_back(period * k / FirstRevolutionIntervals);
   FirstRevolution first;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "gnuplot_run.h"
+#include "units.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string FirstRevolutionText(const FirstRevolution& first) {
   for (std::size_t k = 0; k < first.reference.size(); ++k) {
     const OrbitElements &t = first.theory[k].osculating, &r = first.reference[k].osculating;
     std::snprintf(line, sizeof line, "%.9g %.12g %.12g %.12g %.12g %.12g %.12g\n", first.theory[k].t / 60, t.a, r.a,
-                  t.e, r.e, t.i * 180 / Pi, r.i * 180 / Pi);
+                  t.e, r.e, DegreesOfRadians(t.i), DegreesOfRadians(r.i));
     text += line;
   }
   return text;

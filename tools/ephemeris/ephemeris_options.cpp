@@ -9,6 +9,7 @@
 #include "check_report.h"
 #include "element_rates.h"
 #include "message_text.h"
+#include "units.h"
 
 namespace {
 

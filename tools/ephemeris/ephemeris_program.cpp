@@ -17,6 +17,7 @@
 #include "program_messages.h"
 #include "written_file.h"
 #include "zonal_call.h"
+#include "units.h"
 
 namespace {
 
@@ -26,16 +27,9 @@ constexpr const char* DefaultFiguresFolder = "ephemeris-plots";
 
 void Complain(const std::string& message) { ::Complain("seminar-ephemeris", message); }
 
-double Radians(double degrees) { return degrees * Pi / 180; }
-
-OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
-  return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
-          Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
-}
-
 std::string OrbitWords(const OrbitElements& o) {
-  return "a = " + Number(o.a, "%.6g") + " km, e = " + Number(o.e, "%.6g") + ", i = " + Number(o.i * 180 / Pi, "%.6g") +
-         " deg";
+  return "a = " + Number(o.a, "%.6g") + " km, e = " + Number(o.e, "%.6g") +
+         ", i = " + Number(DegreesOfRadians(o.i), "%.6g") + " deg";
 }
 
 // The osculating elements of a state; false with `error` when the state is
@@ -145,7 +139,7 @@ int RunSeminarEphemeris(int argc, char** argv) {
   report.mu = set.mu;
   report.radius = set.radius;
   report.highest = highest;
-  for (const AveragedDegree& degree : theory.averaged) report.seriesFiles.push_back({degree.n, degree.file});
+  for (const AveragedDegree& degree : theory.model.degrees) report.seriesFiles.push_back({degree.n, degree.file});
   report.fromState = options.fromState;
   report.givenMean = options.mean;
   report.shortPeriod = theory.shortPeriod;

@@ -10,16 +10,15 @@
 #include <nlohmann/json.hpp>
 
 #include "message_text.h"
+#include "units.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Degrees(double radians) { return radians * 180 / Pi; }
-
 // An angle in degrees in [0, 360).
 double Turned(double radians) {
-  const double degrees = std::fmod(Degrees(radians), 360.0);
+  const double degrees = std::fmod(DegreesOfRadians(radians), 360.0);
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
@@ -37,7 +36,7 @@ Json Value(double value) { return std::isfinite(value) ? Json(value) : Json(null
 void FillElements(Json& json, const OrbitElements& o) {
   json["a_km"] = Value(o.a);
   json["e"] = Value(o.e);
-  json["i_deg"] = Value(Degrees(o.i));
+  json["i_deg"] = Value(DegreesOfRadians(o.i));
   json["node_deg"] = Value(Turned(o.node));
   json["omega_deg"] = Value(Turned(o.omega));
   json["M_deg"] = Value(Turned(o.M));
@@ -91,8 +90,8 @@ void AppendIndented(std::string& text, const std::string& one, const char* inden
 }
 
 std::string ElementsLine(const OrbitElements& o) {
-  return "a = " + Number(o.a, "%.4f") + " km, e = " + Number(o.e, "%.8f") + ", i = " + Number(Degrees(o.i), "%.6f") +
-         " deg, node = " + Number(TurnedToPrint(o.node, 6), "%.6f") +
+  return "a = " + Number(o.a, "%.4f") + " km, e = " + Number(o.e, "%.8f") +
+         ", i = " + Number(DegreesOfRadians(o.i), "%.6f") + " deg, node = " + Number(TurnedToPrint(o.node, 6), "%.6f") +
          " deg, omega = " + Number(TurnedToPrint(o.omega, 6), "%.6f") +
          " deg, M = " + Number(TurnedToPrint(o.M, 6), "%.6f") + " deg";
 }
@@ -119,8 +118,9 @@ std::string Heading(const char* text, int width) {
 }
 
 std::string ElementCells(const OrbitElements& o) {
-  return Cell(o.a, 4, 12) + Cell(o.e, 8, 12) + Cell(Degrees(o.i), 5, 11) + Cell(TurnedToPrint(o.node, 5), 5, 11) +
-         Cell(TurnedToPrint(o.omega, 5), 5, 11) + Cell(TurnedToPrint(o.M, 5), 5, 11);
+  return Cell(o.a, 4, 12) + Cell(o.e, 8, 12) + Cell(DegreesOfRadians(o.i), 5, 11) +
+         Cell(TurnedToPrint(o.node, 5), 5, 11) + Cell(TurnedToPrint(o.omega, 5), 5, 11) +
+         Cell(TurnedToPrint(o.M, 5), 5, 11);
 }
 
 std::string ElementHeadings(const char* prefix) {
@@ -208,7 +208,7 @@ std::string ReportCsv(const EphemerisReport& report) {
   text += "\n";
   auto add = [&](double value) { text += "," + Number(value, "%.12g"); };
   auto addElements = [&](const OrbitElements& o) {
-    for (double v : {o.a, o.e, Degrees(o.i), Turned(o.node), Turned(o.omega), Turned(o.M)}) add(v);
+    for (double v : {o.a, o.e, DegreesOfRadians(o.i), Turned(o.node), Turned(o.omega), Turned(o.M)}) add(v);
   };
   for (std::size_t k = 0; k < report.samples.size(); ++k) {
     const EphemerisSample& s = report.samples[k];

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "newton_integration.h"
+#include "units.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::vector<EphemerisSample> TheorySamples(const ZonalTheory& theory, const Orbi
     sample.t = times[k];
     sample.mean = means[k];
     sample.osculating = MeanToOsculating(theory, means[k]);
-    sample.state = StateOfElements(sample.osculating, theory.set.mu);
+    sample.state = StateOfElements(sample.osculating, theory.model.set.mu);
   }
   return samples;
 }
@@ -63,11 +64,11 @@ std::vector<ReferenceSample> IntegratedSamples(const ZonalTheory& theory, const 
   for (const EphemerisSample& sample : samples) times.push_back(sample.t);
   // The stepper adapts its first step of 1 s within a few steps.
   const std::vector<OrbitState> states =
-      IntegrateInZonalField(theory.set, theory.highest, start, times, IntegrationTolerance, 1);
+      IntegrateInZonalField(theory.model.set, theory.model.highest, start, times, IntegrationTolerance, 1);
   std::vector<ReferenceSample> reference(states.size());
   for (std::size_t k = 0; k < states.size(); ++k) {
     reference[k].state = states[k];
-    reference[k].osculating = ElementsOfState(states[k], theory.set.mu);
+    reference[k].osculating = ElementsOfState(states[k], theory.model.set.mu);
     reference[k].difference = DifferenceOf(samples[k].state, states[k]);
   }
   return reference;

@@ -4,12 +4,11 @@
 #include <string_view>
 
 #include "exact_fields.h"
+#include "result_files.h"
 
 int SeriesIntegerFields(const std::string& name) {
-  if (name == "lect0201.res") return 1;
-  if (name == "lect0201.rez" || name == "lect0201.rep" || name == "lect0301.res") return 2;
-  if (name == "lect0301.rez" || name == "lect0302.rez") return 6;
-  return 0;
+  int file = FindResultFile(name);
+  return file < 0 ? 0 : ResultFiles[file].integerFields;
 }
 
 std::string SeriesFaultLine(const SeriesFault& fault) {

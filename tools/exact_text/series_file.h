@@ -9,8 +9,7 @@
 #include <vector>
 
 // The number of integer fields before the coefficient on a term line of the
-// file of this name (lect0201.res 1; lect0201.rez, lect0201.rep, lect0301.res 2;
-// lect0301.rez, lect0302.rez 6: the position k first); 0 for another name.
+// file of this name, as ResultFiles gives it; 0 for another name.
 int SeriesIntegerFields(const std::string& name);
 
 inline constexpr int SeriesMostIntegerFields = 6;

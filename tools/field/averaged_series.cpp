@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 
+#include "result_files.h"
+
 namespace {
 
-constexpr const char* IntegratedFileName = "lect0302.rez";
-constexpr const char* ZonalFileName = "lect0301.rez";
+constexpr const ResultFileInfo& Integrated = ResultFiles[IntegratedSeriesFile];
+constexpr const ResultFileInfo& Zonal = ResultFiles[ZonalSeriesFile];
 
 const SeriesBlock* BlockOfDegree(const SeriesFile& file, int n) {
   for (const SeriesBlock& block : file.blocks) {
@@ -62,8 +64,8 @@ SeriesReadStatus ReadAveragedSeries(const std::string& directory, int highest, s
                                     SeriesFault& fault) {
   degrees.clear();
   SeriesFile integrated, zonal;
-  const std::string integratedPath = directory + "/" + IntegratedFileName;
-  SeriesReadStatus status = ReadSeriesFile(integratedPath, SeriesIntegerFields(IntegratedFileName), integrated, fault);
+  const std::string integratedPath = directory + "/" + std::string(Integrated.name);
+  SeriesReadStatus status = ReadSeriesFile(integratedPath, Integrated.integerFields, integrated, fault);
   if (status != SeriesReadStatus::Read) return status;
   bool zonalRead = false;
   for (int n = 2; n <= highest; ++n) {
@@ -73,7 +75,7 @@ SeriesReadStatus ReadAveragedSeries(const std::string& directory, int highest, s
       if (!TakeRateZeroTerms(integrated, *block, true, degree, fault)) return SeriesReadStatus::Damaged;
     } else {
       if (!zonalRead) {
-        status = ReadSeriesFile(directory + "/" + ZonalFileName, SeriesIntegerFields(ZonalFileName), zonal, fault);
+        status = ReadSeriesFile(directory + "/" + std::string(Zonal.name), Zonal.integerFields, zonal, fault);
         if (status != SeriesReadStatus::Read) return status;
         zonalRead = true;
       }

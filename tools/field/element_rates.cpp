@@ -8,6 +8,7 @@
 // The factors that divide by e or sin i are formed as powers, so that only
 // the terms that truly diverge there (ke = 1, ki = 1) become infinite.
 #include "element_rates.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -91,12 +92,13 @@ double AveragedPotential(const AveragedDegree& degree, double Jn, const ZonalSet
   return sum;
 }
 
-OrbitRates RatesOfOrbit(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                        const OrbitElements& orbit) {
+OrbitRates RatesOfOrbit(const ZonalModel& model, const OrbitElements& orbit) {
+  const ZonalSet& set = model.set;
+  const int highest = model.highest;
   OrbitRates rates;
   rates.meanMotion = std::sqrt(set.mu / (orbit.a * orbit.a * orbit.a));
   rates.secular.meanAnomaly = rates.meanMotion;
-  for (const AveragedDegree& degree : degrees) {
+  for (const AveragedDegree& degree : model.degrees) {
     if (degree.n < 2 || degree.n > highest || degree.n > set.highest) continue;
     DegreeRates part;
     part.n = degree.n;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "averaged_series.h"
+#include "zonal_model.h"
 #include "zonal_set.h"
 
 // Osculating (or mean) Keplerian elements: a in km, angles in radians.
@@ -42,8 +43,7 @@ double SineOfInclination(double i);
 // the average over v of (R/r)^(n-1) P_n, and R replaces r0 through (R/r0)^(n-1).
 double AveragedPotential(const AveragedDegree& degree, double Jn, const ZonalSet& set, const OrbitElements& orbit);
 
-// The first-order rates of the degrees 2 ... `highest` of the set (highest <=
-// set.highest and <= the degrees read), each from the exact derivatives of its
+// The first-order rates of the degrees 2 ... model.highest of the model, each from the exact derivatives of its
 // terms by a, e, i and omega, through
 //   dOmega/dt = (1/(n a^2 eta sin i)) dR/di
 //   domega/dt = (eta/(n a^2 e)) dR/de - (cos i/(n a^2 eta sin i)) dR/di
@@ -51,8 +51,7 @@ double AveragedPotential(const AveragedDegree& degree, double Jn, const ZonalSet
 //   de/dt     = -(eta/(n a^2 e)) dR/domega
 //   di/dt     = (cos i/(n a^2 eta sin i)) dR/domega
 // with eta = sqrt(1 - e^2), n = sqrt(mu/a^3) (Brouwer and Clemence, ch. XI).
-OrbitRates RatesOfOrbit(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                        const OrbitElements& orbit);
+OrbitRates RatesOfOrbit(const ZonalModel& model, const OrbitElements& orbit);
 
 // The J_2 secular rates in closed form, rad/s:
 //   dOmega/dt = -(3/2) n J2 (R/p)^2 cos i
@@ -63,7 +62,3 @@ ElementRates ClosedFormJ2Rates(double J2, const ZonalSet& set, const OrbitElemen
 
 // n J2 (R/p)^2: the size of the first-order J_2 rates, rad/s.
 double J2RateScale(double J2, const ZonalSet& set, const OrbitElements& orbit);
-
-inline constexpr double SecondsPerDay = 86400;
-inline constexpr double Pi = 3.14159265358979323846;
-inline double DegreesPerDay(double radiansPerSecond) { return radiansPerSecond * SecondsPerDay * 180 / Pi; }

@@ -23,15 +23,6 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
-int ResultFileIndex(std::string_view name) {
-  int index = 0;
-  for (std::string_view known : ResultFileNames) {
-    if (name == known) return index;
-    ++index;
-  }
-  return -1;
-}
-
 // Digits only, at most five of them (the seminar's degrees stay below 256).
 bool ReadDegree(std::string_view token, int& degree) {
   if (token.empty() || token.size() > 5) return false;
@@ -76,12 +67,12 @@ bool ReadRow(ErrorsTable& table, int lineNumber, std::string_view line) {
     return false;
   }
   std::vector<std::string_view> fields = Fields(line);
-  if (fields.size() != 3) {
+  if (fields.size() != ErrorsTableColumns) {
     NoteProblem(table, lineNumber, "is no line of a file, a degree and an error");
     return false;
   }
   CoefficientError row{};
-  row.file = ResultFileIndex(fields[0]);
+  row.file = FindResultFile(fields[0]);
   if (row.file < 0) {
     NoteProblem(table, lineNumber, "names no result file of the seminar");
     return false;

@@ -8,21 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "errors_table_format.h"
+#include "result_files.h"
+
 // A run's table has one line per coefficient of the six files, 32 444 lines
 // of some 22 bytes (711 733 bytes in the run of the tests); a table of more
 // than 8 MiB (eleven times that) is no table of a run and is refused unread,
 // by the reading rule.
 inline constexpr std::size_t MaxErrorsTableBytes = std::size_t{8} << 20;
 
-// The first line of every table.
-inline constexpr std::string_view ErrorsTableHeader = "# file degree error_over_tolerance";
-
-// The six result files whose coefficients the table may name, in pipeline order.
-inline constexpr std::string_view ResultFileNames[] = {
-    "lect0201.res", "lect0201.rez", "lect0201.rep", "lect0301.res", "lect0301.rez", "lect0302.rez"};
-
 struct CoefficientError {
-  int file;  // position in ResultFileNames
+  int file;  // position in ResultFiles
   int degree;
   double errorOverTolerance;  // non-negative
 };

@@ -556,7 +556,7 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
   f.reference = 1;
   f.referenceLabel = "error = tolerance";
   f.emptyNote = "the table names no coefficient";
-  constexpr std::size_t FileCount = std::size(ResultFileNames);
+  constexpr std::size_t FileCount = ResultFileCount;
   std::size_t byFile[FileCount] = {};  // series position + 1, 0 for none yet
   double smallest = 0;
   const CoefficientError* worst = nullptr;
@@ -564,7 +564,7 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
   for (std::size_t file = 0; file < FileCount; ++file) {
     for (const CoefficientError& row : errors.rows) {
       if (row.file != static_cast<int>(file)) continue;
-      if (byFile[file] == 0) byFile[file] = AddSeries(f, std::string(ResultFileNames[file])) + 1;
+      if (byFile[file] == 0) byFile[file] = AddSeries(f, std::string(ResultFiles[file].name)) + 1;
       AddPoint(f.series[byFile[file] - 1], row.degree, row.errorOverTolerance);
       double y = row.errorOverTolerance;
       if (y > 0 && (smallest == 0 || y < smallest)) smallest = y;
@@ -584,7 +584,7 @@ void BuildCoefficientErrors(const ErrorsTable& errors, Figure& f) {
       (worst == nullptr
            ? std::string("The table names no coefficient.")
            : "Largest: " + BesideOne(worst->errorOverTolerance) +
-                 Printf(" (%s, degree %d).", std::string(ResultFileNames[worst->file]).c_str(),
+                 Printf(" (%s, degree %d).", std::string(ResultFiles[worst->file].name).c_str(),
                         worst->degree));
 }
 

@@ -2,6 +2,7 @@
 // change of sign (an inclination interval, or a geometric scan of the
 // eccentricity) and halved to the last bit of a double.
 #include "design_orbits.h"
+#include "units.h"
 
 #include <cmath>
 #include <functional>
@@ -37,33 +38,30 @@ DesignRoot Bisect(const std::function<double(double)>& f, double low, double hig
 
 double SunSynchronousNodeRate() { return 2 * Pi / (TropicalYearDays * SecondsPerDay); }
 
-DesignRoot SunSynchronousInclination(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                                     OrbitElements orbit) {
+DesignRoot SunSynchronousInclination(const ZonalModel& model, OrbitElements orbit) {
   auto excess = [&](double i) {
     orbit.i = i;
-    return RatesOfOrbit(degrees, highest, set, orbit).secular.node - SunSynchronousNodeRate();
+    return RatesOfOrbit(model, orbit).secular.node - SunSynchronousNodeRate();
   };
   return Bisect(excess, Pi / 2, Pi);
 }
 
-DesignRoot CriticalInclination(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                               OrbitElements orbit, bool retrograde) {
+DesignRoot CriticalInclination(const ZonalModel& model, OrbitElements orbit, bool retrograde) {
   auto perigeeRate = [&](double i) {
     orbit.i = i;
-    return RatesOfOrbit(degrees, highest, set, orbit).secular.perigee;
+    return RatesOfOrbit(model, orbit).secular.perigee;
   };
   return retrograde ? Bisect(perigeeRate, Pi / 2, Pi) : Bisect(perigeeRate, 0, Pi / 2);
 }
 
-DesignRoot FrozenEccentricity(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                              OrbitElements orbit, double& omega) {
-  const double most = std::fmin(0.9, 1 - set.radius / orbit.a);
+DesignRoot FrozenEccentricity(const ZonalModel& model, OrbitElements orbit, double& omega) {
+  const double most = std::fmin(0.9, 1 - model.set.radius / orbit.a);
   DesignRoot best;
   for (double perigee : {Pi / 2, 3 * Pi / 2}) {
     orbit.omega = perigee;
     auto perigeeRate = [&](double e) {
       orbit.e = e;
-      const OrbitRates rates = RatesOfOrbit(degrees, highest, set, orbit);
+      const OrbitRates rates = RatesOfOrbit(model, orbit);
       return rates.secular.perigee + rates.longPeriod.perigee;
     };
     // The root falls with sin i (e = |J3/(2 J2)| (R/a) sin i to first order),

@@ -7,6 +7,7 @@
 
 #include "averaged_series.h"
 #include "element_rates.h"
+#include "zonal_model.h"
 #include "zonal_set.h"
 
 // The node rate of a sun-synchronous orbit: 360 degrees per tropical year of
@@ -20,19 +21,16 @@ struct DesignRoot {
 };
 
 // The inclination in (90, 180] degrees whose secular node rate with the degrees
-// 2 ... highest is SunSynchronousNodeRate(), for a and e (orbit.i and the angles
+// 2 ... model.highest is SunSynchronousNodeRate(), for a and e (orbit.i and the angles
 // unused). Not found when the node cannot turn that fast at this a and e.
-DesignRoot SunSynchronousInclination(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                                     OrbitElements orbit);
+DesignRoot SunSynchronousInclination(const ZonalModel& model, OrbitElements orbit);
 
 // The inclination in [0, 90] (prograde) or [90, 180] (retrograde) degrees
 // where the secular perigee rate is zero, for a and e.
-DesignRoot CriticalInclination(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                               OrbitElements orbit, bool retrograde);
+DesignRoot CriticalInclination(const ZonalModel& model, OrbitElements orbit, bool retrograde);
 
 // The smallest eccentricity, with omega 90 or 270 degrees (returned in
 // `omega`), at which de/dt and the whole perigee rate (secular and long-period)
 // vanish for a and i: sought from 1e-9 sin i up to the eccentricity whose
 // perigee touches the reference sphere (at most 0.9).
-DesignRoot FrozenEccentricity(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                              OrbitElements orbit, double& omega);
+DesignRoot FrozenEccentricity(const ZonalModel& model, OrbitElements orbit, double& omega);

@@ -6,10 +6,9 @@
 #include <cstdio>
 
 #include "gnuplot_run.h"
+#include "units.h"
 
 namespace {
-
-double Degrees(double radians) { return radians * 180 / Pi; }
 
 double MeanOf(const std::vector<double>& values) {
   double sum = 0;
@@ -38,8 +37,8 @@ std::string DataText(const Propagation& p, const DriftFigure& figure) {
     }
     char line[256];
     std::snprintf(line, sizeof line, "%.9f %.9e %.9e %.9e %.9e %.9e %.9e %.9e\n", p.meanTimes[k] / SecondsPerDay,
-                  Degrees(node[k]), Degrees(band(figure.node, away)), Degrees(perigee[k]),
-                  Degrees(band(figure.perigee, away)), dk, dh, eBand);
+                  DegreesOfRadians(node[k]), DegreesOfRadians(band(figure.node, away)), DegreesOfRadians(perigee[k]),
+                  DegreesOfRadians(band(figure.perigee, away)), dk, dh, eBand);
     text += line;
   }
   return text;

@@ -30,14 +30,14 @@ double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit) {
   return most;
 }
 
-PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                            const OrbitElements& mean, const std::vector<double>& times, double step) {
+PredictedDrift PredictDrift(const ZonalModel& model, const OrbitElements& mean, const std::vector<double>& times,
+                            double step) {
   // (dOmega/dt, domega/dt) at omega.
   auto slope = [&](double omega, double& node, double& perigee) {
     OrbitElements orbit = mean;
     orbit.omega = omega;
-    const OrbitRates rates = RatesOfOrbit(degrees, highest, set, orbit);
-    SecularWithSecondOrder(rates, set, highest, orbit, node, perigee);
+    const OrbitRates rates = RatesOfOrbit(model, orbit);
+    SecularWithSecondOrder(rates, model.set, model.highest, orbit, node, perigee);
     node += rates.longPeriod.node;
     perigee += rates.longPeriod.perigee;
   };
@@ -63,8 +63,7 @@ PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int high
   return drift;
 }
 
-EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                                           const OrbitElements& mean, double k0, double h0,
+EccentricityPath PredictEccentricityVector(const ZonalModel& model, const OrbitElements& mean, double k0, double h0,
                                            const std::vector<double>& times, double step) {
   // (dk/dt, dh/dt) at (k, h): e domega/dt is finite as e -> 0, the 1/e of the
   // odd degrees' long-period perigee rate cancelled by e.
@@ -72,9 +71,9 @@ EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& de
     OrbitElements orbit = mean;
     orbit.e = std::hypot(k, h);
     orbit.omega = std::atan2(h, k);
-    const OrbitRates rates = RatesOfOrbit(degrees, highest, set, orbit);
+    const OrbitRates rates = RatesOfOrbit(model, orbit);
     double node = 0, perigee = 0;
-    SecularWithSecondOrder(rates, set, highest, orbit, node, perigee);
+    SecularWithSecondOrder(rates, model.set, model.highest, orbit, node, perigee);
     const double eRate = rates.longPeriod.eccentricity;
     const double turn = orbit.e * (perigee + rates.longPeriod.perigee);
     const double c = std::cos(orbit.omega), s = std::sin(orbit.omega);

@@ -7,6 +7,7 @@
 
 #include "averaged_series.h"
 #include "element_rates.h"
+#include "zonal_model.h"
 #include "zonal_set.h"
 
 // eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
@@ -24,21 +25,20 @@ struct PredictedDrift {
   double node = 0, perigee = 0;
   std::vector<double> nodePath, perigeePath;
 };
-PredictedDrift PredictDrift(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                            const OrbitElements& mean, const std::vector<double>& times, double step);
+PredictedDrift PredictDrift(const ZonalModel& model, const OrbitElements& mean, const std::vector<double>& times,
+                            double step);
 
 // The eccentricity vector (k, h) = (e cos omega, e sin omega) at each of
 // `times` (s, ascending, from times[0]), from (k0, h0) at times[0]: the
 // averaged equations dk/dt = de/dt cos omega - e domega/dt sin omega,
 // dh/dt = de/dt sin omega + e domega/dt cos omega with the rates of the
-// degrees 2 ... highest at the mean a and i (and the J2^2 perigee rate),
+// degrees 2 ... model.highest at the mean a and i (and the J2^2 perigee rate),
 // integrated by the classical fourth-order Runge-Kutta rule in steps of at
 // most `step` seconds. Near e = 0 the vector is defined where omega is not.
 struct EccentricityPath {
   std::vector<double> k, h;
 };
-EccentricityPath PredictEccentricityVector(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                                           const OrbitElements& mean, double k0, double h0,
+EccentricityPath PredictEccentricityVector(const ZonalModel& model, const OrbitElements& mean, double k0, double h0,
                                            const std::vector<double>& times, double step);
 
 // The tolerance (rad/s) of a measured drift against PredictDrift: the size of

@@ -6,6 +6,7 @@
 
 #include "newton_integration.h"
 #include "zonal_field.h"
+#include "units.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "secular_options.h"
 #include "secular_report.h"
 #include "zonal_call.h"
+#include "units.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ const char* TaskOption(SecularTask task) {
     case SecularTask::Rates: break;
   }
   return "--orbit";
-}
-
-double Radians(double degrees) { return degrees * Pi / 180; }
-
-OrbitElements ElementsOfArguments(const OrbitArguments& orbit) {
-  return {orbit.semiMajorAxisKm,     orbit.eccentricity,     Radians(orbit.inclinationDeg),
-          Radians(orbit.perigeeDeg), Radians(orbit.nodeDeg), Radians(orbit.meanAnomalyDeg)};
 }
 
 void AddClosedFormChecks(const SecularReport& report, const ZonalSet& set, std::vector<CheckRecord>& checks) {
@@ -155,12 +149,11 @@ std::string FigureTitle(const SecularOptions& options, const SecularReport& repo
 // The eccentricity vector's prediction for the figure, from the first
 // revolution's average; its band grows as the perigee's tolerance turns a
 // vector of length e, over the 10 eps^2 the averages keep of the short-period terms.
-void PredictEccentricityPanel(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                              const Propagation& propagation, double eps, double perigeeTolerance,
-                              DriftFigure& figure) {
+void PredictEccentricityPanel(const ZonalModel& model, const Propagation& propagation, double eps,
+                              double perigeeTolerance, DriftFigure& figure) {
   if (propagation.meanTimes.empty()) return;
   const EccentricityPath path =
-      PredictEccentricityVector(degrees, highest, set, propagation.meanElements, propagation.meanECosOmega.front(),
+      PredictEccentricityVector(model, propagation.meanElements, propagation.meanECosOmega.front(),
                                 propagation.meanESinOmega.front(), propagation.meanTimes, propagation.period);
   figure.eccentricityVector = true;
   figure.predictedK = path.k;
@@ -172,8 +165,9 @@ void PredictEccentricityPanel(const std::vector<AveragedDegree>& degrees, int hi
 }
 
 // Returns 0, or 2 when the figure's folder cannot be written.
-int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegree>& degrees, int highest,
-                   const ZonalSet& set, SecularReport& report) {
+int RunPropagation(const SecularOptions& options, const ZonalModel& model, SecularReport& report) {
+  const ZonalSet& set = model.set;
+  const int highest = model.highest;
   const OrbitElements& orbit = report.orbit;
   const Propagation propagation = PropagateOrbit(set, highest, orbit, options.propagateDays);
   const double span = propagation.revolutions * propagation.period;
@@ -181,7 +175,7 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   // them by first-order short-period terms, which would shift the rates by as
   // much as the second order that is tested.
   const PredictedDrift predicted =
-      PredictDrift(degrees, highest, set, propagation.meanElements, propagation.meanTimes, propagation.period);
+      PredictDrift(model, propagation.meanElements, propagation.meanTimes, propagation.period);
   const double eps = FieldSize(set, highest, orbit);
   const DriftTolerance tolerance = DriftTolerances(eps, report.rates.meanMotion, propagation.meanElements, span);
   PropagationRecord& p = report.propagation;
@@ -223,7 +217,7 @@ int RunPropagation(const SecularOptions& options, const std::vector<AveragedDegr
   figure.perigee = {predicted.perigeePath, tolerance.perigee, tolerance.perigeeLeftover,
                     p.perigee.compared ? "" : p.perigee.reason};
   if (!perigeeDefined) {
-    PredictEccentricityPanel(degrees, highest, set, propagation, eps, tolerance.perigee, figure);
+    PredictEccentricityPanel(model, propagation, eps, tolerance.perigee, figure);
   }
   const std::string folder = options.figuresFolder.empty()
                                  ? (fs::path(options.directory) / DefaultFiguresFolder).string()
@@ -249,44 +243,44 @@ bool TakeInclination(const DesignRoot& root, const char* noSolution, SecularRepo
   }
   report.haveOrbit = true;
   report.orbit.i = root.value;
-  report.inclinationDeg = root.value * 180 / Pi;
+  report.inclinationDeg = DegreesOfRadians(root.value);
   return true;
 }
 
-void SunSynchronousTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set,
-                        SecularReport& report) {
-  const DesignRoot root = SunSynchronousInclination(degrees, highest, set, report.orbit);
-  const DesignRoot j2 = SunSynchronousInclination(degrees, 2, set, report.orbit);
-  const double k = J2RateScale(set.J[2], set, report.orbit);
+void SunSynchronousTask(const ZonalModel& model, SecularReport& report) {
+  const DesignRoot root = SunSynchronousInclination(model, report.orbit);
+  const DesignRoot j2 = SunSynchronousInclination(UpToDegree(model, 2), report.orbit);
+  const double k = J2RateScale(model.set.J[2], model.set, report.orbit);
   const double cosine = -SunSynchronousNodeRate() / (1.5 * k);
   if (j2.found && std::fabs(cosine) <= 1) {
-    report.checks.push_back(Compare("J2 sun-synchronous inclination",
-                                    "J2 alone against acos(-(2/3) (360 deg / 365.2422 d) / (n J2 (R/p)^2)), deg",
-                                    j2.value * 180 / Pi, std::acos(cosine) * 180 / Pi, DesignToleranceDeg, "deg"));
+    report.checks.push_back(Compare(
+        "J2 sun-synchronous inclination", "J2 alone against acos(-(2/3) (360 deg / 365.2422 d) / (n J2 (R/p)^2)), deg",
+        DegreesOfRadians(j2.value), DegreesOfRadians(std::acos(cosine)), DesignToleranceDeg, "deg"));
   }
   TakeInclination(root, "the node cannot turn at 360 deg per 365.2422 days at this a and e", report);
 }
 
-void CriticalTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, SecularReport& report) {
-  const DesignRoot j2 = CriticalInclination(degrees, 2, set, report.orbit, false);
+void CriticalTask(const ZonalModel& model, SecularReport& report) {
+  const DesignRoot j2 = CriticalInclination(UpToDegree(model, 2), report.orbit, false);
   if (j2.found) {
     report.checks.push_back(Compare("J2 critical inclination", "J2 alone against acos(1/sqrt 5), deg",
-                                    j2.value * 180 / Pi, std::acos(1 / std::sqrt(5.0)) * 180 / Pi, DesignToleranceDeg,
-                                    "deg"));
+                                    DegreesOfRadians(j2.value), DegreesOfRadians(std::acos(1 / std::sqrt(5.0))),
+                                    DesignToleranceDeg, "deg"));
   }
-  const DesignRoot root = CriticalInclination(degrees, highest, set, report.orbit, false);
-  const DesignRoot retrograde = CriticalInclination(degrees, highest, set, report.orbit, true);
+  const DesignRoot root = CriticalInclination(model, report.orbit, false);
+  const DesignRoot retrograde = CriticalInclination(model, report.orbit, true);
   if (!TakeInclination(root, "the secular perigee rate does not change sign between 0 and 90 deg", report)) return;
   report.haveRetrograde = retrograde.found;
-  report.retrogradeInclinationDeg = retrograde.value * 180 / Pi;
+  report.retrogradeInclinationDeg = DegreesOfRadians(retrograde.value);
 }
 
-void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const ZonalSet& set, SecularReport& report) {
+void FrozenTask(const ZonalModel& model, SecularReport& report) {
+  const ZonalSet& set = model.set;
   double omega = 0;
   const OrbitElements given = report.orbit;
-  if (highest >= 3 && set.J[3] != 0) {
+  if (model.highest >= 3 && set.J[3] != 0) {
     double omegaJ3 = 0;
-    const DesignRoot j3 = FrozenEccentricity(degrees, 3, set, given, omegaJ3);
+    const DesignRoot j3 = FrozenEccentricity(UpToDegree(model, 3), given, omegaJ3);
     // To first order in e: e0 = -(J3 / (2 J2)) (R/a) sin i at omega = 90 deg
     // (270 deg for the opposite sign). The dropped terms are of relative order
     // e^2 (5 - g/f), g/f = cos^2 i (1 - 15/4 sin^2 i) / (sin^2 i (1 - 5/4 sin^2 i)).
@@ -301,7 +295,7 @@ void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const Z
                                       j3.value, e0, tolerance, "e"));
     }
   }
-  const DesignRoot root = FrozenEccentricity(degrees, highest, set, given, omega);
+  const DesignRoot root = FrozenEccentricity(model, given, omega);
   if (!root.found) {
     report.noSolution = "the perigee rate does not vanish for any e at omega = 90 or 270 deg (an odd J_n is needed)";
     return;
@@ -310,7 +304,7 @@ void FrozenTask(const std::vector<AveragedDegree>& degrees, int highest, const Z
   report.orbit.e = root.value;
   report.orbit.omega = omega;
   report.eccentricity = root.value;
-  report.omegaDeg = omega * 180 / Pi;
+  report.omegaDeg = DegreesOfRadians(omega);
 }
 
 }  // namespace
@@ -364,26 +358,26 @@ int RunSeminarSecular(int argc, char** argv) {
   report.radius = set.radius;
   report.highest = highest;
 
-  std::vector<AveragedDegree> degrees;
+  ZonalModel model{set, highest, {}};
   SeriesFault fault;
-  if (ReadAveragedSeries(options.directory, highest, degrees, fault) != SeriesReadStatus::Read) {
+  if (ReadAveragedSeries(options.directory, highest, model.degrees, fault) != SeriesReadStatus::Read) {
     Complain(SeriesFaultLine(fault));
     return ExitStatus::FileFault;
   }
-  for (const AveragedDegree& degree : degrees) report.seriesFiles.push_back({degree.n, degree.file});
+  for (const AveragedDegree& degree : model.degrees) report.seriesFiles.push_back({degree.n, degree.file});
 
   switch (options.task) {
     case SecularTask::Rates: report.haveOrbit = true; break;
-    case SecularTask::SunSynchronous: SunSynchronousTask(degrees, highest, set, report); break;
-    case SecularTask::CriticalInclination: CriticalTask(degrees, highest, set, report); break;
-    case SecularTask::FrozenOrbit: FrozenTask(degrees, highest, set, report); break;
+    case SecularTask::SunSynchronous: SunSynchronousTask(model, report); break;
+    case SecularTask::CriticalInclination: CriticalTask(model, report); break;
+    case SecularTask::FrozenOrbit: FrozenTask(model, report); break;
   }
   int status = 0;
   if (report.haveOrbit) {
-    report.rates = RatesOfOrbit(degrees, highest, set, report.orbit);
+    report.rates = RatesOfOrbit(model, report.orbit);
     AddClosedFormChecks(report, set, report.checks);
     AddFiniteRatesCheck(report, report.checks);
-    if (options.propagateDays > 0) status = RunPropagation(options, degrees, highest, set, report);
+    if (options.propagateDays > 0) status = RunPropagation(options, model, report);
   }
   const std::string text = options.json ? ReportJson(report) : ReportText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);

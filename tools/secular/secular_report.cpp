@@ -9,6 +9,7 @@
 
 #include "message_text.h"
 #include "utf8_text.h"
+#include "units.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ void AppendRatesText(const SecularReport& report, std::string& text) {
   text += "  mean motion n = " + Number(DegreesPerDay(rates.meanMotion), "%.9g") +
           " deg/day; mean anomaly rate n + total = " + Number(DegreesPerDay(rates.secular.meanAnomaly), "%.9g") +
           " deg/day\n";
-  text += "\nlong-period rates at omega = " + Number(report.orbit.omega * 180 / Pi, "%.4f") + " deg\n" + RowLabel("") +
-          RightAligned("e (1/day)") + RightAligned("i (deg/day)") + RightAligned("perigee (deg/day)") +
+  text += "\nlong-period rates at omega = " + Number(DegreesOfRadians(report.orbit.omega), "%.4f") + " deg\n" +
+          RowLabel("") + RightAligned("e (1/day)") + RightAligned("i (deg/day)") + RightAligned("perigee (deg/day)") +
           RightAligned("node (deg/day)") + "\n";
   auto row = [&](const std::string& label, const ElementRates& r) {
     text += RowLabel(label) + Column(PerDay(r.eccentricity)) + Column(DegreesPerDay(r.inclination)) +
@@ -146,9 +147,10 @@ std::string ReportText(const SecularReport& report) {
     }
     const OrbitElements& o = report.orbit;
     text += "\norbit: a = " + Number(o.a, "%.3f") + " km, e = " + Number(o.e, "%.8f") +
-            ", i = " + Number(o.i * 180 / Pi, "%.6f") + " deg, omega = " + Number(o.omega * 180 / Pi, "%.4f") +
-            " deg, node = " + Number(o.node * 180 / Pi, "%.4f") + " deg, M = " + Number(o.M * 180 / Pi, "%.4f") +
-            " deg\n";
+            ", i = " + Number(DegreesOfRadians(o.i), "%.6f") +
+            " deg, omega = " + Number(DegreesOfRadians(o.omega), "%.4f") +
+            " deg, node = " + Number(DegreesOfRadians(o.node), "%.4f") +
+            " deg, M = " + Number(DegreesOfRadians(o.M), "%.4f") + " deg\n";
     AppendRatesText(report, text);
   }
   const PropagationRecord& p = report.propagation;
@@ -183,10 +185,10 @@ std::string ReportJson(const SecularReport& report) {
     const OrbitElements& o = report.orbit;
     json["orbit"] = Json{{"a_km", o.a},
                          {"e", o.e},
-                         {"i_deg", o.i * 180 / Pi},
-                         {"omega_deg", o.omega * 180 / Pi},
-                         {"node_deg", o.node * 180 / Pi},
-                         {"M_deg", o.M * 180 / Pi}};
+                         {"i_deg", DegreesOfRadians(o.i)},
+                         {"omega_deg", DegreesOfRadians(o.omega)},
+                         {"node_deg", DegreesOfRadians(o.node)},
+                         {"M_deg", DegreesOfRadians(o.M)}};
     json["mean_motion_deg_per_day"] = DegreesPerDay(report.rates.meanMotion);
     json["rates"] = TotalsJson(report.rates.secular, report.rates.longPeriod);
     AddPartsJson(report.rates.secular, report.rates.longPeriod, json);

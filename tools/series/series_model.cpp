@@ -7,6 +7,7 @@
 
 #include "coefficient_tolerances.h"
 #include "exact_series.h"
+#include "result_files.h"
 
 namespace {
 
@@ -40,22 +41,26 @@ Tolerance TermTolerance(SeriesKind kind, int n, const SeriesTerm& t) {
   return {0.0L, 0.0L};
 }
 
+// The name of the file at this position of ResultFiles, whose names are
+// literals (so ended by a zero byte).
+const char* NameOf(int file) { return ResultFiles[file].name.data(); }
+
 }  // namespace
 
 const std::vector<SeriesKindInfo>& SeriesKinds() {
   static const std::vector<SeriesKindInfo> kinds = {
-      {SeriesKind::LegendreTable, "lect0201.res", "lect0201_res", "the Legendre polynomials P_n(z)", "degree",
-       "the Legendre polynomials", "P_n(z)", ""},
-      {SeriesKind::CosinePowers, "lect0201.rez", "lect0201_rez", "the powers (p cos A)^n", "power", "the powers",
-       "(p\\cos A)^n", ""},
-      {SeriesKind::LegendreOfPCosA, "lect0201.rep", "lect0201_rep", "the Legendre polynomials P_n(p cos A)", "degree",
-       "the Legendre polynomials", "P_n(p\\cos A)", ""},
-      {SeriesKind::BinomialPowers, "lect0301.res", "lect0301_res", "the powers (1 + p cos A)^n", "power", "the powers",
-       "(1 + p\\cos A)^n", ""},
-      {SeriesKind::ZonalSeries, "lect0301.rez", "lect0301_rez",
+      {SeriesKind::LegendreTable, NameOf(LegendreTableFile), "lect0201_res", "the Legendre polynomials P_n(z)",
+       "degree", "the Legendre polynomials", "P_n(z)", ""},
+      {SeriesKind::CosinePowers, NameOf(CosinePowersFile), "lect0201_rez", "the powers (p cos A)^n", "power",
+       "the powers", "(p\\cos A)^n", ""},
+      {SeriesKind::LegendreOfPCosA, NameOf(LegendreOfPCosAFile), "lect0201_rep",
+       "the Legendre polynomials P_n(p cos A)", "degree", "the Legendre polynomials", "P_n(p\\cos A)", ""},
+      {SeriesKind::BinomialPowers, NameOf(BinomialPowersFile), "lect0301_res", "the powers (1 + p cos A)^n", "power",
+       "the powers", "(1 + p\\cos A)^n", ""},
+      {SeriesKind::ZonalSeries, NameOf(ZonalSeriesFile), "lect0301_rez",
        "the zonal harmonics (r0/r)^(n-1) P_n(z/r) in the orbital elements", "degree", "the zonal harmonics",
        "(r_0/r)^{n-1} P_n(z/r)", " in the orbital elements"},
-      {SeriesKind::IntegratedSeries, "lect0302.rez", "lect0302_rez",
+      {SeriesKind::IntegratedSeries, NameOf(IntegratedSeriesFile), "lect0302_rez",
        "the zonal harmonics integrated over the true anomaly", "order",
        "the zonal harmonics integrated over the true anomaly,", "\\int (r_0/r)^{n-1} P_n(z/r)\\, dv", ""},
   };

@@ -5,6 +5,7 @@
 
 #include "second_order_rates.h"
 #include "theory_terms.h"
+#include "units.h"
 
 // With D = n a^2 and <R>'s partials (Brouwer and Clemence, ch. XI):
 //   de/dt = -eta Rwe/D,  di/dt = Rwi/(D eta),
@@ -16,7 +17,7 @@ RegularElements MeanRegularRates(const ZonalTheory& theory, const RegularElement
   const OrbitElements elements = ElementsOfRegular(mean);
   const AveragedPartials r = AveragedPotentialPartials(theory, elements);
   const double a = elements.a, e = elements.e;
-  const double n = std::sqrt(theory.set.mu / (a * a * a));
+  const double n = std::sqrt(theory.model.set.mu / (a * a * a));
   const double D = n * a * a, eta = std::sqrt(1 - e * e);
   const double halfCos = std::cos(elements.i / 2), halfTan = std::tan(elements.i / 2);
   const double de = -eta * r.Rwe / D;
@@ -24,8 +25,8 @@ RegularElements MeanRegularRates(const ZonalTheory& theory, const RegularElement
   const double di = r.Rwi / (D * eta);
   double halfSineNode = r.Ri / (2 * halfCos * D * eta);
   double lambdaRate = n - 2 / (n * a) * r.Ra + eta * e * r.Re / ((1 + eta) * D) + halfTan * r.Ri / (D * eta);
-  if (theory.secondOrderJ2 && theory.highest >= 2) {
-    const ElementRates second = SecondOrderJ2Rates(theory.set, elements);
+  if (theory.secondOrderJ2 && theory.model.highest >= 2) {
+    const ElementRates second = SecondOrderJ2Rates(theory.model.set, elements);
     eTurn += e * (second.perigee + second.node);
     halfSineNode += std::sin(elements.i / 2) * second.node;
     lambdaRate += second.meanAnomaly + second.perigee + second.node;
@@ -69,7 +70,7 @@ RegularElements RungeKuttaStep(const ZonalTheory& theory, const RegularElements&
 
 std::vector<OrbitElements> MeanElementsAt(const ZonalTheory& theory, const OrbitElements& meanAtStart,
                                           const std::vector<double>& times) {
-  const double period = 2 * Pi * std::sqrt(meanAtStart.a * meanAtStart.a * meanAtStart.a / theory.set.mu);
+  const double period = 2 * Pi * std::sqrt(meanAtStart.a * meanAtStart.a * meanAtStart.a / theory.model.set.mu);
   RegularElements x = RegularOfElements(meanAtStart);
   double now = 0;
   std::vector<OrbitElements> result;

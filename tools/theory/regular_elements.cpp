@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "zonal_theory.h"
+#include "units.h"
 
 namespace {
 

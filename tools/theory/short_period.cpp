@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "theory_terms.h"
+#include "units.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool Elliptic(const RegularElements& x) {
 RegularElements ShortPeriodCorrections(const ZonalTheory& theory, const OrbitElements& mean) {
   const GeneratingPartials w = GeneratingFunctionPartials(theory, mean);
   const double a = mean.a, e = mean.e;
-  const double n = std::sqrt(theory.set.mu / (a * a * a));
+  const double n = std::sqrt(theory.model.set.mu / (a * a * a));
   const double D = n * a * a, eta = std::sqrt(1 - e * e);
   const double halfCos = std::cos(mean.i / 2), halfTan = std::tan(mean.i / 2);
   const double de = w.Qe / D;

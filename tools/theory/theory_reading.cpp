@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "result_files.h"
 #include "zonal_theory.h"
 
 namespace {
-
-constexpr const char* IntegratedFileName = "lect0302.rez";
 
 // A term of lect0302.rez keeps its coefficient; one of lect0301.rez of rate
 // ku + kv != 0 is divided by its rate. The averaged series' reader has checked
@@ -44,14 +43,14 @@ bool TakePeriodicTerms(const SeriesFile& file, const SeriesBlock& block, bool in
 SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& set, int highest, ZonalTheory& theory,
                                  SeriesFault& fault) {
   theory = ZonalTheory{};
-  theory.set = set;
-  theory.highest = highest;
+  theory.model.set = set;
+  theory.model.highest = highest;
   // The averaged series' reader checks the files first and names, for each
   // degree, the file its block comes from.
-  SeriesReadStatus status = ReadAveragedSeries(directory, highest, theory.averaged, fault);
+  SeriesReadStatus status = ReadAveragedSeries(directory, highest, theory.model.degrees, fault);
   if (status != SeriesReadStatus::Read) return status;
   std::vector<SeriesFile> files;
-  for (const AveragedDegree& averaged : theory.averaged) {
+  for (const AveragedDegree& averaged : theory.model.degrees) {
     auto known = std::find_if(files.begin(), files.end(), [&](const SeriesFile& f) { return f.path == averaged.file; });
     if (known == files.end()) {
       const std::string name = averaged.file.substr(averaged.file.find_last_of('/') + 1);
@@ -64,7 +63,7 @@ SeriesReadStatus ReadZonalTheory(const std::string& directory, const ZonalSet& s
     auto block = std::find_if(known->blocks.begin(), known->blocks.end(),
                               [&](const SeriesBlock& b) { return b.degree == averaged.n; });
     PeriodicDegree degree;
-    const bool integrated = averaged.file.ends_with(IntegratedFileName);
+    const bool integrated = averaged.file.ends_with(ResultFiles[IntegratedSeriesFile].name);
     if (block == known->blocks.end() || !TakePeriodicTerms(*known, *block, integrated, degree, fault)) {
       return SeriesReadStatus::Damaged;
     }

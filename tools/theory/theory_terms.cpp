@@ -1,6 +1,7 @@
 // The generating function of the short-period terms and the averaged
 // potential, term by term from the powers and multiples of the files' terms.
 #include "theory_terms.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -104,7 +105,7 @@ GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const O
   const TermPoint at = PointOf(mean);
   GeneratingPartials total;
   for (const PeriodicDegree& degree : theory.periodic) {
-    if (degree.n > theory.highest || (onlyDegree != 0 && degree.n != onlyDegree)) continue;
+    if (degree.n > theory.model.highest || (onlyDegree != 0 && degree.n != onlyDegree)) continue;
     GeneratingPartials sum;
     for (const PeriodicTerm& term : degree.terms) {
       const GeneratingPartials t = PeriodicTermPartials(term, at);
@@ -116,7 +117,7 @@ GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const O
       sum.Qi += t.Qi;
     }
     // K_n is proportional to a^-(n - 1/2) eta^-(2n - 1).
-    const double K = GeneratingFactor(theory.set, degree.n, mean);
+    const double K = GeneratingFactor(theory.model.set, degree.n, mean);
     const int n = degree.n;
     total.W += K * sum.W;
     total.WM += K * sum.WM;
@@ -131,10 +132,10 @@ GeneratingPartials GeneratingFunctionPartials(const ZonalTheory& theory, const O
 
 AveragedPartials AveragedPotentialPartials(const ZonalTheory& theory, const OrbitElements& mean) {
   const TermPoint at = PointOf(mean);
-  const double meanMotion = std::sqrt(theory.set.mu / (mean.a * mean.a * mean.a));
+  const double meanMotion = std::sqrt(theory.model.set.mu / (mean.a * mean.a * mean.a));
   AveragedPartials total;
   for (const PeriodicDegree& degree : theory.periodic) {
-    if (degree.n > theory.highest) continue;
+    if (degree.n > theory.model.highest) continue;
     AveragedPartials sum;
     for (const PeriodicTerm& term : degree.terms) {
       if (!term.rateZero) continue;
@@ -151,7 +152,7 @@ AveragedPartials AveragedPotentialPartials(const ZonalTheory& theory, const Orbi
       sum.Rwi += c * eK * sBelow * term.ku * sinA * at.cosI;
     }
     // n K_n is proportional to a^-(n + 1) eta^-(2n - 1).
-    const double F = meanMotion * GeneratingFactor(theory.set, degree.n, mean);
+    const double F = meanMotion * GeneratingFactor(theory.model.set, degree.n, mean);
     const int n = degree.n;
     total.R += F * sum.R;
     total.Ra += -(n + 1) * F * sum.R / mean.a;

@@ -10,6 +10,7 @@
 #include "averaged_series.h"
 #include "element_rates.h"
 #include "series_file.h"
+#include "zonal_model.h"
 #include "zonal_set.h"
 
 // A term of the generating function of degree n, c e^ke (-sin i)^ki times
@@ -32,11 +33,9 @@ struct PeriodicDegree {
 
 // The theory of the degrees 2 ... highest of a zonal set.
 struct ZonalTheory {
-  ZonalSet set;
-  int highest = 0;
+  ZonalModel model;                      // the set, the highest degree and the terms of rate zero
   bool shortPeriod = true;               // false: mean and osculating elements are taken as one
   bool secondOrderJ2 = true;             // the J2^2 secular rates in the mean motion
-  std::vector<AveragedDegree> averaged;  // the terms of rate zero, degree by degree
   std::vector<PeriodicDegree> periodic;  // the terms of the generating function
 };
 

@@ -3,6 +3,8 @@
 // produced it, and the tolerances of the numbers it was built from.
 #pragma once
 
+#include "result_files.h"
+
 // Both parts of a tolerance: computed bounds |value - exact| before the text
 // was written; total adds the rounding of the text. Absolute values.
 struct Tolerance {
@@ -12,9 +14,9 @@ struct Tolerance {
 
 // The decimals that each file's coefficient text carries: F(45,16), F(45,20)
 // (18 decimals at most) and F(30,16).
-inline constexpr int TableDecimals = 16;
-inline constexpr int TermDecimals = 18;
-inline constexpr int SeriesDecimals = 16;
+inline constexpr int TableDecimals = ResultFiles[LegendreTableFile].decimals;
+inline constexpr int TermDecimals = ResultFiles[CosinePowersFile].decimals;
+inline constexpr int SeriesDecimals = ResultFiles[ZonalSeriesFile].decimals;
 
 // lect0201.res: the coefficient of z^i in P_n.
 Tolerance LegendreTableTolerance(int n, int i);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "exact_series.h"
+#include "result_files.h"
 
 namespace {
 
@@ -54,10 +55,16 @@ std::vector<ZonalTerm> ZonalTerms(int n) {
   return terms;
 }
 
+// The file at this position of ResultFiles, with no block yet.
+ExpectedFile NoBlocks(int file) {
+  const ResultFileInfo& info = ResultFiles[file];
+  return {std::string(info.name), std::string(info.title), info.width, info.decimals, {}};
+}
+
 }  // namespace
 
 ExpectedFile ExpectedLegendreTable() {
-  ExpectedFile file{"lect0201.res", "coefficients of P_n(z)", 45, TableDecimals, {}};
+  ExpectedFile file = NoBlocks(LegendreTableFile);
   for (int n = 2; n <= 53; ++n) {
     ExpectedBlock block{n, Printed("%5d   P(%d)(z)", n, n), Printed("%5d  terms ", n / 2 + 1), {}};
     for (int i = n % 2; i <= n; i += 2) {
@@ -70,7 +77,7 @@ ExpectedFile ExpectedLegendreTable() {
 }
 
 ExpectedFile ExpectedCosinePowers() {
-  ExpectedFile file{"lect0201.rez", "coefficients of (p cos A)^n", 45, TermDecimals, {}};
+  ExpectedFile file = NoBlocks(CosinePowersFile);
   for (int n = 1; n <= 50; ++n) {
     ExpectedBlock block = PowerBlock(n, "  power");
     AppendPowerTerms(block, n, CosinePowerCoefficient, CosinePowerTolerance);
@@ -81,7 +88,7 @@ ExpectedFile ExpectedCosinePowers() {
 }
 
 ExpectedFile ExpectedLegendreOfPCosA() {
-  ExpectedFile file{"lect0201.rep", "coefficients of P_n(p cos A)", 45, TermDecimals, {}};
+  ExpectedFile file = NoBlocks(LegendreOfPCosAFile);
   for (int n = 2; n <= 50; ++n) {
     ExpectedBlock block{n, Printed("%5d  PolLeg power P_%d(z/r)", n, n), "", {}};
     for (int j = n % 2; j <= n; j += 2) {
@@ -96,7 +103,7 @@ ExpectedFile ExpectedLegendreOfPCosA() {
 }
 
 ExpectedFile ExpectedBinomialPowers() {
-  ExpectedFile file{"lect0301.res", "coefficients of (1 + p cos A)^n", 45, TermDecimals, {}};
+  ExpectedFile file = NoBlocks(BinomialPowersFile);
   for (int m = 1; m <= 50; ++m) {
     ExpectedBlock block = PowerBlock(m, "  power");
     for (int j = 0; j <= m; ++j) {
@@ -111,7 +118,7 @@ ExpectedFile ExpectedBinomialPowers() {
 }
 
 ExpectedFile ExpectedZonalSeries() {
-  ExpectedFile file{"lect0301.rez", "coefficients of (r0/r)^(n-1) P_n(z/r)", 30, SeriesDecimals, {}};
+  ExpectedFile file = NoBlocks(ZonalSeriesFile);
   for (int n = 2; n <= 13; ++n) {
     ExpectedBlock block{n, Printed("%5d  power of zonal harmonic", n), "", {}};
     int k = 0;
@@ -126,7 +133,7 @@ ExpectedFile ExpectedZonalSeries() {
 }
 
 ExpectedFile ExpectedIntegratedSeries() {
-  ExpectedFile file{"lect0302.rez", "coefficients of the integrated zonal series", 30, SeriesDecimals, {}};
+  ExpectedFile file = NoBlocks(IntegratedSeriesFile);
   for (int n = 2; n <= 11; ++n) {
     std::vector<ZonalTerm> terms = ZonalTerms(n);
     ExpectedBlock block{n, Printed("%5d", n), Printed("%5d", static_cast<int>(terms.size())), {}};

@@ -24,11 +24,13 @@ struct ExpectedBlock {
   std::vector<ExpectedTerm> terms;
 };
 
+// name, content (what its coefficients are, for the report), width and
+// decimals (the coefficient field F(width, decimals)) are those of ResultFiles.
 struct ExpectedFile {
-  const char* name;
-  const char* content;  // what its coefficients are, for the report
-  int width;            // the coefficient field F(width, decimals)
-  int decimals;         // decimals in the text (at most 18)
+  std::string name;
+  std::string content;
+  int width;
+  int decimals;
   std::vector<ExpectedBlock> blocks;
 };
 

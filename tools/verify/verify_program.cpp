@@ -13,6 +13,7 @@
 
 #include "arguments/program_arguments.h"
 #include "chained_checks.h"
+#include "errors_table_format.h"
 #include "exit_status.h"
 #include "expected_files.h"
 #include "file_checks.h"
@@ -20,14 +21,12 @@
 #include "program_messages.h"
 #include "protocol_checks.h"
 #include "replayed_files.h"
+#include "result_files.h"
 #include "result_text.h"
 #include "written_file.h"
 #include "zonal_function_check.h"
 
 namespace {
-
-constexpr const char* ResultFileNames[] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
-                                           "lect0301.res", "lect0301.rez", "lect0302.rez"};
 
 constexpr const char* ProtocolFileName = "probmain.txt";
 
@@ -80,12 +79,8 @@ void Report(const CheckResult& check) {
 }
 
 bool WriteErrorsTable(const std::string& path, const std::vector<ErrorRow>& rows, std::string& reason) {
-  std::string table = "# file degree error_over_tolerance\n";
-  char ratio[32];
-  for (const ErrorRow& row : rows) {
-    std::snprintf(ratio, sizeof ratio, "%.4g", row.ratio);
-    table += row.file + ' ' + std::to_string(row.degree) + ' ' + ratio + '\n';
-  }
+  std::string table = std::string(ErrorsTableHeader) + '\n';
+  for (const ErrorRow& row : rows) table += ErrorsTableRow(row.file, row.degree, row.ratio);
   return WriteWholeFileAnew(path, table, &reason);
 }
 
@@ -98,7 +93,7 @@ int RunSeminarVerify(int argc, char** argv) {
   std::string errorsFile = parsed.value[ErrorsOption] != nullptr ? parsed.value[ErrorsOption] : "";
   std::optional<std::uint32_t> seed;
   if (parsed.value[SeedOption] != nullptr) seed = parsed.number[SeedOption];
-  // In the order of ResultFileNames.
+  // In the order of ResultFiles.
   std::vector<ExpectedFile> expected;
   expected.push_back(ExpectedLegendreTable());
   expected.push_back(ExpectedCosinePowers());
@@ -111,12 +106,12 @@ int RunSeminarVerify(int argc, char** argv) {
   // the stages read them, only while its blocks and terms are sound: a damaged
   // file has failed already, and its text (up to the size bound) is let go, so
   // that memory stays near that of one file on any input.
-  std::vector<ResultText> texts(std::size(ResultFileNames));
+  std::vector<ResultText> texts(ResultFileCount);
   std::vector<FileWalk> walks;
   std::vector<CheckResult> structures;
   bool missing = false;
   for (std::size_t f = 0; f < expected.size(); ++f) {
-    std::string path = directory + "/" + ResultFileNames[f];
+    std::string path = directory + "/" + std::string(ResultFiles[f].name);
     if (!ReadResultText(path, texts[f])) {
       Complain(VerifySyntax.name, texts[f].refusal);
       missing = true;

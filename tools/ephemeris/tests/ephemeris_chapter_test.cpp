@@ -16,13 +16,13 @@
 
 #include "common/guide_text.h"
 #include "ephemeris_test_support.h"
+#include "units.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kExample = "docs/ephemeris-example.md";
 constexpr const char* kIss = "a=6778,e=0.0005,i=51.64";
 constexpr const char* kSunSynchronous = "a=7178.137,e=0.001,i=98.6";
@@ -143,7 +143,7 @@ TEST(EphemerisChapter, TheQuotedLinesAndTheFirstRevolutionAreTheProgramsOwn) {
        {kExample, "differ by at most " + Fixed(apart * 1000, 1) + " m"},
        {kExample, "finds the residual " + Fixed(swingCheck["largest_residual"].get<double>(), 4) +
                       " km against a tolerance of " + Fixed(swingCheck["tolerance"].get<double>(), 2) + " km"},
-       {kExample, "After one day (" + Fixed(86400 / period, 2) + " revolutions) the theory is " +
+       {kExample, "After one day (" + Fixed(SecondsPerDay / period, 2) + " revolutions) the theory is " +
                       Fixed(FinalKm(json), 3) + " km from the integration"},
        {kExample, "the radial difference stays within " + Fixed(largest["radial"].get<double>() * 1000, 1) +
                       " m and the cross-track one within " + Fixed(largest["cross_track"].get<double>() * 1000, 1) +
@@ -160,18 +160,18 @@ TEST(EphemerisChapter, TheSwingOfAByHandIsKozaisAtTheMeanElements) {
   ASSERT_EQ(run.status, 0) << run.errors;
   const Json start = Json::parse(run.output)["start"];
   const ZonalSet set = ShippedSet();
-  const double a = start["mean"]["a_km"].get<double>(), i = start["mean"]["i_deg"].get<double>() * kPi / 180;
+  const double a = start["mean"]["a_km"].get<double>(), i = RadiansOfDegrees(start["mean"]["i_deg"].get<double>());
   const double amplitude = 1.5 * set.J[2] * set.radius * set.radius / a * std::sin(i) * std::sin(i);
   ExpectStated({
-      {kExample, "With the mean ā = " + Fixed(a, 4) + " km and ī = " + Fixed(i * 180 / kPi, 6) +
+      {kExample, "With the mean ā = " + Fixed(a, 4) + " km and ī = " + Fixed(DegreesOfRadians(i), 6) +
                      "°, (3/2) J2 R²/ā sin² ī = " + Fixed(amplitude, 4) + " km"},
       {kExample, "between ā − " + Fixed(amplitude, 2) + " km and ā + " + Fixed(amplitude, 2) + " km, a swing of " +
                      Fixed(2 * amplitude, 2) + " km"},
       {kExample, "ā + " + Fixed(amplitude, 4) + " km = " + Fixed(a + amplitude, 3) + " km, within " +
                      Fixed((6778 - a - amplitude) * 1000, 0) + " m of the given 6778 km"},
-      {kExample, "the period printed, " + Fixed(2 * kPi * std::sqrt(a * a * a / set.mu) / 60, 4) +
+      {kExample, "the period printed, " + Fixed(2 * Pi * std::sqrt(a * a * a / set.mu) / 60, 4) +
                      " min, is the Keplerian period of the mean a; that of the osculating 6778 km would be " +
-                     Fixed(2 * kPi * std::sqrt(6778.0 * 6778 * 6778 / set.mu) / 60, 4) + " min"},
+                     Fixed(2 * Pi * std::sqrt(6778.0 * 6778 * 6778 / set.mu) / 60, 4) + " min"},
   });
 }
 
@@ -219,7 +219,7 @@ TEST(EphemerisChapter, TheDifferencesWithAndWithoutTheShortPeriodTermsAreTheProg
       {kExample, "Δa = " + Fixed(da, 4) + " km"},
       {kExample, rate},
       {kExample, "falls behind by " + Fixed(-dn * 1e6, 3) +
-                     "·10⁻⁶ · 86400 · 6778 km = " + Fixed(std::fabs(dn) * 86400 * 6778, 1) + " km"},
+                     "·10⁻⁶ · 86400 · 6778 km = " + Fixed(std::fabs(dn) * SecondsPerDay * 6778, 1) + " km"},
       {kExample, "the slip is " + Fixed(arc, 0) + " km of arc, " + Fixed(angle, 2) +
                      " rad of the orbit, whose chord 2 · " + "6778 km · sin(" + Fixed(angle / 2, 2) +
                      ") = " + Fixed(2 * 6778 * std::sin(angle / 2), 0) + " km is the position difference of " +

@@ -7,6 +7,7 @@
 
 #include "ephemeris_checks.h"
 #include "ephemeris_samples.h"
+#include "units.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ TEST(EphemerisSamples, TheTimesEndOnTheSpan) {
   const std::vector<double> even = SampleTimes(120, 30);
   EXPECT_EQ(even, (std::vector<double>{0, 30, 60, 90, 120}));
   // A day in minutes: 1441 samples, the last one the day's end.
-  const std::vector<double> day = SampleTimes(86400, 60);
+  const std::vector<double> day = SampleTimes(SecondsPerDay, 60);
   EXPECT_EQ(day.size(), 1441u);
-  EXPECT_EQ(day.back(), 86400);
+  EXPECT_EQ(day.back(), SecondsPerDay);
   EXPECT_EQ(SampleTimes(10, 60), (std::vector<double>{0, 10}));
 }
 

@@ -9,6 +9,7 @@
 #include "newton_integration.h"
 #include "second_order_rates.h"
 #include "zonal_field.h"
+#include "units.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(SecondOrderJ2Rates, NodeRateOfCircularOrbitsMatchesTheDriftOfANumericalInte
   const ZonalSet set = J2Set();
   for (double iDeg : {30.0, 51.64, 75.0, 98.6, 130.0}) {
     SCOPED_TRACE(iDeg);
-    const OrbitElements start{6778, 0, iDeg * Pi / 180, 0, 0, 0};
+    const OrbitElements start{6778, 0, RadiansOfDegrees(iDeg), 0, 0, 0};
     const MeasuredDrift drift = MeasureDrift(set, start, 150);
     const double firstOrder = ClosedFormJ2Rates(set.J[2], set, drift.averaged).node;
     const double secondOrder = SecondOrderJ2Rates(set, drift.averaged).node;

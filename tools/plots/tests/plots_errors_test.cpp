@@ -15,10 +15,10 @@ TEST(PlotsErrorsTable, FixtureGivesEveryRowInTableOrder) {
   ASSERT_TRUE(table.complete) << DescribeErrorsProblem(table);
   EXPECT_EQ(DescribeErrorsProblem(table), "");
   ASSERT_EQ(table.rows.size(), 6u);
-  EXPECT_EQ(ResultFileNames[table.rows[0].file], "lect0301.rez");
+  EXPECT_EQ(ResultFiles[table.rows[0].file].name, "lect0301.rez");
   EXPECT_EQ(table.rows[0].degree, 2);
   EXPECT_EQ(table.rows[0].errorOverTolerance, 0.5);
-  EXPECT_EQ(ResultFileNames[table.rows[2].file], "lect0201.res");
+  EXPECT_EQ(ResultFiles[table.rows[2].file].name, "lect0201.res");
   EXPECT_EQ(table.rows[2].degree, 53);
   EXPECT_EQ(table.rows[2].errorOverTolerance, 0.0312);
   EXPECT_EQ(table.rows[5].errorOverTolerance, 0.015);  // "1.5e-2"
@@ -29,6 +29,23 @@ TEST(PlotsErrorsTable, HeaderAloneIsAnEmptyCompleteTable) {
   ParseErrorsTable("# file degree error_over_tolerance\n", table);
   EXPECT_TRUE(table.complete);
   EXPECT_TRUE(table.rows.empty());
+}
+
+// The writer's rows (seminar-verify's, through the shared format) read back
+// as written: every result file, a degree of three digits, a ratio that "%.4g"
+// writes with an exponent.
+TEST(PlotsErrorsTable, WritersRowsReadBackForEveryResultFile) {
+  std::string text = std::string(ErrorsTableHeader) + "\n";
+  for (const ResultFileInfo& file : ResultFiles) text += ErrorsTableRow(file.name, 253, 1.5e-7);
+  ErrorsTable table;
+  ParseErrorsTable(text, table);
+  ASSERT_TRUE(table.complete) << DescribeErrorsProblem(table);
+  ASSERT_EQ(table.rows.size(), ResultFileCount);
+  for (std::size_t f = 0; f < ResultFileCount; ++f) {
+    EXPECT_EQ(table.rows[f].file, static_cast<int>(f));
+    EXPECT_EQ(table.rows[f].degree, 253);
+    EXPECT_EQ(table.rows[f].errorOverTolerance, 1.5e-7);
+  }
 }
 
 struct MalformedCase {

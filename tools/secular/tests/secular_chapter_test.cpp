@@ -15,14 +15,13 @@
 
 #include "common/guide_text.h"
 #include "secular_test_support.h"
+#include "units.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDay = 86400;  // s
 constexpr const char* kChapter = "docs/secular.md";
 
 // The command lines the chapter shows, "bin/seminar-secular out ...", each as its arguments.
@@ -109,8 +108,8 @@ TEST(SecularChapter, TheWorkedExampleIsTheShippedSetAndTheProgram) {
   ASSERT_EQ(text.status, 0) << text.errors;
   Json run = Json::parse(folder.Run("--orbit", true).output);
   const ZonalSet set = ShippedSet();
-  const double a = 6778, e = 0.0005, i = 51.64 * kPi / 180;
-  const double n0 = std::sqrt(set.mu / (a * a * a)), n0Degrees = n0 * kDay * 180 / kPi;
+  const double a = 6778, e = 0.0005, i = RadiansOfDegrees(51.64);
+  const double n0 = std::sqrt(set.mu / (a * a * a)), n0Degrees = DegreesPerDay(n0);
   const double p = a * (1 - e * e), rp2 = (set.radius / p) * (set.radius / p);
   const double node = -1.5 * n0Degrees * set.J[2] * rp2 * std::cos(i);
   const double total = run["rates"]["node_deg_per_day"].get<double>();
@@ -183,7 +182,7 @@ TEST(SecularChapter, TheDesignQuantitiesAreThePrograms) {
   double frozenJ2J3 = 0;
   for (const Json& check : frozenRun["checks"])
     if (check["name"] == "J2 J3 frozen eccentricity") frozenJ2J3 = check["value_e"].get<double>();
-  const double criticalJ2 = std::acos(1 / std::sqrt(5.0)) * 180 / kPi;
+  const double criticalJ2 = DegreesOfRadians(std::acos(1 / std::sqrt(5.0)));
   const double a = ShippedSet().radius + 800;
   ExpectStated({
       {kChapter, "360° per 365.2422 days (" + Fixed(360 / 365.2422, 5) + "°/day)"},

@@ -7,42 +7,43 @@
 #include "design_orbits.h"
 #include "secular_test_support.h"
 #include "zonal_field.h"
+#include "units.h"
 
 namespace {
 
-OrbitElements Circular(double a, double iDeg) { return {a, 0, iDeg * Pi / 180, 0, 0, 0}; }
+OrbitElements Circular(double a, double iDeg) { return {a, 0, RadiansOfDegrees(iDeg), 0, 0, 0}; }
 
 TEST(SecularDesign, CriticalInclinationOfJ2AloneIsArccosOfOneOverRootFive) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   // 63.4349488 degrees (Brouwer 1959), whatever a and e.
-  const double expected = std::acos(1 / std::sqrt(5.0)) * 180 / Pi;
+  const double expected = DegreesOfRadians(std::acos(1 / std::sqrt(5.0)));
   EXPECT_NEAR(expected, 63.4349488, 1e-7);
   for (const OrbitElements& orbit : {OrbitElements{7000, 0, 0, 0, 0, 0}, OrbitElements{26600, 0.74, 0, 0, 0, 0}}) {
-    const DesignRoot prograde = CriticalInclination(RealAveragedSeries(), 2, ShippedSet(), orbit, false);
-    const DesignRoot retrograde = CriticalInclination(RealAveragedSeries(), 2, ShippedSet(), orbit, true);
+    const DesignRoot prograde = CriticalInclination(RealModel(ShippedSet(), 2), orbit, false);
+    const DesignRoot retrograde = CriticalInclination(RealModel(ShippedSet(), 2), orbit, true);
     ASSERT_TRUE(prograde.found && retrograde.found);
-    EXPECT_NEAR(prograde.value * 180 / Pi, expected, 1e-9);
-    EXPECT_NEAR(retrograde.value * 180 / Pi, 180 - expected, 1e-9);
+    EXPECT_NEAR(DegreesOfRadians(prograde.value), expected, 1e-9);
+    EXPECT_NEAR(DegreesOfRadians(retrograde.value), 180 - expected, 1e-9);
   }
 }
 
 TEST(SecularDesign, SunSynchronousInclinationOfACircular800KmOrbitIsAbout98Point6) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   const ZonalSet set = ShippedSet();
-  const DesignRoot root = SunSynchronousInclination(RealAveragedSeries(), 6, set, Circular(set.radius + 800, 0));
+  const DesignRoot root = SunSynchronousInclination(RealModel(set, 6), Circular(set.radius + 800, 0));
   ASSERT_TRUE(root.found);
   // Tables of sun-synchronous orbits give 98.6 degrees at 800 km (Vallado, Fundamentals of Astrodynamics).
-  EXPECT_NEAR(root.value * 180 / Pi, 98.6, 0.05);
+  EXPECT_NEAR(DegreesOfRadians(root.value), 98.6, 0.05);
   // J2 alone: cos i = -(dOmega/dt) / ((3/2) n J2 (R/a)^2).
   const double a = set.radius + 800, n = std::sqrt(set.mu / (a * a * a));
   const double j2Alone = std::acos(-SunSynchronousNodeRate() / (1.5 * n * set.J[2] * std::pow(set.radius / a, 2)));
-  const DesignRoot two = SunSynchronousInclination(RealAveragedSeries(), 2, set, Circular(a, 0));
+  const DesignRoot two = SunSynchronousInclination(RealModel(set, 2), Circular(a, 0));
   EXPECT_NEAR(two.value, j2Alone, 1e-12);
 }
 
 TEST(SecularDesign, NoSunSynchronousInclinationExistsFarOut) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
-  EXPECT_FALSE(SunSynchronousInclination(RealAveragedSeries(), 6, ShippedSet(), Circular(20000, 0)).found);
+  EXPECT_FALSE(SunSynchronousInclination(RealModel(ShippedSet(), 6), Circular(20000, 0)).found);
 }
 
 TEST(SecularDesign, FrozenEccentricityOfJ2AndJ3FollowsItsFirstOrderFormula) {
@@ -51,7 +52,7 @@ TEST(SecularDesign, FrozenEccentricityOfJ2AndJ3FollowsItsFirstOrderFormula) {
   for (double iDeg : {40.0, 75.0, 98.6}) {
     const OrbitElements orbit = Circular(set.radius + 800, iDeg);
     double omega = 0;
-    const DesignRoot root = FrozenEccentricity(RealAveragedSeries(), 3, set, orbit, omega);
+    const DesignRoot root = FrozenEccentricity(RealModel(set, 3), orbit, omega);
     ASSERT_TRUE(root.found) << iDeg;
     // e = -(J3 / (2 J2)) (R/a) sin i at omega = 90 degrees, to first order in e (Cook 1966).
     const double e0 = -set.J[3] / (2 * set.J[2]) * set.radius / orbit.a * std::sin(orbit.i);
@@ -60,7 +61,7 @@ TEST(SecularDesign, FrozenEccentricityOfJ2AndJ3FollowsItsFirstOrderFormula) {
   }
   // With J4 ... J6 the 800 km sun-synchronous orbit freezes near e = 0.001 at omega = 90 degrees.
   double omega = 0;
-  const DesignRoot all = FrozenEccentricity(RealAveragedSeries(), 6, set, Circular(set.radius + 800, 98.6), omega);
+  const DesignRoot all = FrozenEccentricity(RealModel(set, 6), Circular(set.radius + 800, 98.6), omega);
   ASSERT_TRUE(all.found);
   EXPECT_GT(all.value, 0.0009);
   EXPECT_LT(all.value, 0.0013);
@@ -70,7 +71,7 @@ TEST(SecularDesign, FrozenEccentricityOfJ2AndJ3FollowsItsFirstOrderFormula) {
 TEST(SecularDesign, NoFrozenOrbitWithoutAnOddDegree) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   double omega = 0;
-  EXPECT_FALSE(FrozenEccentricity(RealAveragedSeries(), 2, ShippedSet(), Circular(7178, 98.6), omega).found);
+  EXPECT_FALSE(FrozenEccentricity(RealModel(ShippedSet(), 2), Circular(7178, 98.6), omega).found);
 }
 
 TEST(SecularField, ZonalAccelerationOfJ2MatchesItsClosedForm) {

@@ -15,6 +15,7 @@
 
 #include "element_rates.h"
 #include "secular_test_support.h"
+#include "units.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST(SecularInput, TheFrozenSearchFindsTheRootOfANearlyEquatorialOrbit) {
   // (mathematics of section 6), so the frozen e falls in proportion to sin i.
   double ratio = 0;
   for (const char* i : {"0.1", "0.001", "1e-6"}) {
-    const double sinI = std::sin(std::stod(i) * Pi / 180);
+    const double sinI = std::sin(RadiansOfDegrees(std::stod(i)));
     for (const char* degrees : {"3", "6"}) {
       ProgramOutcome run =
           RunSecular(RealRun(), {"--frozen", std::string("a=7178.137,i=") + i, "--degrees", degrees, "--json"});

@@ -8,6 +8,7 @@
 
 #include "element_rates.h"
 #include "secular_test_support.h"
+#include "units.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ ZonalSet UnitSet() {
 }
 
 OrbitElements Orbit(double a, double e, double iDeg, double omegaDeg) {
-  return {a, e, iDeg * Pi / 180, omegaDeg * Pi / 180, 0, 0};
+  return {a, e, RadiansOfDegrees(iDeg), RadiansOfDegrees(omegaDeg), 0, 0};
 }
 
 // P_n(x) by the three-term recurrence.
@@ -61,7 +62,7 @@ TEST(SecularRates, J2RatesOfTheFilesMatchTheirClosedFormsForATableOfOrbits) {
                                   Orbit(7000, 0.1, 0, 10),        Orbit(12000, 0.4, 63.4349, 200),
                                   Orbit(26600, 0.72, 116.6, 270), Orbit(42164, 0.0, 180, 0)};
   for (const OrbitElements& o : orbits) {
-    const OrbitRates rates = RatesOfOrbit(RealAveragedSeries(), 2, set, o);
+    const OrbitRates rates = RatesOfOrbit(RealModel(set, 2), o);
     ASSERT_EQ(rates.degrees.size(), 1u);
     const double n = std::sqrt(Mu / (o.a * o.a * o.a)), p = o.a * (1 - o.e * o.e), c = std::cos(o.i);
     const double k = n * J2 * (Radius / p) * (Radius / p);
@@ -85,7 +86,7 @@ TEST_P(SecularRatesByQuadrature, EachDegreeMatchesTheNumericalAverageOfItsPotent
   const QuadratureOrbit q = GetParam();
   const ZonalSet set = UnitSet();
   const OrbitElements orbit = Orbit(q.a, q.e, q.iDeg, q.omegaDeg);
-  const OrbitRates rates = RatesOfOrbit(RealAveragedSeries(), 13, set, orbit);
+  const OrbitRates rates = RatesOfOrbit(RealModel(set, 13), orbit);
   ASSERT_EQ(rates.degrees.size(), 12u);
   const double a = orbit.a, e = orbit.e, i = orbit.i, w = orbit.omega;
   const double n = std::sqrt(Mu / (a * a * a)), eta = std::sqrt(1 - e * e);
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Orbits, SecularRatesByQuadrature,
 
 TEST(SecularRates, TheLongPeriodPerigeeRateOfAnOddDegreeIsUndefinedOnACircularOrbit) {
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build";
-  const OrbitRates rates = RatesOfOrbit(RealAveragedSeries(), 3, UnitSet(), Orbit(7000, 0, 50, 90));
+  const OrbitRates rates = RatesOfOrbit(RealModel(UnitSet(), 3), Orbit(7000, 0, 50, 90));
   EXPECT_FALSE(std::isfinite(rates.degrees[1].longPeriod.perigee));
   EXPECT_TRUE(std::isfinite(rates.secular.perigee));
   EXPECT_TRUE(std::isfinite(rates.longPeriod.eccentricity));

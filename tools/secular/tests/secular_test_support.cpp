@@ -21,6 +21,8 @@ const std::vector<AveragedDegree>& RealAveragedSeries() {
   return degrees;
 }
 
+ZonalModel RealModel(const ZonalSet& set, int highest) { return UpToDegree({set, 13, RealAveragedSeries()}, highest); }
+
 ZonalSet ShippedSet() {
   ZonalSet set;
   std::string error;

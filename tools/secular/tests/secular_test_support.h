@@ -9,6 +9,7 @@
 #include "averaged_series.h"
 #include "common/program_runs.h"
 #include "common/test_files.h"
+#include "zonal_model.h"
 #include "zonal_set.h"
 
 // The folder of one real run of the seminar, made once per test program;
@@ -18,6 +19,9 @@ const std::string& RealRun();
 
 // The averaged series of the real run, degrees 2 ... 13.
 const std::vector<AveragedDegree>& RealAveragedSeries();
+
+// The model of the set's degrees 2 ... highest with the real run's series.
+ZonalModel RealModel(const ZonalSet& set, int highest);
 
 // The shipped EGM-96 set.
 ZonalSet ShippedSet();

@@ -11,6 +11,7 @@
 #include "newton_integration.h"
 #include "theory_test_support.h"
 #include "zonal_field.h"
+#include "units.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "element_rates.h"
 #include "theory_test_support.h"
+#include "units.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(MeanElementsAt, StepsOfARevolutionAgreeWithStepsOfAMinute) {
   std::vector<double> minutes;
   for (int k = 0; k <= 10 * 1440; ++k) minutes.push_back(60.0 * k);
   const std::vector<OrbitElements> fine = MeanElementsAt(theory, start, minutes);
-  const std::vector<OrbitElements> coarse = MeanElementsAt(theory, start, {0, 5 * 86400.0, 10 * 86400.0});
+  const std::vector<OrbitElements> coarse = MeanElementsAt(theory, start, {0, 5 * SecondsPerDay, 10 * SecondsPerDay});
   ASSERT_EQ(fine.size(), minutes.size());
   ASSERT_EQ(coarse.size(), 3u);
   for (int day : {0, 5, 10}) {
@@ -37,7 +38,7 @@ TEST(MeanElementsAt, FollowsTheFirstOrderRatesOfTheAveragedSeries) {
   ZonalTheory theory = RealTheory(ShippedSet());
   theory.secondOrderJ2 = false;
   const OrbitElements start{8000, 0.3, 40 * Degree, 1.0, 2.0, 0.5};
-  const OrbitRates rates = RatesOfOrbit(theory.averaged, theory.highest, theory.set, start);
+  const OrbitRates rates = RatesOfOrbit(theory.model, start);
   const double t = 60;
   const OrbitElements after = MeanElementsAt(theory, start, {t})[0];
   const double node = rates.secular.node + rates.longPeriod.node,

@@ -14,6 +14,7 @@
 #include "second_order_rates.h"
 #include "theory_test_support.h"
 #include "zonal_field.h"
+#include "units.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "theory_terms.h"
 #include "theory_test_support.h"
+#include "units.h"
 
 namespace {
 

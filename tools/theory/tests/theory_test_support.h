@@ -7,6 +7,7 @@
 
 #include "common/test_files.h"
 #include "zonal_theory.h"
+#include "units.h"
 
 // The folder of one real run of the seminar, made once per test program;
 // empty when the seminar is not part of this build (the tests then skip).
@@ -24,7 +25,7 @@ ZonalSet ScaledSet(ZonalSet set, double factor);
 // P_n(x) by the three-term recurrence.
 double Legendre(int n, double x);
 
-inline constexpr double Degree = 3.14159265358979323846 / 180;
+inline constexpr double Degree = RadiansPerDegree;
 
 #define SKIP_WITHOUT_REAL_RUN() \
   if (RealRun().empty()) GTEST_SKIP() << "the seminar is not part of this build"

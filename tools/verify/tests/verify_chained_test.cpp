@@ -166,7 +166,7 @@ TEST_P(ChainedFile, OneUnitFailsExactLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printed, ChainedFile, testing::Values(2, 4, 5), [](const testing::TestParamInfo<int>& info) {
-  std::string name = ResultFiles[info.param];
+  std::string name(ResultFiles[info.param].name);
   return name.substr(0, 8) + "_" + name.substr(9);
 });
 

@@ -94,7 +94,10 @@ const std::string& GuideRunFolder() {
 }
 
 void CopyGuideRun(const ScratchFolder& to) {
-  for (const char* name : ResultFiles) WriteWholeFile(to.File(name), ReadWholeFile(GuideRunFolder() + "/" + name));
+  for (const ResultFileInfo& file : ResultFiles) {
+    const std::string name(file.name);
+    WriteWholeFile(to.File(name), ReadWholeFile(GuideRunFolder() + "/" + name));
+  }
   WriteWholeFile(to.File("probmain.txt"), ReadWholeFile(GuideRunFolder() + "/probmain.txt"));
 }
 

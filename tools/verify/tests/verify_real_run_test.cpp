@@ -93,7 +93,7 @@ TEST_P(MissingFile, IsNamedInOneLineWithStatusTwo) {
   if (RealRunFolder().empty()) GTEST_SKIP() << "the seminar is not part of this build";
   ScratchFolder folder;
   CopyRealRun(folder.path());
-  std::string name = ResultFiles[GetParam()];
+  std::string name(ResultFiles[GetParam()].name);
   std::remove(folder.File(name).c_str());
   ProgramOutcome run = RunVerify({folder.path()});
   EXPECT_EQ(run.status, 2);
@@ -103,7 +103,7 @@ TEST_P(MissingFile, IsNamedInOneLineWithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingFile, testing::Range(0, 6), [](const testing::TestParamInfo<int>& info) {
-  std::string name = ResultFiles[info.param];
+  std::string name(ResultFiles[info.param].name);
   return name.substr(0, 8) + "_" + name.substr(9);
 });
 

@@ -7,9 +7,6 @@
 
 namespace fs = std::filesystem;
 
-const char* const ResultFiles[6] = {"lect0201.res", "lect0201.rez", "lect0201.rep",
-                                    "lect0301.res", "lect0301.rez", "lect0302.rez"};
-
 std::vector<std::string> FolderNames(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -39,8 +36,9 @@ const std::string& RealRunFolder() {
 }
 
 void CopyRealRun(const std::string& folder) {
-  for (const char* name : ResultFiles) {
-    fs::copy_file(fs::path(RealRunFolder()) / name, fs::path(folder) / name, fs::copy_options::overwrite_existing);
+  for (const ResultFileInfo& file : ResultFiles) {
+    fs::copy_file(fs::path(RealRunFolder()) / file.name, fs::path(folder) / file.name,
+                  fs::copy_options::overwrite_existing);
   }
   fs::copy_file(fs::path(RealRunFolder()) / "probmain.txt", fs::path(folder) / "probmain.txt",
                 fs::copy_options::overwrite_existing);

@@ -7,12 +7,10 @@
 
 #include "common/program_runs.h"
 #include "common/test_files.h"
+#include "result_files.h"
 
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
-
-// The six result files.
-extern const char* const ResultFiles[6];
 
 // Runs the seminar in the folder; true when it ended with status 0.
 bool RunSeminarIn(const std::string& folder);
