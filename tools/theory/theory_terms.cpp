@@ -9,12 +9,51 @@ namespace {
 
 constexpr double QuarterTurn = Pi / 2;
 
-// What every term of a degree shares at the mean elements.
+// The largest multiple of v in a term's angle: |ku + kv| <= 2 n - 1.
+constexpr int MostRate = 2 * MostZonalDegree;
+
+// What every term of a degree shares at the mean elements: besides the
+// elements, the powers of e and s and the cosines and sines of the multiples
+// of phi and v, formed once a point by the angle-addition recurrence
+// (cos(k+1)x = cos kx cos x - sin kx sin x, sin(k+1)x = sin kx cos x + cos kx sin x),
+// whose error grows about k units in the last place: far below the 1e-12 the
+// theory is held to, and one sine and cosine a point in place of one a term.
 struct TermPoint {
   double e = 0, eta = 0, s = 0, cosI = 0, phi = 0;  // s = -sin i, phi = omega + 90 deg
   TrueAnomaly anomaly;
   double cosV = 0, centre = 0;  // cos v, v - M in (-pi, pi]
+  double ePower[MostZonalDegree + 1] = {}, sPower[MostZonalDegree + 1] = {};
+  double cosPhi[MostZonalDegree + 1] = {}, sinPhi[MostZonalDegree + 1] = {};
+  double cosRate[MostRate + 1] = {}, sinRate[MostRate + 1] = {};
 };
+
+// cos kx and sin kx for k = 0 ... most.
+void MultiplesOf(double x, int most, double* cosines, double* sines) {
+  const double c = std::cos(x), s = std::sin(x);
+  cosines[0] = 1;
+  sines[0] = 0;
+  for (int k = 1; k <= most; ++k) {
+    cosines[k] = cosines[k - 1] * c - sines[k - 1] * s;
+    sines[k] = sines[k - 1] * c + cosines[k - 1] * s;
+  }
+}
+
+// x^k for k = 0 ... most.
+void PowersOf(double x, int most, double* powers) {
+  powers[0] = 1;
+  for (int k = 1; k <= most; ++k) powers[k] = powers[k - 1] * x;
+}
+
+// cos and sin of ku phi + rate v from the point's multiples (cos even, sin odd).
+void AngleOf(const TermPoint& at, int ku, int rate, double& cosA, double& sinA) {
+  const double cu = at.cosPhi[ku < 0 ? -ku : ku], su = ku < 0 ? -at.sinPhi[-ku] : at.sinPhi[ku];
+  const double cv = at.cosRate[rate < 0 ? -rate : rate], sv = rate < 0 ? -at.sinRate[-rate] : at.sinRate[rate];
+  cosA = cu * cv - su * sv;
+  sinA = su * cv + cu * sv;
+}
+
+// x^k from the point's table (k in 0 ... 13).
+double TablePower(const double* powers, int k) { return powers[k]; }
 
 TermPoint PointOf(const OrbitElements& mean) {
   TermPoint point;
@@ -27,22 +66,27 @@ TermPoint PointOf(const OrbitElements& mean) {
   point.anomaly = TrueAnomalyOf(M, mean.e);
   point.cosV = std::cos(point.anomaly.v);
   point.centre = std::remainder(point.anomaly.v - M, 2 * Pi);
+  PowersOf(point.e, MostZonalDegree, point.ePower);
+  PowersOf(point.s, MostZonalDegree, point.sPower);
+  MultiplesOf(point.phi, MostZonalDegree, point.cosPhi, point.sinPhi);
+  MultiplesOf(point.anomaly.v, MostRate, point.cosRate, point.sinRate);
   return point;
 }
 
 // One term's value and partials without its degree's factor K_n.
 GeneratingPartials PeriodicTermPartials(const PeriodicTerm& term, const TermPoint& at) {
   const double c = term.coefficient, e = at.e, eta = at.eta, cosV = at.cosV;
-  const double eK = PowerOf(e, term.ke), eK1 = term.ke > 0 ? term.ke * PowerOf(e, term.ke - 1) : 0;
-  const double eBelow = term.ke > 0 ? PowerOf(e, term.ke - 1) : 0;  // e^(ke-1), used where ke >= 1
-  const double sK = PowerOf(at.s, term.ki), sBelow = term.ki > 0 ? PowerOf(at.s, term.ki - 1) : 0;
+  const double eK = TablePower(at.ePower, term.ke);
+  const double eBelow = term.ke > 0 ? TablePower(at.ePower, term.ke - 1) : 0;  // e^(ke-1), used where ke >= 1
+  const double eK1 = term.ke * eBelow;
+  const double sK = TablePower(at.sPower, term.ki), sBelow = term.ki > 0 ? TablePower(at.sPower, term.ki - 1) : 0;
   const double sK1 = term.ki * sBelow * -at.cosI;  // d s^ki / di
   const TrueAnomaly& v = at.anomaly;
   GeneratingPartials t;
   if (!term.rateZero) {
     const int rate = term.ku + term.kv;
-    const double angle = term.ku * at.phi + rate * v.v;
-    const double sinA = std::sin(angle), cosA = std::cos(angle);
+    double cosA = 0, sinA = 0;
+    AngleOf(at, term.ku, rate, cosA, sinA);
     t.W = c * eK * sK * sinA;
     t.WM = c * eK * sK * rate * cosA * v.dvdM;
     t.We = c * sK * (eK1 * sinA + eK * rate * cosA * v.dvde);
@@ -53,8 +97,8 @@ GeneratingPartials PeriodicTermPartials(const PeriodicTerm& term, const TermPoin
         c * sK * cosA * (term.kv * eBelow * onePlus * onePlus + term.ku * eK * (2 * cosV + e * cosV * cosV + e)) / eta;
     t.Qi = -c * eK * term.ku * at.cosI * cosA * sBelow;
   } else {
-    const double angle = term.ku * at.phi;
-    const double cosA = std::cos(angle), sinA = std::sin(angle);
+    double cosA = 0, sinA = 0;
+    AngleOf(at, term.ku, 0, cosA, sinA);
     const double d = at.centre;
     t.W = c * eK * sK * cosA * d;
     t.WM = c * eK * sK * cosA * (v.dvdM - 1);
@@ -140,10 +184,11 @@ AveragedPartials AveragedPotentialPartials(const ZonalTheory& theory, const Orbi
     for (const PeriodicTerm& term : degree.terms) {
       if (!term.rateZero) continue;
       const double c = term.coefficient;
-      const double eK = PowerOf(at.e, term.ke), eBelow = term.ke > 0 ? PowerOf(at.e, term.ke - 1) : 0;
-      const double sK = PowerOf(at.s, term.ki), sBelow = term.ki > 0 ? PowerOf(at.s, term.ki - 1) : 0;
-      const double angle = term.ku * at.phi;
-      const double cosA = std::cos(angle), sinA = std::sin(angle);
+      const double eK = TablePower(at.ePower, term.ke);
+      const double eBelow = term.ke > 0 ? TablePower(at.ePower, term.ke - 1) : 0;
+      const double sK = TablePower(at.sPower, term.ki), sBelow = term.ki > 0 ? TablePower(at.sPower, term.ki - 1) : 0;
+      double cosA = 0, sinA = 0;
+      AngleOf(at, term.ku, 0, cosA, sinA);
       sum.R += c * eK * sK * cosA;
       sum.Re += c * term.ke * eBelow * sK * cosA;
       sum.Ri += c * eK * term.ki * sBelow * -at.cosI * cosA;
