@@ -22,10 +22,11 @@ macro(seminar_companion_defaults)
 endmacro()
 
 # seminar_companion_core(target source...): the static library of a
-# companion's sources, its folder on the include path.
+# companion's sources; tools/ on the include path, so that every include
+# names its folder ("field/zonal_set.h"), as the layering check of tools/ reads it.
 function(seminar_companion_core target)
   add_library(${target} STATIC ${ARGN})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${SEMINAR_SOURCE_ROOT}/tools)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PUBLIC -Wall -Wextra)
   seminar_sanitized(${target})

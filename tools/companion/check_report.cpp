@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "message_text.h"
-#include "utf8_text.h"
+#include "support/message_text.h"
+#include "support/utf8_text.h"
 
 CheckRecord Compare(const std::string& name, const std::string& what, double value, double expected, double tolerance,
                     const char* unit) {

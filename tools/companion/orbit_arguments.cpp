@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "arguments/program_arguments.h"
-#include "message_text.h"
-#include "units.h"
-#include "whole_number.h"
+#include "support/message_text.h"
+#include "support/units.h"
+#include "support/whole_number.h"
 
 bool ReadNumber(std::string_view text, double& value) { return text.size() <= 64 && ReadWholeNumber(text, value); }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "element_rates.h"
+#include "field/element_rates.h"
 
 // The orbit as given on the command line: a in km, angles in degrees.
 struct OrbitArguments {

@@ -7,7 +7,7 @@
 
 #include "arguments/program_arguments.h"
 #include "check_report.h"
-#include "message_text.h"
+#include "support/message_text.h"
 
 int ReadZonalSetOfCall(const std::string& path, int degrees, ZonalSet& set, int& highest, std::string& error) {
   const ZonalReadStatus read = ReadZonalSet(path, set, error);

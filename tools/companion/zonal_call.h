@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "element_rates.h"
-#include "zonal_set.h"
+#include "field/element_rates.h"
+#include "field/zonal_set.h"
 
 // Reads the set at `path` and the degrees 2 ... highest it gives (`degrees`,
 // or every one when 0). Returns the exit status: 0 read, 2 the file cannot be

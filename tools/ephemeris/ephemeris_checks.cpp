@@ -1,6 +1,6 @@
 // The checks of an ephemeris, each one CheckRecord with the figures it compared.
 #include "ephemeris_checks.h"
-#include "units.h"
+#include "support/units.h"
 
 #include <algorithm>
 #include <cmath>

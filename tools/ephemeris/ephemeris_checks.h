@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "check_report.h"
+#include "companion/check_report.h"
 #include "ephemeris_samples.h"
 
 // The round trip closes within this, in the largest of |da|/a and the

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "gnuplot_run.h"
-#include "units.h"
+#include "gnuplot/gnuplot_run.h"
+#include "support/units.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "ephemeris_checks.h"
 #include "ephemeris_samples.h"
-#include "gnuplot_run.h"
+#include "gnuplot/gnuplot_run.h"
 
 inline constexpr const char* DifferenceFigureName = "ephemeris-difference.png";
 inline constexpr const char* FirstRevolutionFigureName = "ephemeris-first-revolution.png";

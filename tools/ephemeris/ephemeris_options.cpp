@@ -6,10 +6,10 @@
 #include <cmath>
 #include <iterator>
 
-#include "check_report.h"
-#include "element_rates.h"
-#include "message_text.h"
-#include "units.h"
+#include "companion/check_report.h"
+#include "field/element_rates.h"
+#include "support/message_text.h"
+#include "support/units.h"
 
 namespace {
 

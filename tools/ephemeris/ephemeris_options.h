@@ -7,7 +7,7 @@
 #include <string>
 
 #include "arguments/program_arguments.h"
-#include "orbit_arguments.h"
+#include "companion/orbit_arguments.h"
 
 struct EphemerisOptions {
   bool fromState = false;         // --state, else --orbit

@@ -13,11 +13,11 @@
 #include "ephemeris_figures.h"
 #include "ephemeris_options.h"
 #include "ephemeris_report.h"
-#include "message_text.h"
-#include "program_messages.h"
-#include "written_file.h"
-#include "zonal_call.h"
-#include "units.h"
+#include "support/message_text.h"
+#include "support/program_messages.h"
+#include "support/written_file.h"
+#include "companion/zonal_call.h"
+#include "support/units.h"
 
 namespace {
 

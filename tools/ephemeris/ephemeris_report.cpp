@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "message_text.h"
-#include "units.h"
+#include "support/message_text.h"
+#include "support/units.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "check_report.h"
+#include "companion/check_report.h"
 #include "ephemeris_samples.h"
-#include "zonal_call.h"
+#include "companion/zonal_call.h"
 
 struct EphemerisReport {
   std::string directory, zonalsPath, zonalSource;

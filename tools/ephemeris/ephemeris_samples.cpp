@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "newton_integration.h"
-#include "units.h"
+#include "field/newton_integration.h"
+#include "support/units.h"
 
 namespace {
 

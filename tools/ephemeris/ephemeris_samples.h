@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "element_rates.h"
-#include "zonal_field.h"
-#include "zonal_theory.h"
+#include "field/element_rates.h"
+#include "field/zonal_field.h"
+#include "theory/zonal_theory.h"
 
 struct EphemerisSample {
   double t = 0;  // s from the start

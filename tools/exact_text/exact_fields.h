@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "result_text.h"
+#include "results/result_text.h"
 
 // The fixed-notation field of F(width, decimals): blanks, an optional "-",
 // digits, "." and exactly `decimals` digits, right-aligned in `width` columns

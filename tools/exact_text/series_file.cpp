@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "exact_fields.h"
-#include "result_files.h"
+#include "results/result_files.h"
 
 int SeriesIntegerFields(const std::string& name) {
   int file = FindResultFile(name);

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "result_files.h"
+#include "results/result_files.h"
 
 namespace {
 

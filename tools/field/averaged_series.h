@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "series_file.h"
+#include "exact_text/series_file.h"
 
 // The seminar's reference radius r0 of the series, km.
 inline constexpr double SeriesRadiusKm = 6378.14;

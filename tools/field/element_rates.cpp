@@ -8,7 +8,7 @@
 // The factors that divide by e or sin i are formed as powers, so that only
 // the terms that truly diverge there (ke = 1, ki = 1) become infinite.
 #include "element_rates.h"
-#include "units.h"
+#include "support/units.h"
 
 #include <cmath>
 

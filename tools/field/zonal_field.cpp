@@ -1,7 +1,7 @@
 // The zonal gravity term by term and the two-body conversions of Keplerian
 // elements (Vallado, Fundamentals of Astrodynamics, algorithms 9 and 10).
 #include "zonal_field.h"
-#include "units.h"
+#include "support/units.h"
 
 #include <cmath>
 

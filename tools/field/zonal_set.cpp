@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "bounded_file.h"
-#include "message_text.h"
-#include "whole_number.h"
+#include "support/bounded_file.h"
+#include "support/message_text.h"
+#include "support/whole_number.h"
 
 namespace {
 

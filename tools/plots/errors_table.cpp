@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "whole_number.h"
+#include "support/whole_number.h"
 
 namespace {
 

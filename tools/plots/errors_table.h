@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "errors_table_format.h"
-#include "result_files.h"
+#include "results/errors_table_format.h"
+#include "results/result_files.h"
 
 // A run's table has one line per coefficient of the six files, 32 444 lines
 // of some 22 bytes (711 733 bytes in the run of the tests); a table of more

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gnuplot_run.h"
+#include "gnuplot/gnuplot_run.h"
 #include "plot_figures.h"
 
 // The y axis of a figure: logarithmic where the figure asks for it, where the

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "html_text.h"
+#include "html/html_text.h"
 #include "plot_figures.h"
 
 struct IndexEntry {

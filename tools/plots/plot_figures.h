@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "errors_table.h"
-#include "protocol_shape.h"
-#include "protocol_walk.h"
+#include "protocol/protocol_shape.h"
+#include "protocol/protocol_walk.h"
 
 // One series: x the degree or power, y the difference as printed (absolute,
 // or relative to the direct value where the figure says so), 0 for a

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "arguments/program_arguments.h"
-#include "bounded_file.h"
+#include "support/bounded_file.h"
 #include "errors_table.h"
-#include "gnuplot_run.h"
+#include "gnuplot/gnuplot_run.h"
 #include "gnuplot_script.h"
 #include "index_page.h"
-#include "message_text.h"
+#include "support/message_text.h"
 #include "plot_figures.h"
-#include "program_messages.h"
+#include "support/program_messages.h"
 #include "protocol_sections.h"
-#include "protocol_walk.h"
-#include "relative_path.h"
-#include "result_text.h"
-#include "written_file.h"
+#include "protocol/protocol_walk.h"
+#include "support/relative_path.h"
+#include "results/result_text.h"
+#include "support/written_file.h"
 
 namespace {
 

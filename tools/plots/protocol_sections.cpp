@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "protocol_shape.h"
+#include "protocol/protocol_shape.h"
 
 namespace {
 

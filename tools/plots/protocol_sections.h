@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "protocol_walk.h"
+#include "protocol/protocol_walk.h"
 
 inline constexpr int PlotSectionCount = 9;
 inline constexpr int CheckSectionCount = 8;  // all but the closing lines

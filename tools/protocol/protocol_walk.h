@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "result_text.h"
+#include "results/result_text.h"
 
 // The protocol's sections in the order of the file.
 enum class Section {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "bounded_file.h"
-#include "message_text.h"
+#include "support/bounded_file.h"
+#include "support/message_text.h"
 
 namespace {
 

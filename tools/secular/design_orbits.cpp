@@ -2,7 +2,7 @@
 // change of sign (an inclination interval, or a geometric scan of the
 // eccentricity) and halved to the last bit of a double.
 #include "design_orbits.h"
-#include "units.h"
+#include "support/units.h"
 
 #include <cmath>
 #include <functional>

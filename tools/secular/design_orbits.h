@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "averaged_series.h"
-#include "element_rates.h"
-#include "zonal_model.h"
-#include "zonal_set.h"
+#include "field/averaged_series.h"
+#include "field/element_rates.h"
+#include "field/zonal_model.h"
+#include "field/zonal_set.h"
 
 // The node rate of a sun-synchronous orbit: 360 degrees per tropical year of
 // 365.2422 days, rad/s.

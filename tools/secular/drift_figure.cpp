@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gnuplot_run.h"
-#include "units.h"
+#include "gnuplot/gnuplot_run.h"
+#include "support/units.h"
 
 namespace {
 

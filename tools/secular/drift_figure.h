@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gnuplot_run.h"
+#include "gnuplot/gnuplot_run.h"
 #include "propagation.h"
 
 // The prediction of one angle: its path at the revolutions' times (rad), the

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "propagation.h"
-#include "second_order_rates.h"
+#include "field/second_order_rates.h"
 
 namespace {
 

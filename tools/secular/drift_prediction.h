@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "averaged_series.h"
-#include "element_rates.h"
-#include "zonal_model.h"
-#include "zonal_set.h"
+#include "field/averaged_series.h"
+#include "field/element_rates.h"
+#include "field/zonal_model.h"
+#include "field/zonal_set.h"
 
 // eps = max |J_n| (R/p)^n, the size of the field's perturbation of the orbit.
 double FieldSize(const ZonalSet& set, int highest, const OrbitElements& orbit);

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "newton_integration.h"
-#include "zonal_field.h"
-#include "units.h"
+#include "field/newton_integration.h"
+#include "field/zonal_field.h"
+#include "support/units.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "element_rates.h"
-#include "zonal_set.h"
+#include "field/element_rates.h"
+#include "field/zonal_set.h"
 
 inline constexpr int SamplesPerRevolution = 64;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "message_text.h"
-#include "whole_number.h"
+#include "support/message_text.h"
+#include "support/whole_number.h"
 
 namespace {
 

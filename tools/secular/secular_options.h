@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arguments/program_arguments.h"
-#include "orbit_arguments.h"
+#include "companion/orbit_arguments.h"
 
 enum class SecularTask { Rates, SunSynchronous, CriticalInclination, FrozenOrbit };
 

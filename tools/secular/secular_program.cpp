@@ -11,19 +11,19 @@
 #include <string>
 #include <tuple>
 
-#include "averaged_series.h"
+#include "field/averaged_series.h"
 #include "design_orbits.h"
 #include "drift_figure.h"
 #include "drift_prediction.h"
-#include "element_rates.h"
-#include "exit_status.h"
-#include "message_text.h"
-#include "program_messages.h"
+#include "field/element_rates.h"
+#include "support/exit_status.h"
+#include "support/message_text.h"
+#include "support/program_messages.h"
 #include "propagation.h"
 #include "secular_options.h"
 #include "secular_report.h"
-#include "zonal_call.h"
-#include "units.h"
+#include "companion/zonal_call.h"
+#include "support/units.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "message_text.h"
-#include "utf8_text.h"
-#include "units.h"
+#include "support/message_text.h"
+#include "support/utf8_text.h"
+#include "support/units.h"
 
 namespace {
 

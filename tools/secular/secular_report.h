@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "check_report.h"
-#include "element_rates.h"
-#include "zonal_call.h"
+#include "companion/check_report.h"
+#include "field/element_rates.h"
+#include "companion/zonal_call.h"
 #include "secular_options.h"
 
 struct DriftComparison {

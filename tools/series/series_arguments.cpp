@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "message_text.h"
+#include "support/message_text.h"
 
 namespace {
 

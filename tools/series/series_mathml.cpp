@@ -4,7 +4,7 @@
 // stand between factors where the LaTeX has \, and after sin and cos.
 #include "series_mathml.h"
 
-#include "html_text.h"
+#include "html/html_text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "coefficient_tolerances.h"
-#include "exact_series.h"
-#include "result_files.h"
+#include "tolerances/coefficient_tolerances.h"
+#include "exact/exact_series.h"
+#include "results/result_files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "series_file.h"
+#include "exact_text/series_file.h"
 
 enum class SeriesKind {
   LegendreTable,     // lect0201.res: c z^i in P_n(z)

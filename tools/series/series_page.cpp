@@ -4,7 +4,7 @@
 // "#all" opens every block.
 #include "series_page.h"
 
-#include "html_text.h"
+#include "html/html_text.h"
 #include "series_mathml.h"
 #include "series_summary.h"
 

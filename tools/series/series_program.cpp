@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "message_text.h"
-#include "program_messages.h"
-#include "relative_path.h"
+#include "support/message_text.h"
+#include "support/program_messages.h"
+#include "support/relative_path.h"
 #include "series_arguments.h"
 #include "series_json.h"
 #include "series_model.h"
 #include "series_page.h"
 #include "series_sympy.h"
 #include "series_tex.h"
-#include "written_file.h"
+#include "support/written_file.h"
 
 namespace {
 

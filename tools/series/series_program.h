@@ -3,7 +3,7 @@
 // statuses.
 #pragma once
 
-#include "exit_status.h"
+#include "support/exit_status.h"
 
 // Its cases, on the companions' shared statuses.
 inline constexpr int SeriesWritten = ExitStatus::Success;

@@ -3,9 +3,9 @@
 // by the classical Runge-Kutta method.
 #include <cmath>
 
-#include "second_order_rates.h"
+#include "field/second_order_rates.h"
 #include "theory_terms.h"
-#include "units.h"
+#include "support/units.h"
 
 // With D = n a^2 and <R>'s partials (Brouwer and Clemence, ch. XI):
 //   de/dt = -eta Rwe/D,  di/dt = Rwi/(D eta),

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "zonal_theory.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "theory_terms.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

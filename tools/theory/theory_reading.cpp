@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "result_files.h"
+#include "results/result_files.h"
 #include "zonal_theory.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The generating function of the short-period terms and the averaged
 // potential, term by term from the powers and multiples of the files' terms.
 #include "theory_terms.h"
-#include "units.h"
+#include "support/units.h"
 
 #include <cmath>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "averaged_series.h"
-#include "element_rates.h"
-#include "series_file.h"
-#include "zonal_model.h"
-#include "zonal_set.h"
+#include "field/averaged_series.h"
+#include "field/element_rates.h"
+#include "exact_text/series_file.h"
+#include "field/zonal_model.h"
+#include "field/zonal_set.h"
 
 // A term of the generating function of degree n, c e^ke (-sin i)^ki times
 //   sin(ku u~ + kv v)                          (rateZero false: a term of rate ku + kv != 0,

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "exact_series.h"
+#include "exact/exact_series.h"
 #include "text_bounds.h"
 
 namespace {

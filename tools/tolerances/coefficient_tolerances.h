@@ -3,7 +3,7 @@
 // produced it, and the tolerances of the numbers it was built from.
 #pragma once
 
-#include "result_files.h"
+#include "results/result_files.h"
 
 // Both parts of a tolerance: computed bounds |value - exact| before the text
 // was written; total adds the rounding of the text. Absolute values.

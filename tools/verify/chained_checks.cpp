@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "coefficient_tolerances.h"
+#include "tolerances/coefficient_tolerances.h"
 #include "protocol_arithmetic.h"
 #include "rounded_steps.h"
-#include "text_bounds.h"
+#include "tolerances/text_bounds.h"
 #include "writer_text.h"
 
 namespace {

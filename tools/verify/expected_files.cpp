@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exact_series.h"
-#include "result_files.h"
+#include "exact/exact_series.h"
+#include "results/result_files.h"
 
 namespace {
 

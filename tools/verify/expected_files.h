@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "coefficient_tolerances.h"
+#include "tolerances/coefficient_tolerances.h"
 
 struct ExpectedTerm {
   std::string prefix;  // the integer fields before the coefficient

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "coefficient_tolerances.h"
-#include "exact_fields.h"
-#include "text_bounds.h"
+#include "tolerances/coefficient_tolerances.h"
+#include "exact_text/exact_fields.h"
+#include "tolerances/text_bounds.h"
 
 namespace {
 

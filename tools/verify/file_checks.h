@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "expected_files.h"
-#include "result_text.h"
+#include "results/result_text.h"
 
 struct Fault {
   int line;  // 1-based line of the file

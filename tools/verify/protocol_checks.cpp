@@ -8,8 +8,8 @@
 
 #include "protocol_numbers.h"
 #include "protocol_seed.h"
-#include "protocol_shape.h"
-#include "protocol_walk.h"
+#include "protocol/protocol_shape.h"
+#include "protocol/protocol_walk.h"
 
 namespace {
 

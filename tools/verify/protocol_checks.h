@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_checks.h"
-#include "result_text.h"
+#include "results/result_text.h"
 
 // files: the six result files, in the order of the command's list.
 std::vector<CheckResult> ProtocolChecks(const ResultText& protocol, const std::vector<ResultText>& files,

@@ -33,10 +33,10 @@
 #include <limits>
 #include <string>
 
-#include "coefficient_tolerances.h"
+#include "tolerances/coefficient_tolerances.h"
 #include "protocol_arithmetic.h"
-#include "protocol_shape.h"
-#include "text_bounds.h"
+#include "protocol/protocol_shape.h"
+#include "tolerances/text_bounds.h"
 #include "writer_text.h"
 
 namespace {

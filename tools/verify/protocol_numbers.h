@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "file_checks.h"
-#include "protocol_walk.h"
-#include "result_text.h"
+#include "protocol/protocol_walk.h"
+#include "results/result_text.h"
 
 // files: the six result files in the order lect0201.res, lect0201.rez,
 // lect0201.rep, lect0301.res, lect0301.rez, lect0302.rez. drawn: the run's 154

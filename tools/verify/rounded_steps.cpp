@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_bounds.h"
+#include "tolerances/text_bounds.h"
 
 namespace {
 

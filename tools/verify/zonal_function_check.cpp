@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "coefficient_tolerances.h"
-#include "text_bounds.h"
+#include "tolerances/coefficient_tolerances.h"
+#include "tolerances/text_bounds.h"
 
 namespace {
 

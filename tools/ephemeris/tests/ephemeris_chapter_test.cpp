@@ -16,7 +16,7 @@
 
 #include "common/guide_text.h"
 #include "ephemeris_test_support.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "ephemeris_checks.h"
-#include "ephemeris_samples.h"
-#include "units.h"
+#include "ephemeris/ephemeris_checks.h"
+#include "ephemeris/ephemeris_samples.h"
+#include "support/units.h"
 
 namespace {
 

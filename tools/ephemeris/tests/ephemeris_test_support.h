@@ -8,7 +8,7 @@
 
 #include "common/program_runs.h"
 #include "common/test_files.h"
-#include "zonal_set.h"
+#include "field/zonal_set.h"
 
 // The folder of one real run of the seminar, made once per test program;
 // empty when the seminar is not part of this build.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "series_file.h"
+#include "exact_text/series_file.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "newton_integration.h"
-#include "second_order_rates.h"
-#include "zonal_field.h"
-#include "units.h"
+#include "field/newton_integration.h"
+#include "field/second_order_rates.h"
+#include "field/zonal_field.h"
+#include "support/units.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "errors_table.h"
+#include "plots/errors_table.h"
 #include "plots_test_support.h"
 
 namespace {

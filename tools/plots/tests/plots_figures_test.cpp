@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "errors_table.h"
-#include "gnuplot_script.h"
-#include "plot_figures.h"
+#include "plots/errors_table.h"
+#include "plots/gnuplot_script.h"
+#include "plots/plot_figures.h"
 #include "plots_test_support.h"
 
 namespace {

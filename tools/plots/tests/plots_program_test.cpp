@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plots_program.h"
+#include "plots/plots_program.h"
 #include "plots_test_support.h"
 
 namespace {

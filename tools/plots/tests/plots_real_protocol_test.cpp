@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gnuplot_script.h"
-#include "plot_figures.h"
+#include "plots/gnuplot_script.h"
+#include "plots/plot_figures.h"
 #include "plots_test_support.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/refused_inputs.h"
-#include "errors_table.h"
-#include "plots_program.h"
+#include "plots/errors_table.h"
+#include "plots/plots_program.h"
 #include "plots_test_support.h"
-#include "result_text.h"
+#include "results/result_text.h"
 
 namespace {
 

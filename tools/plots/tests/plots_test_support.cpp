@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "gnuplot_run.h"
-#include "result_text.h"
+#include "gnuplot/gnuplot_run.h"
+#include "results/result_text.h"
 
 namespace fs = std::filesystem;
 

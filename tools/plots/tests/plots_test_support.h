@@ -8,8 +8,8 @@
 
 #include "common/program_runs.h"
 #include "common/test_files.h"
-#include "protocol_sections.h"
-#include "protocol_walk.h"
+#include "plots/protocol_sections.h"
+#include "protocol/protocol_walk.h"
 
 // The hand-made protocol of tests/data (every check's section, shortened).
 std::string FixtureProtocol();

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "result_text.h"
+#include "results/result_text.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "common/guide_text.h"
 #include "secular_test_support.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

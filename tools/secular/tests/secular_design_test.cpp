@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "design_orbits.h"
+#include "secular/design_orbits.h"
 #include "secular_test_support.h"
-#include "zonal_field.h"
-#include "units.h"
+#include "field/zonal_field.h"
+#include "support/units.h"
 
 namespace {
 

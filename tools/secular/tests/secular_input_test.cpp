@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "element_rates.h"
+#include "field/element_rates.h"
 #include "secular_test_support.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

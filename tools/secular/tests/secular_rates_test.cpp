@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "element_rates.h"
+#include "field/element_rates.h"
 #include "secular_test_support.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

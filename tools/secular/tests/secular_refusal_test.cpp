@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/refused_inputs.h"
-#include "result_text.h"
+#include "results/result_text.h"
 #include "secular_test_support.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "averaged_series.h"
+#include "field/averaged_series.h"
 #include "common/program_runs.h"
 #include "common/test_files.h"
-#include "zonal_model.h"
-#include "zonal_set.h"
+#include "field/zonal_model.h"
+#include "field/zonal_set.h"
 
 // The folder of one real run of the seminar, made once per test program;
 // empty when the seminar is not part of this build. Its series files do not

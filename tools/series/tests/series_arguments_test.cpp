@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "series_arguments.h"
+#include "series/series_arguments.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "series_latex.h"
-#include "series_mathml.h"
-#include "series_model.h"
-#include "series_summary.h"
+#include "series/series_latex.h"
+#include "series/series_mathml.h"
+#include "series/series_model.h"
+#include "series/series_summary.h"
 #include "series_test_support.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "exact_series.h"
-#include "series_file.h"
+#include "exact/exact_series.h"
+#include "exact_text/series_file.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/refused_inputs.h"
-#include "result_text.h"
-#include "series_program.h"
+#include "results/result_text.h"
+#include "series/series_program.h"
 #include "series_test_support.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <string>
 
-#include "bounded_file.h"
+#include "support/bounded_file.h"
 #include "common/test_files.h"
-#include "message_text.h"
-#include "program_messages.h"
-#include "relative_path.h"
-#include "utf8_text.h"
-#include "whole_number.h"
-#include "written_file.h"
+#include "support/message_text.h"
+#include "support/program_messages.h"
+#include "support/relative_path.h"
+#include "support/utf8_text.h"
+#include "support/whole_number.h"
+#include "support/written_file.h"
 
 namespace {
 

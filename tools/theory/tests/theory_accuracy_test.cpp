@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "newton_integration.h"
+#include "field/newton_integration.h"
 #include "theory_test_support.h"
-#include "zonal_field.h"
-#include "units.h"
+#include "field/zonal_field.h"
+#include "support/units.h"
 
 namespace {
 

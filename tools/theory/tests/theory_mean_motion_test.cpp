@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "element_rates.h"
+#include "field/element_rates.h"
 #include "theory_test_support.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-#include "newton_integration.h"
-#include "second_order_rates.h"
+#include "field/newton_integration.h"
+#include "field/second_order_rates.h"
 #include "theory_test_support.h"
-#include "zonal_field.h"
-#include "units.h"
+#include "field/zonal_field.h"
+#include "support/units.h"
 
 namespace {
 

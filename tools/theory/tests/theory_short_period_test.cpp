@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "theory_terms.h"
+#include "theory/theory_terms.h"
 #include "theory_test_support.h"
-#include "units.h"
+#include "support/units.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/test_files.h"
-#include "zonal_theory.h"
-#include "units.h"
+#include "theory/zonal_theory.h"
+#include "support/units.h"
 
 // The folder of one real run of the seminar, made once per test program;
 // empty when the seminar is not part of this build (the tests then skip).

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "coefficient_tolerances.h"
-#include "expected_files.h"
-#include "text_bounds.h"
+#include "tolerances/coefficient_tolerances.h"
+#include "verify/expected_files.h"
+#include "tolerances/text_bounds.h"
 
 namespace {
 

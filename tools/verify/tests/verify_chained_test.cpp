@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "chained_checks.h"
-#include "coefficient_tolerances.h"
-#include "exact_fields.h"
-#include "expected_files.h"
-#include "file_checks.h"
-#include "result_text.h"
-#include "rounded_steps.h"
-#include "text_bounds.h"
+#include "verify/chained_checks.h"
+#include "tolerances/coefficient_tolerances.h"
+#include "exact_text/exact_fields.h"
+#include "verify/expected_files.h"
+#include "verify/file_checks.h"
+#include "results/result_text.h"
+#include "verify/rounded_steps.h"
+#include "tolerances/text_bounds.h"
 #include "verify_test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "exact_series.h"
-#include "expected_files.h"
+#include "exact/exact_series.h"
+#include "verify/expected_files.h"
 
 namespace {
 

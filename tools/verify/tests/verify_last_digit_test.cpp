@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "coefficient_tolerances.h"
-#include "expected_files.h"
-#include "file_checks.h"
-#include "result_text.h"
+#include "tolerances/coefficient_tolerances.h"
+#include "verify/expected_files.h"
+#include "verify/file_checks.h"
+#include "results/result_text.h"
 #include "verify_test_support.h"
 
 namespace {

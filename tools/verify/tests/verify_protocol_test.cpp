@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol_seed.h"
+#include "verify/protocol_seed.h"
 #include "verify_test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "exact_fields.h"
-#include "result_text.h"
+#include "exact_text/exact_fields.h"
+#include "results/result_text.h"
 #include "verify_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/program_runs.h"
 #include "common/test_files.h"
-#include "result_files.h"
+#include "results/result_files.h"
 
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "chained_checks.h"
-#include "expected_files.h"
-#include "file_checks.h"
-#include "protocol_arithmetic.h"
-#include "replayed_files.h"
-#include "result_text.h"
+#include "verify/chained_checks.h"
+#include "verify/expected_files.h"
+#include "verify/file_checks.h"
+#include "verify/protocol_arithmetic.h"
+#include "verify/replayed_files.h"
+#include "results/result_text.h"
 #include "verify_test_support.h"
 
 namespace {

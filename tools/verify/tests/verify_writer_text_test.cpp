@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "writer_text.h"
+#include "verify/writer_text.h"
 
 namespace {
 

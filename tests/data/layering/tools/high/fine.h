@@ -1,0 +1,2 @@
+// A header of the top folder.
+#include "low/upward.h"

@@ -1,0 +1,2 @@
+// A lower folder that reaches up.
+#include "high/fine.h"

@@ -1,0 +1,3 @@
+// A folder beside the top one that reaches sideways.
+#include "high/fine.h"
+#include "low/upward.h"
