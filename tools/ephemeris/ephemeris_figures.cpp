@@ -37,7 +37,7 @@ std::string FirstRevolutionText(const FirstRevolution& first) {
   return text;
 }
 
-std::string ScriptText() {
+std::string ScriptText(const std::string& orbit) {
   std::string script =
       "# The comparison of the theory with the integration of Newton's equations.\n"
       "# Written by seminar-ephemeris; run in this folder as: gnuplot ephemeris.gp\n"
@@ -47,7 +47,8 @@ std::string ScriptText() {
       "eval(\"set terminal \" . pngterm)\n"
       "set grid\n";
   script += "set output " + QuotedForGnuplot(DifferenceFigureName) + "\n";
-  script += "set multiplot layout 3,1 title \"position of the theory less the integration's\"\n";
+  script += "set multiplot layout 3,1 title " +
+            QuotedForGnuplot("position of the theory less the integration's (" + orbit + ")") + "\n";
   script += "set xlabel \"time (hours)\"\n";
   const char* parts[3][2] = {{"2", "radial (km)"}, {"3", "along-track (km)"}, {"4", "cross-track (km)"}};
   for (const auto& part : parts) {
@@ -56,8 +57,10 @@ std::string ScriptText() {
   }
   script += "unset multiplot\nunset output\n";
   script += "set output " + QuotedForGnuplot(FirstRevolutionFigureName) + "\n";
-  script += "set multiplot layout 3,1 title \"osculating elements over the first revolution\"\n";
-  script += "set xlabel \"time (minutes)\"\nset key box opaque top right\n";
+  script += "set multiplot layout 3,1 title " +
+            QuotedForGnuplot("osculating elements over the first revolution (" + orbit + ")") + "\n";
+  // The key in the top margin, where no curve runs under it.
+  script += "set xlabel \"time (minutes)\"\nset key tmargin right horizontal\n";
   const char* elements[3][3] = {{"2", "3", "a (km)"}, {"4", "5", "e"}, {"6", "7", "i (degrees)"}};
   for (const auto& element : elements) {
     script += "set ylabel " + QuotedForGnuplot(element[2]) + "\nplot " + QuotedForGnuplot(FirstRevolutionData) +
@@ -71,12 +74,13 @@ std::string ScriptText() {
 
 }  // namespace
 
-FigureStatus DrawEphemerisFigures(const std::string& folder, const std::vector<EphemerisSample>& samples,
+FigureStatus DrawEphemerisFigures(const std::string& folder, const std::string& orbit,
+                                  const std::vector<EphemerisSample>& samples,
                                   const std::vector<ReferenceSample>& reference, const FirstRevolution& first,
                                   std::string& message) {
   return DrawGnuplotFigures(folder,
                             {{DifferenceData, DifferenceText(samples, reference)},
                              {FirstRevolutionData, FirstRevolutionText(first)},
-                             {ScriptName, ScriptText()}},
+                             {ScriptName, ScriptText(orbit)}},
                             ScriptName, LogName, "the figures are", message);
 }

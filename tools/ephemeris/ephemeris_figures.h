@@ -15,7 +15,9 @@ inline constexpr const char* FirstRevolutionFigureName = "ephemeris-first-revolu
 
 // Writes into `folder` (made when missing) the data ephemeris-difference.dat
 // and ephemeris-first-revolution.dat, the script ephemeris.gp, the two PNGs
-// and, when gnuplot says anything, ephemeris.log. `message` tells what went wrong.
-FigureStatus DrawEphemerisFigures(const std::string& folder, const std::vector<EphemerisSample>& samples,
+// and, when gnuplot says anything, ephemeris.log; both titles name the orbit
+// (`orbit`, the program's own words of its elements). `message` tells what went wrong.
+FigureStatus DrawEphemerisFigures(const std::string& folder, const std::string& orbit,
+                                  const std::vector<EphemerisSample>& samples,
                                   const std::vector<ReferenceSample>& reference, const FirstRevolution& first,
                                   std::string& message);

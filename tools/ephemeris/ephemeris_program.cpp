@@ -59,7 +59,8 @@ int DrawFigures(const EphemerisOptions& options, const FirstRevolution& first, E
                                  ? (fs::path(options.directory) / DefaultFiguresFolder).string()
                                  : options.figuresFolder;
   std::string message;
-  const FigureStatus status = DrawEphemerisFigures(folder, report.samples, report.reference, first, message);
+  const FigureStatus status = DrawEphemerisFigures(folder, OrbitWords(report.startOsculating), report.samples,
+                                                   report.reference, first, message);
   if (status == FigureStatus::Drawn) {
     std::error_code error;
     for (const char* name : {DifferenceFigureName, FirstRevolutionFigureName}) {
