@@ -94,6 +94,15 @@ ProgramOutcome RunProgram(const ProgramCall& call, int timeoutSeconds) {
   return FinishProgram(program, timeoutSeconds);
 }
 
+ProgramOutcome RunProgramIn(const std::string& program, const std::string& folder,
+                            const std::vector<std::string>& arguments) {
+  ProgramCall call;
+  call.program = program;
+  call.arguments = arguments;
+  call.directory = folder;
+  return RunProgram(call);
+}
+
 bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds) {
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);

@@ -32,6 +32,9 @@ StartedProgram StartProgram(const ProgramCall& call);
 std::string ErrorsSoFar(const StartedProgram& program);
 ProgramOutcome FinishProgram(StartedProgram& program, int timeoutSeconds = 120);
 ProgramOutcome RunProgram(const ProgramCall& call, int timeoutSeconds = 120);
+// `program` run with `arguments` in `folder` (empty: the test's current directory).
+ProgramOutcome RunProgramIn(const std::string& program, const std::string& folder,
+                            const std::vector<std::string>& arguments);
 
 // In a child process run as root: drops to the user nobody; false when that fails.
 bool BecomeNobody();

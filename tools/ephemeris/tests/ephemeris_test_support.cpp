@@ -19,9 +19,5 @@ ZonalSet ShippedSet() {
 }
 
 ProgramOutcome RunEphemeris(const std::string& folder, const std::vector<std::string>& arguments) {
-  ProgramCall call;
-  call.program = SEMINAR_EPHEMERIS_BINARY;
-  call.arguments = arguments;
-  call.directory = folder;
-  return RunProgram(call);
+  return RunProgramIn(SEMINAR_EPHEMERIS_BINARY, folder, arguments);
 }

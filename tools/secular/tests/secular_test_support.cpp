@@ -31,9 +31,5 @@ ZonalSet ShippedSet() {
 }
 
 ProgramOutcome RunSecular(const std::string& folder, const std::vector<std::string>& arguments) {
-  ProgramCall call;
-  call.program = SEMINAR_SECULAR_BINARY;
-  call.arguments = arguments;
-  call.directory = folder;
-  return RunProgram(call);
+  return RunProgramIn(SEMINAR_SECULAR_BINARY, folder, arguments);
 }

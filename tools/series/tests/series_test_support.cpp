@@ -2,9 +2,5 @@
 #include "series_test_support.h"
 
 ProgramOutcome RunSeries(const std::vector<std::string>& arguments, const std::string& folder) {
-  ProgramCall call;
-  call.program = SEMINAR_SERIES_BINARY;
-  call.arguments = arguments;
-  call.directory = folder;
-  return RunProgram(call);
+  return RunProgramIn(SEMINAR_SERIES_BINARY, folder, arguments);
 }

@@ -45,10 +45,7 @@ void CopyRealRun(const std::string& folder) {
 }
 
 ProgramOutcome RunVerify(const std::vector<std::string>& arguments) {
-  ProgramCall call;
-  call.program = SEMINAR_VERIFY_BINARY;
-  call.arguments = arguments;
-  return RunProgram(call);
+  return RunProgramIn(SEMINAR_VERIFY_BINARY, "", arguments);
 }
 
 std::vector<std::string> OutputLines(const std::string& output) {
